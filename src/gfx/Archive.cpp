@@ -1,0 +1,62 @@
+#include "gfx/Archive.h"
+
+#include "gfx/ArchiveTables.h"
+#include "platform/Bmp.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+const std::string& ArchivePath() {
+  static const std::string path = HostPath(ArchiveFile);
+  return path;
+}
+
+// The archive's picture at `offset`, read from a stream that is already open.
+Picture ReadAt(FileStream& archive, int64_t offset) {
+  archive.Seek(0);
+  archive.Seek(offset);
+  return ReadBmp(archive);
+}
+
+}  // namespace
+
+bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
+
+std::optional<Picture> Archive::ReadArchivePicture(int64_t offset, bool testExists) const {
+  if (testExists && !Exists()) return std::nullopt;
+  FileStream archive(ArchivePath());
+  return ReadAt(archive, offset);
+}
+
+std::optional<Picture> Archive::ReadImage(int imageId) const {
+  if (imageId < 0 || imageId >= ImageCount) return std::nullopt;
+  return ReadArchivePicture(ImageOffsets[imageId], true);
+}
+
+std::optional<Picture> Archive::ReadImage(FileStream& archive, int imageId) {
+  if (imageId < 0 || imageId >= ImageCount) return std::nullopt;
+  return ReadAt(archive, ImageOffsets[imageId]);
+}
+
+void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {
+  if (auto picture = ReadImage(imageId)) f.Canvas(toBackBuffer).Draw(x, y, picture->Image);
+}
+
+void Archive::DrawFullScreen(int imageId, bool toBackBuffer) {
+  if (auto picture = ReadImage(imageId)) f.Canvas(toBackBuffer).StretchDraw({0, 0, 800, 600}, picture->Image);
+}
+
+void Archive::LoadScript() {
+  f.ScriptLines->Clear();
+  FileStream archive(ArchivePath());
+  archive.Seek(0);
+  archive.Seek(ScriptOffset);
+  const std::vector<uint8_t> bytes = archive.ReadToEnd();
+  f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace tess

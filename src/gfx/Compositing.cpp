@@ -1,0 +1,139 @@
+#include "gfx/Compositing.h"
+
+#include <string>
+
+#include "gfx/Archive.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "gfx/ArchiveTables.h"
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+constexpr uint8_t BlendChannel(uint8_t t, uint8_t s, unsigned m) {
+  return static_cast<uint8_t>((t * (255u - m) + s * m) / 255u);
+}
+
+constexpr uint8_t Shade(uint8_t v) { return static_cast<uint8_t>((v * 80u) / 255u); }
+
+}  // namespace
+
+// Only the overlap of the source and the target is touched. Each mask byte m weighs the source
+// against the target: 0 keeps the target, 255 copies the source; the fourth byte is never written.
+void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const Picture& mask) {
+  const Rect overlap = Rect{0, 0, source.Width(), source.Height()}.Moved(x, y).Intersect(target.Bounds());
+  if (overlap.Empty()) return;
+  const Rect j = overlap.Moved(-x, -y);
+  if (mask.Height() < j.Bottom || mask.RowBytes < j.Right)
+    throw BitmapError("The mask picture (" + std::to_string(mask.Width()) + "x" + std::to_string(mask.Height()) +
+                      ") is smaller than the picture it masks (" + std::to_string(source.Width()) + "x" +
+                      std::to_string(source.Height()) + ").");
+  for (int sy = j.Top; sy < j.Bottom; ++sy) {
+    const uint8_t* weights = mask.StoredRow(sy);
+    const uint32_t* src = source.Row(sy);
+    uint32_t* dst = target.Row(sy + y);
+    for (int sx = j.Left; sx < j.Right; ++sx) {
+      const unsigned m = weights[sx];
+      if (m == 0) continue;
+      uint32_t& t = dst[sx + x];
+      const uint32_t s = src[sx];
+      t = (t & 0xFF000000u) | (uint32_t{BlendChannel(RedOf(t), RedOf(s), m)} << 16) |
+          (uint32_t{BlendChannel(GreenOf(t), GreenOf(s), m)} << 8) | BlendChannel(BlueOf(t), BlueOf(s), m);
+    }
+  }
+}
+
+void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
+  const Rect area = r.Intersect(bitmap.Bounds());
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    uint32_t* row = bitmap.Row(y);
+    for (int x = area.Left; x < area.Right; ++x) {
+      const uint32_t p = row[x];
+      row[x] = (p & 0xFF000000u) | (uint32_t{Shade(RedOf(p))} << 16) | (uint32_t{Shade(GreenOf(p))} << 8) |
+               Shade(BlueOf(p));
+    }
+  }
+}
+
+void Compositor::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
+  if (auto picture = f.Files.ReadImage(imageId)) f.Canvas(toBackBuffer).CopyRect(dstRect, picture->Image, srcRect);
+}
+
+void Compositor::DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
+  auto picture = f.Files.ReadImage(imageId);
+  if (!picture || dstRect.Empty()) return;
+  Bitmap cutOut(dstRect.Width(), dstRect.Height());
+  cutOut.CopyRect(cutOut.Bounds(), picture->Image, srcRect);
+  f.Canvas(toBackBuffer).DrawTransparent(dstRect.Left, dstRect.Top, cutOut, cutOut.Pixel(0, 0));
+}
+
+void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target) {
+  if (!f.Files.Exists()) return;
+  FileStream archive(HostPath(ArchiveFile));
+  const auto picture = Archive::ReadImage(archive, imageId);
+  const auto mask = Archive::ReadImage(archive, maskImageId);
+  if (picture && mask) BlendThroughMask(target, x, y, picture->Image, *mask);
+}
+
+void Compositor::ShadeRect(int mode, const Rect& rect) {
+  if (mode != 0 && mode != 1) return;
+  Bitmap work(rect.Width(), rect.Height());
+  work.CopyRect(work.Bounds(), *f.BackBuffer, rect);
+  ShadeInPlace(work, work.Bounds());
+  f.Canvas(mode == 0).Draw(rect.Left, rect.Top, work);
+}
+
+void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
+  constexpr int DigitSheet = 3, Blank = 10, W = 15, H = 23;
+  if (value > 99) value = 99;
+  const int units = value % 10;
+  DrawImagePart({W * units, 0, W * units + W, H}, {x + W, y, x + 2 * W, y + H}, DigitSheet, toBackBuffer);
+  int tens = (value % 100) / 10;
+  if (tens == 0) tens = Blank;
+  DrawImagePart({W * tens, 0, W * tens + W, H}, {x, y, x + W, y + H}, DigitSheet, toBackBuffer);
+}
+
+void Compositor::SetTextStyle(int flag, int size, Rgb colour) {
+  TextStyle style;
+  style.Face = "ＭＳ ゴシック";
+  style.SizePt = size;
+  style.Colour = colour;
+  style.BackColour = Black;
+  style.Opaque = flag == 1;
+  f.ImageBa.Font = style;
+  if (f.BackBuffer) f.BackBuffer->Font = style;
+}
+
+void Compositor::DrawTextLine(int row, const std::string& text) {
+  const Rect box{50, 50 + 20 * row, 550, 70 + 20 * row};
+  ShadeRect(1, box);
+  ShadeRect(0, box);
+  SetTextStyle(0, 12, White);
+  TextOut(60, 50 + 20 * row, text, false);
+  TextOut(60, 50 + 20 * row, text, true);
+}
+
+void Compositor::WipeStep(int step) {
+  if (step >= 1 && step <= 25) {
+    const Rect band{32 * (step - 1), 0, 32 * step, 600};
+    RevealRect(band);
+  }
+  constexpr int WipeMask = 2;
+  const auto mask = f.Files.ReadImage(WipeMask);
+  if (!mask) return;
+  Bitmap next(mask->Width(), mask->Height());
+  next.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));
+  BlendThroughMask(f.ImageBa, 32 * step, 0, next, *mask);
+}
+
+void Compositor::TextOut(int x, int y, const std::string& text, bool toBackBuffer) {
+  f.host.TextOut(f.Canvas(toBackBuffer), x, y, text);
+}
+
+void Compositor::RevealRect(const Rect& rect) { f.ImageBa.CopyRect(rect, *f.BackBuffer, rect); }
+
+}  // namespace tess

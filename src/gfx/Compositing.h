@@ -1,0 +1,47 @@
+#pragma once
+// The compositing primitives every screen is built from, and one step of the screen wipe. Each
+// draws on BackBuffer (toBackBuffer) or straight on the screen, and reads its pictures from the
+// archive on every call.
+#include <string>
+
+#include "platform/Colour.h"
+#include "platform/Rect.h"
+
+namespace tess {
+
+class TXP_Form;
+class Bitmap;
+struct Picture;
+
+inline constexpr Rect WholeScreen{0, 0, 800, 600};
+inline constexpr Rect WipeBand{0, 0, 32, 600};
+inline constexpr Rgb ShadingGrey = 0x505050;  // 80 in each channel
+
+// The per-pixel blend of source through the stored row bytes of mask, at (x, y) on target.
+void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const Picture& mask);
+// Every channel of r darkened to (v * 80) div 255.
+void ShadeInPlace(Bitmap& bitmap, const Rect& r);
+
+class Compositor {
+ public:
+  explicit Compositor(TXP_Form& form) : f(form) {}
+
+  void DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
+  void DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
+  void DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target);
+  void ShadeRect(int mode, const Rect& rect);
+  void DrawNumber(int x, int y, int value, bool toBackBuffer);
+  void SetTextStyle(int flag, int size, Rgb colour);
+  void DrawTextLine(int row, const std::string& text);
+  void WipeStep(int step);
+
+  // Text at (x, y) on the screen or BackBuffer, in that canvas's current style.
+  void TextOut(int x, int y, const std::string& text, bool toBackBuffer = false);
+  // Copies rect of BackBuffer onto the same place of the screen.
+  void RevealRect(const Rect& rect);
+
+ private:
+  TXP_Form& f;
+};
+
+}  // namespace tess

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tess {
+
+// A file opened read-only with a settable position. Opening a file that cannot be read throws
+// FileOpenError naming the file. The file is closed when the stream is destroyed.
+class FileStream {
+ public:
+  explicit FileStream(const std::string& path);  // path in host syntax
+  ~FileStream();
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+
+  int64_t Size() const { return size_; }
+  int64_t Position() const { return position_; }
+  void Seek(int64_t position);  // beyond the end is allowed; reads there return nothing
+  // Reads up to n bytes at the position and advances it; returns how many were read. A read the
+  // system refuses throws FileOpenError.
+  size_t Read(void* buffer, size_t n);
+  // Everything from the position to the end of the file.
+  std::vector<uint8_t> ReadToEnd();
+
+ private:
+  std::FILE* file_ = nullptr;
+  int64_t size_ = 0, position_ = 0;
+  std::string path_;
+};
+
+// Writes bytes to `path` without ever leaving a half-written file there: the bytes go to a
+// temporary file beside it, which is then renamed over the target. On failure the old file is
+// untouched and FileOpenError is thrown.
+void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace tess

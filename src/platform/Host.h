@@ -1,0 +1,44 @@
+#pragma once
+// Host: the game's one door to the outside world. Each front end (the Qt window, the sim, the
+// tests) implements it. Every call is made on the game's one thread, from inside an event.
+#include <string>
+
+namespace tess {
+
+class Bitmap;
+
+enum class DialogId { AboutBox, Mes_Form };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // True when a file exists at `path` (host syntax, relative to the working directory).
+  virtual bool FileExists(const std::string& path) = 0;
+
+  // A modal message box with one OK button; returns when it has been dismissed. The game's
+  // timers keep ticking while it is open, but no input reaches the game.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  // Shows one of the two dialogs modally (same rules as ShowMessage).
+  virtual void ShowModal(DialogId dialog) = 0;
+
+  // Asks for the main window to close. The front end then calls the game's FormClose once and
+  // ends the program; the call may return before that happens.
+  virtual void CloseMainWindow() = 0;
+
+  // Starts playing a WAV file (host path) and returns at once. A new sound cuts off the one
+  // playing. A file that cannot be played is skipped silently.
+  virtual void PlaySound(const std::string& path) = 0;
+
+  // Draws UTF-8 text with its top-left corner at (x, y) on the canvas, in the canvas's Font.
+  virtual void TextOut(Bitmap& canvas, int x, int y, const std::string& text) = 0;
+
+  // A uniform integer from 0..n-1 (n >= 1), from a generator re-seeded from the clock.
+  virtual int Random(int n) = 0;
+
+  // An error ended an event handler: show the message (the standard error box, one at a time).
+  virtual void ReportError(const std::string& message) = 0;
+};
+
+}  // namespace tess

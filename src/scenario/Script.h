@@ -1,0 +1,53 @@
+#pragma once
+// The script's lookups: labels built from the play state and found by line search, names and
+// their integer values, command codes and CG names. Nothing is indexed: every lookup scans
+// ScriptLines from the first line, as the script is small.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tess {
+
+class TXP_Form;
+class StringList;
+
+enum ScriptCommand : int32_t {
+  CmdBackground = 1,
+  CmdCg = 2,
+  CmdMatch = 3,
+  CmdEndNotice = 4,
+  CmdFace = 5,
+  CmdPortrait = 6,
+  CmdChoice = 7,
+  CmdJump = 8,
+};
+
+inline constexpr std::string_view PageBreakLine = "＜";
+inline constexpr std::string_view BlockEndLine = "END";
+
+// True when the line's first "=" stands at the second character or later.
+bool IsAssignmentLine(std::string_view line);
+// The text before / after the first "=".
+std::string_view AssignmentName(std::string_view line);
+std::string_view AssignmentValue(std::string_view line);
+
+// The first CgTable position whose ScriptName equals name exactly; 0 if none.
+int32_t FindCg(std::string_view name);
+
+class Script {
+ public:
+  explicit Script(TXP_Form& form) : f(form) {}
+
+  std::string BuildLabel(int32_t n) const;
+  int32_t FindLabel(int32_t n) const;
+  int32_t NameValue(std::string_view name) const;
+  int32_t CommandCode() const;
+  // Index of the first line equal to label (ASCII case ignored) + 1; 0 when absent.
+  int32_t LineAfter(std::string_view label) const;
+
+ private:
+  const StringList& Lines() const;
+  TXP_Form& f;
+};
+
+}  // namespace tess

@@ -1,0 +1,42 @@
+#pragma once
+// Hotspot grids: where the buttons of every screen lie, and the hit tests that turn a pointer
+// position into a hotspot number.
+#include <cstdint>
+
+#include "platform/Rect.h"
+
+namespace tess {
+
+struct Point {
+  int X = 0, Y = 0;
+};
+
+// A row (gapX != 0) or column (gapX == 0) of equal cells, numbered 1..Count.
+struct GridLayout {
+  int32_t X, Y, Width, Height, GapX, GapY, Count;
+};
+
+inline constexpr GridLayout TitleGrid{477, 200, 125, 24, 0, 10, 4};
+inline constexpr GridLayout RetryGrid{530, 161, 81, 29, 0, 13, 2};
+inline constexpr GridLayout ChoiceGrid{200, 520, 200, 18, 0, 2, 3};
+inline constexpr GridLayout IntroGrid{161, 215, 53, 53, 115, 0, 2};
+inline constexpr Rect RetryButton3 = Rect::XYWH(530, 288, 81, 29);
+
+struct GalleryLayoutRecord {
+  Rect BackRect;
+  Rect PanelRect;
+  GridLayout PanelButtons;  // x and y relative to PanelRect's top-left corner
+};
+inline constexpr GalleryLayoutRecord GalleryLayout{
+    Rect::XYWH(686, 541, 64, 22), Rect::XYWH(660, 550, 130, 28), GridLayout{11, 3, 29, 22, 1, 0, 3}};
+
+Rect CellRect(int state, int index, int width, int height, Point origin);
+Rect GridCellRect(int k, const GridLayout& layout);
+// Kind 1 tests a column, kind 2 a row; 1..Count or 0.
+int HitTestGrid(int kind, int x, int y, const GridLayout& layout);
+int InRect(int x, int y, const Rect& r);
+int32_t ThumbMetric(int row, int field);
+GridLayout ThumbRow(int row);
+int32_t ThumbPosition(int kind, int n);
+
+}  // namespace tess

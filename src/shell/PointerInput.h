@@ -1,0 +1,32 @@
+#pragma once
+// Pointer input on ImageBa: routing of button-down, button-up and movement to the current screen,
+// and the drawing of the menu screens' buttons from the archive's button sheets.
+#include <array>
+#include <cstdint>
+
+namespace tess {
+
+class TXP_Form;
+
+enum class MouseButton { Left, Right, Middle };
+
+class PointerInput {
+ public:
+  explicit PointerInput(TXP_Form& form) : f(form) {}
+
+  std::array<uint8_t, 5> ActiveButtons{};  // [1..4]; entry 0 unused (hotspot 0 is never live)
+
+  int HitTestScreen(int x, int y) const;
+  int ThumbnailHit(int x, int y) const;
+  void DrawButton(int state, int n, bool toBackBuffer);
+
+  void ImageBaMouseDown(MouseButton button, int x, int y);
+  void ImageBaMouseUp(MouseButton button, int x, int y);
+  void ImageBaMouseMove(int x, int y);
+
+ private:
+  bool InputBlocked() const;
+  TXP_Form& f;
+};
+
+}  // namespace tess

@@ -1,0 +1,255 @@
+#include "shell/XP_Form.h"
+
+#include <exception>
+
+#include "gfx/ArchiveTables.h"
+#include "platform/Paths.h"
+
+namespace tess {
+
+TXP_Form::TXP_Form(Host& h, TimerService& timers)
+    : host(h),
+      Cha_Timer(timers, "Cha_Timer", 500),
+      CG_Timer(timers, "CG_Timer", 40),
+      Ani_Timer(timers, "Ani_Timer", 200),
+      Text_Timer(timers, "Text_Timer", 400),
+      Game_Timer(timers, "Game_Timer", 500),
+      Koma_Timer(timers, "Koma_Timer", 50),
+      XP_MainMenu("XP_MainMenu", ""),
+      Game("Game", "GAME"),
+      Start_Btn("Start_Btn", "はじめる"),
+      ReStart_Btn("ReStart_Btn", "続きから"),
+      ReSet_Btn("ReSet_Btn", "戻る"),
+      N1("N1", "-"),
+      Exit_Btn("Exit_Btn", "おわる"),
+      Set_Btn("Set_Btn", "設定"),
+      BGM_Btn("BGM_Btn", "効果音 ON"),
+      ON1("ON1", "ON", 1),
+      OFF1("OFF1", "OFF", 2),
+      CG_Btn("CG_Btn", "CG 普通"),
+      CG_H("CG_H", "早", 1),
+      CG_F("CG_F", "普通", 2),
+      CG_O("CG_O", "遅", 3),
+      Help_Btn("Help_Btn", "ヘルプ"),
+      Mes_Btn("Mes_Btn", "遊び方"),
+      N3("N3", "-"),
+      About_Btn("About_Btn", "バージョン情報"),
+      Text_Btn("Text_Btn", "テキスト読込"),
+      Test_Btn("Test_Btn", "テスト用"),
+      Game_Btn1("Game_Btn1", "勝", 1),
+      Game_Btn4("Game_Btn4", "勝2", 4),
+      Game_Btn3("Game_Btn3", "引分", 2),
+      Game_Btn2("Game_Btn2", "負", 3),
+      Pass_Btn("Pass_Btn", "パス", 0),
+      Screens(*this),
+      Input(*this),
+      Menus(*this),
+      Files(*this),
+      Gfx(*this),
+      Cg(*this),
+      Sound(*this),
+      Script(*this),
+      Story(*this),
+      Choices(*this),
+      MatchDraw(*this),
+      MatchPlay(*this),
+      Intro(*this),
+      Anim(*this) {
+  timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
+  BuildMenu();
+  WireTimers();
+}
+
+void TXP_Form::BuildMenu() {
+  using Handler = void (TXP_Form::*)(MenuItem&);
+  auto item = [this](MenuItem& parent, MenuItem& child, Handler handler = nullptr) {
+    parent.Add(child);
+    menuItems_.push_back(&child);
+    if (handler) child.OnClick = [this, handler](MenuItem& clicked) { (this->*handler)(clicked); };
+  };
+  item(XP_MainMenu, Game);
+  item(Game, Start_Btn, &TXP_Form::Start_BtnClick);
+  item(Game, ReStart_Btn, &TXP_Form::ReStart_BtnClick);
+  item(Game, ReSet_Btn, &TXP_Form::ReSet_BtnClick);
+  item(Game, N1);
+  item(Game, Exit_Btn, &TXP_Form::Exit_BtnClick);
+  item(XP_MainMenu, Set_Btn);
+  item(Set_Btn, BGM_Btn);
+  item(BGM_Btn, ON1, &TXP_Form::ON1Click);
+  item(BGM_Btn, OFF1, &TXP_Form::ON1Click);
+  item(Set_Btn, CG_Btn);
+  item(CG_Btn, CG_H, &TXP_Form::CG_FClick);
+  item(CG_Btn, CG_F, &TXP_Form::CG_FClick);
+  item(CG_Btn, CG_O, &TXP_Form::CG_FClick);
+  item(XP_MainMenu, Help_Btn);
+  item(Help_Btn, Mes_Btn, &TXP_Form::Mes_BtnClick);
+  item(Help_Btn, N3);
+  item(Help_Btn, About_Btn, &TXP_Form::About_BtnClick);
+  item(XP_MainMenu, Text_Btn, &TXP_Form::Text_BtnClick);
+  item(XP_MainMenu, Test_Btn);
+  item(Test_Btn, Game_Btn1, &TXP_Form::Game_Btn1Click);
+  item(Test_Btn, Game_Btn4, &TXP_Form::Game_Btn1Click);
+  item(Test_Btn, Game_Btn3, &TXP_Form::Game_Btn1Click);
+  item(Test_Btn, Game_Btn2, &TXP_Form::Game_Btn1Click);
+  item(Test_Btn, Pass_Btn, &TXP_Form::Pass_BtnClick);
+  ON1.SetChecked(true);
+  CG_F.SetChecked(true);
+}
+
+void TXP_Form::WireTimers() {
+  auto wire = [this](Timer& timer, auto handler) { timer.OnTimer = [this, handler] { Dispatch(handler); }; };
+  wire(Cha_Timer, [this] { Screens.Cha_TimerTimer(); });
+  wire(CG_Timer, [this] { Cg.CG_TimerTimer(); });
+  wire(Ani_Timer, [this] { Anim.Ani_TimerTimer(); });
+  wire(Text_Timer, [this] { Story.Text_TimerTimer(); });
+  wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
+  wire(Koma_Timer, [this] { MatchPlay.Koma_TimerTimer(); });
+}
+
+void TXP_Form::Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    host.ReportError(e.what());
+  }
+  if (AfterEvent) AfterEvent();
+}
+
+void TXP_Form::CreateDialogs() {
+  Dispatch([this] { AboutBox.FormCreate(); });
+  Dispatch([this] { Mes_Form.FormCreate(); });
+}
+
+void TXP_Form::FormCreate() {
+  Caption = FormCaption;
+  Colour = White;
+  ClientWidth = 800;
+  ClientHeight = 600;
+  ImageBa.SetSize(800, 600);
+  Text_Btn.SetVisible(false);
+  Test_Btn.SetVisible(false);
+  Tag = host.FileExists(HostPath(ArchiveFile)) ? 0 : 1;
+  if (ArchiveMissing()) {
+    Cha_Timer.SetEnabled(false);
+    host.ShowMessage(MissingFilesMessage);
+    ImageBaVisible = false;
+    return;
+  }
+  Screens.ResetAndStart(0);
+  Screens.ResetOptions();
+  SharedObjects(0);
+  Files.LoadScript();
+  Screens.SetScreen(ScreenState::Logo);
+}
+
+void TXP_Form::FormClose() {
+  for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer}) t->SetEnabled(false);
+  SharedObjects(1);
+}
+
+void TXP_Form::SharedObjects(int mode) {
+  if (mode == 0) {
+    BackBuffer = std::make_unique<Bitmap>(800, 600);
+    ScriptLines = std::make_unique<StringList>();
+  } else if (mode == 1) {
+    BackBuffer.reset();
+    ScriptLines.reset();
+  }
+}
+
+// Without the archive nothing was set up to start or leave a game, so those commands do nothing.
+void TXP_Form::Start_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled() || ArchiveMissing()) return;
+  Screens.ResetAndStart(1);
+}
+
+void TXP_Form::ReStart_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled() || ArchiveMissing()) return;
+  Screens.ResetAndStart(2);
+}
+
+// Koma_Timer is stopped too: a disc animation left running would draw the abandoned match's
+// discs over the title.
+void TXP_Form::ReSet_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled() || ArchiveMissing()) return;
+  for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
+  Koma_Timer.Tag = 0;
+  Screens.ResetAndStart(3);
+}
+
+void TXP_Form::Exit_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled()) return;
+  host.CloseMainWindow();
+}
+
+void TXP_Form::ON1Click(MenuItem& item) {
+  if (Cha_Timer.Enabled() || item.Checked()) return;
+  item.SetChecked(true);
+  if (item.Tag == 1) {
+    OFF1.SetChecked(false);
+    BGM_Btn.SetCaption("効果音 ON");
+  }
+  if (item.Tag == 2) {
+    ON1.SetChecked(false);
+    BGM_Btn.SetCaption("効果音 OFF");
+  }
+}
+
+void TXP_Form::CG_FClick(MenuItem& item) {
+  if (Cha_Timer.Enabled()) return;
+  Cg.SetCgSpeed(item.Tag);
+}
+
+void TXP_Form::Mes_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled() || CG_Timer.Enabled()) return;
+  host.ShowModal(DialogId::Mes_Form);
+}
+
+void TXP_Form::About_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled() || CG_Timer.Enabled()) return;
+  host.ShowModal(DialogId::AboutBox);
+}
+
+void TXP_Form::Text_BtnClick(MenuItem&) { Files.LoadScript(); }
+
+void TXP_Form::Game_Btn1Click(MenuItem& item) {
+  if (Cha_Timer.Enabled()) return;
+  struct Score {
+    int tag, player, cpu;
+  };
+  static constexpr Score scores[] = {{1, 50, 14}, {2, 32, 32}, {3, 14, 50}, {4, 34, 30}};
+  for (const Score& s : scores) {
+    if (s.tag != item.Tag) continue;
+    Match.PlayerDiscs = s.player;
+    Match.CpuDiscs = s.cpu;
+  }
+  MatchPlay.FinishMatch();
+  Game_Timer.SetEnabled(true);
+}
+
+void TXP_Form::Pass_BtnClick(MenuItem&) {
+  MatchDraw.DrawPassButton(Pass_Btn.Tag, false);
+  MatchDraw.DrawMatchPanel(4, 2, false);
+  MatchDraw.DrawMatchPanel(4, 1, false);
+  Pass_Btn.Tag = (Pass_Btn.Tag + 1) % 2;
+}
+
+void TXP_Form::MouseDown(MouseButton button, int x, int y) {
+  Dispatch([&] { Input.ImageBaMouseDown(button, x, y); });
+}
+
+void TXP_Form::MouseUp(MouseButton button, int x, int y) {
+  Dispatch([&] { Input.ImageBaMouseUp(button, x, y); });
+}
+
+void TXP_Form::MouseMove(int x, int y) {
+  Dispatch([&] { Input.ImageBaMouseMove(x, y); });
+}
+
+void TXP_Form::Click(MenuItem& item) {
+  Dispatch([&] {
+    if (item.OnClick) item.OnClick(item);
+  });
+}
+
+}  // namespace tess

@@ -1,0 +1,143 @@
+#pragma once
+// The main form XP_Form: it owns everything the game is — the six timers, the menu, the screen
+// ImageBa, BackBuffer, ImageCG, ScriptLines — and the state of every unit, grouped per unit. A
+// front end makes one, calls FormCreate, forwards events through the handlers below, and mirrors
+// the menu and the screen.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/MesForm.h"
+#include "gfx/Archive.h"
+#include "gfx/CgPresentation.h"
+#include "gfx/Compositing.h"
+#include "gfx/SoundCues.h"
+#include "match/Board.h"
+#include "match/MatchDrawing.h"
+#include "match/MatchFlow.h"
+#include "match/MatchIntro.h"
+#include "match/MatchVariables.h"
+#include "match/PortraitAnim.h"
+#include "platform/Bitmap.h"
+#include "platform/Host.h"
+#include "platform/MenuItem.h"
+#include "platform/StringList.h"
+#include "platform/Timer.h"
+#include "scenario/Choice.h"
+#include "scenario/Interpreter.h"
+#include "scenario/Script.h"
+#include "shell/MenuScreens.h"
+#include "shell/PlayState.h"
+#include "shell/PointerInput.h"
+#include "shell/ScreenMachine.h"
+
+namespace tess {
+
+inline constexpr const char* ApplicationTitle = "Tesserine　体験版";
+inline constexpr const char* FormCaption = "Tesserine   体験版";
+inline constexpr const char* MissingFilesMessage = "ファイルが足りません\n";
+
+class TXP_Form {
+ public:
+  TXP_Form(Host& host, TimerService& timers);
+  TXP_Form(const TXP_Form&) = delete;
+  TXP_Form& operator=(const TXP_Form&) = delete;
+
+  // The one door every event enters by: runs the handler to its end; an error it raises ends it
+  // and is reported by the Host, and the game goes on with the next event.
+  void Dispatch(const std::function<void()>& handler);
+
+  // Program entry, after the form: the two dialogs are made (their errors reported, not fatal).
+  void CreateDialogs();
+
+  void FormCreate();
+  void FormClose();
+  void SharedObjects(int mode);
+
+  // Menu handlers. Each receives the clicked item, as the shared handlers need its Tag.
+  void Start_BtnClick(MenuItem&);
+  void ReStart_BtnClick(MenuItem&);
+  void ReSet_BtnClick(MenuItem&);
+  void Exit_BtnClick(MenuItem&);
+  void ON1Click(MenuItem& item);
+  void CG_FClick(MenuItem& item);
+  void Mes_BtnClick(MenuItem&);
+  void About_BtnClick(MenuItem&);
+  void Text_BtnClick(MenuItem&);
+  void Game_Btn1Click(MenuItem& item);
+  void Pass_BtnClick(MenuItem&);
+
+  // Events from the front end, each through Dispatch.
+  void MouseDown(MouseButton button, int x, int y);
+  void MouseUp(MouseButton button, int x, int y);
+  void MouseMove(int x, int y);
+  void Click(MenuItem& item);
+
+  Host& host;
+
+  // Form properties a front end shows.
+  std::string Caption;
+  Rgb Colour = 0;
+  int ClientWidth = 0, ClientHeight = 0;
+  int Tag = 0;  // ArchiveMissing: 1 when "data\kelbo_t.red" was not there at start-up
+  int ArchiveMissing() const { return Tag; }
+
+  // Components.
+  Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  MenuItem XP_MainMenu;
+  MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
+  MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
+  MenuItem Help_Btn, Mes_Btn, N3, About_Btn;
+  MenuItem Text_Btn;
+  MenuItem Test_Btn, Game_Btn1, Game_Btn4, Game_Btn3, Game_Btn2, Pass_Btn;
+
+  Bitmap ImageBa;              // the visible screen, 800 x 600
+  bool ImageBaVisible = true;
+  Bitmap ImageCG;              // hidden: one whole CG while it is shown
+  std::unique_ptr<Bitmap> BackBuffer;
+  std::unique_ptr<StringList> ScriptLines;
+  // BackBuffer when toBackBuffer, else the screen: the target of every drawing operation.
+  Bitmap& Canvas(bool toBackBuffer) { return toBackBuffer ? *BackBuffer : ImageBa; }
+
+  // Called after every dispatched event, so a front end can repaint.
+  std::function<void()> AfterEvent;
+
+  TAboutBox AboutBox;
+  TMes_Form Mes_Form;
+
+  // State, per unit.
+  PlayState Play;
+  ProgressRecord Progress;
+  int32_t SavedScene = 0;
+  tess::Board Board;
+  MatchVariables Match;
+
+  // Procedures, per unit.
+  ScreenMachine Screens;
+  PointerInput Input;
+  MenuScreens Menus;
+  Archive Files;
+  Compositor Gfx;
+  CgPresentation Cg;
+  SoundCues Sound;
+  tess::Script Script;
+  Interpreter Story;
+  tess::Choice Choices;
+  MatchDrawing MatchDraw;
+  MatchFlow MatchPlay;
+  tess::MatchIntro Intro;
+  PortraitAnimation Anim;
+
+  // Every menu item by component name, in creation order (for front ends and the sim).
+  const std::vector<MenuItem*>& MenuItems() const { return menuItems_; }
+  const std::vector<Timer*>& Timers() const { return timers_; }
+
+ private:
+  void BuildMenu();
+  void WireTimers();
+  std::vector<MenuItem*> menuItems_;
+  std::vector<Timer*> timers_;
+};
+
+}  // namespace tess
