@@ -9,7 +9,8 @@ namespace tess {
 
 class MenuItem {
  public:
-  MenuItem(std::string name, std::string caption, int tag = 0) : Name(std::move(name)), caption_(std::move(caption)), Tag(tag) {}
+  MenuItem(std::string name, std::string caption, int tag = 0)
+      : Name(std::move(name)), Tag(tag), caption_(std::move(caption)) {}
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
 

@@ -14,8 +14,9 @@ VirtualClock::Entry* VirtualClock::Find(Timer& timer) {
 }
 
 void VirtualClock::Start(Timer& timer) {
+  // A timer without a positive interval never ticks, as with the toolkit's timers.
   if (Entry* e = Find(timer)) {
-    e->running = true;
+    e->running = timer.Interval() > 0;
     e->due = now_ + timer.Interval();
     ++e->generation;
   }
@@ -45,7 +46,7 @@ bool VirtualClock::RunNext(int64_t limit) {
   entries_[index].timer->Fire();
   Entry& e = entries_[index];
   // A handler that restarted its own timer has already set the next due time.
-  if (e.running && e.generation == generation) e.due += e.timer->Interval() > 0 ? e.timer->Interval() : 1;
+  if (e.running && e.generation == generation) e.due += e.timer->Interval();
   return true;
 }
 

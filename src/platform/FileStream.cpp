@@ -1,0 +1,101 @@
+#include "platform/FileStream.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Errors.h"
+
+namespace tess {
+namespace {
+
+// errno after a failed call; a short write that set none still needs a reason to show.
+int LastError() { return errno != 0 ? errno : EIO; }
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
+  throw FileOpenError("Cannot open file " + Quoted(path) + ": " + std::strerror(error));
+}
+
+[[noreturn]] void ThrowReadError(const std::string& path, int error) {
+  throw FileOpenError("Cannot read file " + Quoted(path) + ": " + std::strerror(error));
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+  throw FileOpenError("Cannot write file " + Quoted(path) + ": " + std::strerror(error));
+}
+
+// A name beside `path` that no other writer in this or another process uses at the same time.
+std::string TemporaryNameBeside(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// Writes the bytes to a file just created, makes sure they reached the disk and closes it;
+// returns 0 or the errno of the first step that failed.
+int WriteAndClose(std::FILE* file, const std::vector<uint8_t>& bytes) {
+  int error = 0;
+  errno = 0;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = LastError();
+  if (error == 0 && std::fflush(file) != 0) error = LastError();
+  if (error == 0 && ::fsync(::fileno(file)) != 0) error = LastError();
+  if (std::fclose(file) != 0 && error == 0) error = LastError();
+  return error;
+}
+
+}  // namespace
+
+FileStream::FileStream(const std::string& path) : path_(path) {
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) ThrowOpenError(path, errno);
+  struct stat status {};
+  int error = 0;
+  if (::fstat(::fileno(file_), &status) != 0)
+    error = errno;
+  else if (S_ISDIR(status.st_mode))
+    error = EISDIR;  // a directory opens on Linux, but only as something no read succeeds on
+  if (error != 0) {
+    std::fclose(file_);
+    ThrowOpenError(path, error);
+  }
+  size_ = status.st_size;
+}
+
+FileStream::~FileStream() { std::fclose(file_); }
+
+void FileStream::Seek(int64_t position) {
+  if (::fseeko(file_, static_cast<off_t>(position), SEEK_SET) != 0) ThrowReadError(path_, errno);
+  position_ = position;
+}
+
+size_t FileStream::Read(void* buffer, size_t n) {
+  if (n == 0) return 0;
+  const size_t count = std::fread(buffer, 1, n, file_);
+  if (count < n && std::ferror(file_)) ThrowReadError(path_, LastError());
+  position_ += static_cast<int64_t>(count);
+  return count;
+}
+
+std::vector<uint8_t> FileStream::ReadToEnd() {
+  std::vector<uint8_t> bytes(position_ < size_ ? static_cast<size_t>(size_ - position_) : 0);
+  bytes.resize(Read(bytes.data(), bytes.size()));
+  return bytes;
+}
+
+void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temporary = TemporaryNameBeside(path);
+  std::FILE* file = std::fopen(temporary.c_str(), "wbx");  // x: never take over an existing file
+  if (!file) ThrowWriteError(path, LastError());
+  int error = WriteAndClose(file, bytes);
+  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    std::remove(temporary.c_str());
+    ThrowWriteError(path, error);
+  }
+}
+
+}  // namespace tess

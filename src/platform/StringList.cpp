@@ -1,0 +1,67 @@
+#include "platform/StringList.h"
+
+#include "platform/Cp932.h"
+#include "platform/Errors.h"
+
+namespace tess {
+namespace {
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool SameTextAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+// Splits the raw bytes before converting: CR and LF are never part of a two-byte character in
+// code page 932, and a broken character can then never hide a line break.
+void StringList::LoadFromCp932(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  lines_.clear();
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    lines_.push_back(Cp932ToUtf8(bytes.substr(start, end - start)));
+    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    start = end + (crLf ? 2 : 1);
+  }
+}
+
+const std::string& StringList::Get(int i) const {
+  if (i < 0 || i >= Count()) throw ListIndexError("List index out of bounds (" + std::to_string(i) + ")");
+  return lines_[static_cast<size_t>(i)];
+}
+
+int StringList::IndexOf(std::string_view s) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameTextAscii(lines_[static_cast<size_t>(i)], s)) return i;
+  return -1;
+}
+
+std::string StringList::Values(std::string_view name) const {
+  for (const std::string& line : lines_) {
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos && SameTextAscii(std::string_view(line).substr(0, equals), name))
+      return line.substr(equals + 1);
+  }
+  return {};
+}
+
+std::string StringList::Names(int i) const {
+  const std::string& line = Get(i);
+  const size_t equals = line.find('=');
+  return equals == std::string::npos ? std::string() : line.substr(0, equals);
+}
+
+std::string StringList::ValueFromIndex(int i) const {
+  const std::string& line = Get(i);
+  const size_t equals = line.find('=');
+  return equals == std::string::npos ? std::string() : line.substr(equals + 1);
+}
+
+}  // namespace tess

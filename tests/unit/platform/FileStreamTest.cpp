@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+
+namespace tess {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test gets a fresh directory of its own: the tests run in parallel processes.
+class FileStreamTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "tess-filestream-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string MakeFile(const std::string& name, const std::string& content) const {
+    std::ofstream(PathOf(name), std::ios::binary) << content;
+    return PathOf(name);
+  }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+  // Names in the directory: a failed or finished write must leave no temporary file behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The message of the FileOpenError that `action` throws.
+  template <typename Action>
+  static std::string OpenErrorOf(Action action) {
+    try {
+      action();
+    } catch (const FileOpenError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no FileOpenError";
+    return {};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FileStreamTest, OpeningAMissingFileNamesIt) {
+  const std::string path = PathOf("kelbo_t.red");
+  EXPECT_EQ(OpenErrorOf([&] { FileStream stream(path); }),
+            "Cannot open file \"" + path + "\": No such file or directory");
+}
+
+TEST_F(FileStreamTest, OpeningADirectoryFails) {
+  const std::string message = OpenErrorOf([&] { FileStream stream(dir_.string()); });
+  EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+}
+
+TEST_F(FileStreamTest, ReadsFromTheSetPosition) {
+  FileStream stream(MakeFile("data", "0123456789"));
+  EXPECT_EQ(stream.Size(), 10);
+  char buffer[16] = {};
+  stream.Seek(3);
+  ASSERT_EQ(stream.Read(buffer, 4), 4u);
+  EXPECT_EQ(std::string(buffer, 4), "3456");
+  EXPECT_EQ(stream.Position(), 7);
+  EXPECT_EQ(stream.Read(buffer, sizeof buffer), 3u);  // only what is left
+  EXPECT_EQ(std::string(buffer, 3), "789");
+  EXPECT_EQ(stream.Position(), 10);
+  stream.Seek(0);
+  EXPECT_EQ(stream.Read(buffer, 1), 1u);
+  EXPECT_EQ(buffer[0], '0');
+}
+
+TEST_F(FileStreamTest, ReadToEndTakesTheRestFromThePosition) {
+  FileStream stream(MakeFile("data", "0123456789"));
+  stream.Seek(6);
+  EXPECT_EQ(stream.ReadToEnd(), Bytes("6789"));
+  EXPECT_EQ(stream.Position(), 10);
+  EXPECT_TRUE(stream.ReadToEnd().empty());
+  stream.Seek(25);  // beyond the end: nothing to read, no error
+  EXPECT_TRUE(stream.ReadToEnd().empty());
+  char byte;
+  EXPECT_EQ(stream.Read(&byte, 1), 0u);
+}
+
+TEST_F(FileStreamTest, WriteCreatesOrReplacesTheWholeFile) {
+  const std::string path = PathOf("kelbo_t3.bmp");
+  WriteFileReplacing(path, Bytes("first, longer content"));
+  EXPECT_EQ(Contents(path), "first, longer content");
+  WriteFileReplacing(path, Bytes("second"));
+  EXPECT_EQ(Contents(path), "second");
+  WriteFileReplacing(path, {});
+  EXPECT_EQ(Contents(path), "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"kelbo_t3.bmp"});
+}
+
+TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
+  fs::create_directory(PathOf("kelbo_t1.bmp"));
+  const std::string blocker = MakeFile("plain", "keep me");
+  const std::string intoDirectory = PathOf("kelbo_t1.bmp");
+  const std::string underAFile = blocker + "/kelbo_t2.bmp";
+
+  EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(intoDirectory, Bytes("new")); }),
+            "Cannot write file \"" + intoDirectory + "\": Is a directory");
+  EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(underAFile, Bytes("new")); }),
+            "Cannot write file \"" + underAFile + "\": Not a directory");
+
+  EXPECT_TRUE(fs::is_directory(intoDirectory));
+  EXPECT_EQ(Contents(blocker), "keep me");
+  EXPECT_EQ((Entries()), (std::vector<std::string>{"kelbo_t1.bmp", "plain"}));
+}
+
+TEST_F(FileStreamTest, AReadOnlyDirectoryKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  const std::string path = MakeFile("kelbo_t4.bmp", "old picture");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string message = OpenErrorOf([&] { WriteFileReplacing(path, Bytes("new picture")); });
+  EXPECT_EQ(message, "Cannot write file \"" + path + "\": Permission denied");
+  EXPECT_EQ(Contents(path), "old picture");
+}
+
+}  // namespace
+}  // namespace tess

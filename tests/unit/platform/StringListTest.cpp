@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/StringList.h"
+
+namespace tess {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+StringList ListOf(const Lines& lines) {
+  StringList list;
+  for (const std::string& line : lines) list.Add(line);
+  return list;
+}
+
+TEST(StringListTest, LoadSplitsAtEveryKindOfLineBreak) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view bytes;
+    Lines lines;
+  } cases[] = {
+      {""sv, {}},
+      {"one"sv, {"one"}},
+      {"one\r\n"sv, {"one"}},
+      {"\r\n"sv, {""}},
+      {"a\r\nb\rc\nd"sv, {"a", "b", "c", "d"}},
+      {"a\n\nb\r\rc"sv, {"a", "", "b", "", "c"}},
+      {"a\n\rb"sv, {"a", "", "b"}},  // LF CR is two breaks
+      {"a\r\n\r\n"sv, {"a", ""}},
+      {"a\nb\0c\nd"sv, {"a", "b"}},
+      {"\0a\nb"sv, {}},
+      {"\x82\xA0\r\n\x81\x83"sv, {"あ", "＜"}},
+      {"\x82\r\nnext\x82\nlast"sv, {"\uFFFD", "next\uFFFD", "last"}},
+  };
+  for (const auto& c : cases) {
+    StringList list;
+    list.LoadFromCp932(c.bytes);
+    EXPECT_EQ(list.Lines(), c.lines) << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(StringListTest, LoadReplacesWhatWasThere) {
+  StringList list = ListOf({"old", "lines"});
+  list.LoadFromCp932("new");
+  EXPECT_EQ(list.Lines(), Lines{"new"});
+}
+
+TEST(StringListTest, GetOutsideTheListThrows) {
+  const StringList list = ListOf({"a", "b"});
+  EXPECT_EQ(list.Get(1), "b");
+  try {
+    list.Get(2);
+    FAIL() << "no ListIndexError";
+  } catch (const ListIndexError& e) {
+    EXPECT_STREQ(e.what(), "List index out of bounds (2)");
+  }
+  EXPECT_THROW(list.Get(-1), ListIndexError);
+  EXPECT_THROW(list.Names(2), ListIndexError);
+  EXPECT_THROW(list.ValueFromIndex(-1), ListIndexError);
+}
+
+TEST(StringListTest, IndexOfIgnoresTheCaseOfAsciiLettersOnly) {
+  const StringList list = ListOf({"*op", "*Maid_1", "*maid_1", "＊ｍａｉｄ", "*maid_2 "});
+  EXPECT_EQ(list.IndexOf("*OP"), 0);
+  EXPECT_EQ(list.IndexOf("*maid_1"), 1);  // the first of two
+  EXPECT_EQ(list.IndexOf("＊ｍａｉｄ"), 3);
+  EXPECT_EQ(list.IndexOf("＊ＭＡＩＤ"), -1);  // full-width letters compare exactly
+  EXPECT_EQ(list.IndexOf("*maid_2"), -1);   // whole lines: the trailing blank counts
+  EXPECT_EQ(list.IndexOf("*maid"), -1);
+}
+
+TEST(StringListTest, NamesAndValuesSplitAtTheFirstEquals) {
+  const StringList list = ListOf({"plain", "背景=2", "Cmd=a=b", "=start", "cmd=later"});
+  const struct {
+    int index;
+    std::string name, value;
+  } lines[] = {{0, "", ""}, {1, "背景", "2"}, {2, "Cmd", "a=b"}, {3, "", "start"}, {4, "cmd", "later"}};
+  for (const auto& line : lines) {
+    EXPECT_EQ(list.Names(line.index), line.name) << line.index;
+    EXPECT_EQ(list.ValueFromIndex(line.index), line.value) << line.index;
+  }
+  EXPECT_EQ(list.Values("CMD"), "a=b");  // the first line with that name
+  EXPECT_EQ(list.Values("背景"), "2");
+  EXPECT_EQ(list.Values("plain"), "");   // a line without "=" has no name
+  EXPECT_EQ(list.Values(""), "start");
+  EXPECT_EQ(list.Values("missing"), "");
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Timer.h"
+#include "platform/VirtualClock.h"
+
+namespace tess {
+namespace {
+
+using Tick = std::pair<std::string, int64_t>;
+using Ticks = std::vector<Tick>;
+
+// Timers on a virtual clock that log every tick as (timer name, clock time).
+class TimerTest : public testing::Test {
+ protected:
+  Timer& Make(const std::string& name, int interval) {
+    timers_.push_back(std::make_unique<Timer>(clock_, name, interval));
+    Timer& timer = *timers_.back();
+    timer.OnTimer = [this, &timer] { ticks_.emplace_back(timer.Name(), clock_.Now()); };
+    return timer;
+  }
+  // Logs the tick and then runs `then`.
+  void AlsoOnTick(Timer& timer, std::function<void()> then) {
+    timer.OnTimer = [this, &timer, then] {
+      ticks_.emplace_back(timer.Name(), clock_.Now());
+      then();
+    };
+  }
+
+  VirtualClock clock_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  Ticks ticks_;
+};
+
+TEST_F(TimerTest, FirstTickComesOneIntervalAfterEnabling) {
+  Timer& timer = Make("T", 100);
+  clock_.Advance(250);
+  EXPECT_TRUE(ticks_.empty());  // disabled at creation
+  timer.SetEnabled(true);
+  clock_.Advance(99);
+  EXPECT_TRUE(ticks_.empty());
+  clock_.Advance(1);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 350}}));
+}
+
+TEST_F(TimerTest, AdvanceRunsEveryDueTickAndStopsAtItsEnd) {
+  Timer& timer = Make("T", 30);
+  timer.SetEnabled(true);
+  clock_.Advance(90);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 30}, {"T", 60}, {"T", 90}}));
+  EXPECT_EQ(clock_.Now(), 90);
+  EXPECT_EQ(clock_.NextDue(), 120);
+}
+
+TEST_F(TimerTest, EnablingAnEnabledTimerChangesNothing) {
+  Timer& timer = Make("T", 100);
+  timer.SetEnabled(true);
+  clock_.Advance(60);
+  timer.SetEnabled(true);
+  clock_.Advance(40);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 100}}));
+}
+
+TEST_F(TimerTest, DisablingAndEnablingAgainRestartsThePeriod) {
+  Timer& timer = Make("T", 100);
+  timer.SetEnabled(true);
+  clock_.Advance(60);
+  timer.SetEnabled(false);
+  timer.SetEnabled(true);
+  clock_.Advance(150);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 160}}));
+}
+
+TEST_F(TimerTest, ANewIntervalRestartsThePeriodTheSameOneDoesNot) {
+  Timer& timer = Make("T", 100);
+  timer.SetEnabled(true);
+  clock_.Advance(60);
+  timer.SetInterval(100);
+  clock_.Advance(40);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 100}}));
+  clock_.Advance(20);
+  timer.SetInterval(50);
+  clock_.Advance(100);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 100}, {"T", 170}, {"T", 220}}));
+}
+
+TEST_F(TimerTest, IntervalOfADisabledTimerCountsFromEnabling) {
+  Timer& timer = Make("T", 100);
+  timer.SetInterval(40);
+  clock_.Advance(10);
+  timer.SetEnabled(true);
+  clock_.Advance(50);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 50}}));
+}
+
+TEST_F(TimerTest, AHandlerMayDisableItself) {
+  Timer& timer = Make("T", 100);
+  AlsoOnTick(timer, [&] { timer.SetEnabled(false); });
+  timer.SetEnabled(true);
+  clock_.Advance(500);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 100}}));
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST_F(TimerTest, AHandlerMayRetimeItself) {
+  Timer& timer = Make("T", 500);
+  AlsoOnTick(timer, [&] { timer.SetInterval(30); });
+  timer.SetEnabled(true);
+  clock_.Advance(560);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 500}, {"T", 530}, {"T", 560}}));
+}
+
+TEST_F(TimerTest, AHandlerMayRestartItself) {
+  Timer& timer = Make("T", 100);
+  AlsoOnTick(timer, [&] {
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+  });
+  timer.SetEnabled(true);
+  clock_.Advance(200);
+  EXPECT_EQ(ticks_, (Ticks{{"T", 100}, {"T", 200}}));
+}
+
+TEST_F(TimerTest, AHandlerMayStartAndStopOtherTimers) {
+  Timer& starter = Make("Starter", 100);
+  Timer& started = Make("Started", 50);
+  AlsoOnTick(starter, [&] {
+    starter.SetEnabled(false);
+    started.SetEnabled(true);
+  });
+  starter.SetEnabled(true);
+  clock_.Advance(200);
+  EXPECT_EQ(ticks_, (Ticks{{"Starter", 100}, {"Started", 150}, {"Started", 200}}));
+}
+
+TEST_F(TimerTest, ATimerStoppedByAnEarlierTickAtTheSameTimeDoesNotFire) {
+  Timer& first = Make("First", 100);
+  Timer& second = Make("Second", 100);
+  AlsoOnTick(first, [&] { second.SetEnabled(false); });
+  first.SetEnabled(true);
+  second.SetEnabled(true);
+  clock_.Advance(100);
+  EXPECT_EQ(ticks_, (Ticks{{"First", 100}}));
+}
+
+TEST_F(TimerTest, TicksDueTogetherFireInCreationOrder) {
+  Timer& a = Make("A", 100);
+  Timer& b = Make("B", 50);
+  Timer& c = Make("C", 25);
+  c.SetEnabled(true);
+  b.SetEnabled(true);
+  a.SetEnabled(true);
+  clock_.Advance(100);
+  EXPECT_EQ(ticks_, (Ticks{{"C", 25}, {"B", 50}, {"C", 50}, {"C", 75}, {"A", 100}, {"B", 100}, {"C", 100}}));
+}
+
+}  // namespace
+}  // namespace tess
