@@ -1,10 +1,20 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
 #include "dialogs/MesForm.h"
-#include "platform/StringList.h"
+
+#include "platform/Cp932.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
 
 namespace tess {
 
-void TMes_Form::FormCreate() {}
-std::string DecodeRulesText(const std::string& b) { return b; }
+void TMes_Form::FormCreate() {
+  Caption = "ルール説明";
+  RulesText.clear();
+  FileStream file(HostPath(RulesFile));
+  const std::vector<uint8_t> bytes = file.ReadToEnd();
+  RulesText = DecodeRulesText(std::string(bytes.begin(), bytes.end()));
+}
+
+// Rules files written on the original platform are CP932; ours are UTF-8. Either reads right.
+std::string DecodeRulesText(const std::string& bytes) { return IsValidUtf8(bytes) ? bytes : Cp932ToUtf8(bytes); }
 
 }  // namespace tess

@@ -1,16 +1,96 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
 #include "gfx/CgPresentation.h"
-#include "platform/StringList.h"
+
+#include "gfx/ArchiveTables.h"
+#include "platform/Bmp.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void CgPresentation::LoadCgPicture(int, int) {}
-void CgPresentation::ShowCg() {}
-void CgPresentation::CG_TimerTimer() {}
-void CgPresentation::EndCgShow() {}
-void CgPresentation::ExportCg() {}
-void CgPresentation::WriteCgFile(int, const std::string&) {}
-void CgPresentation::SetCgSpeed(int) {}
-std::string CgExportMessage() { return {}; }
+namespace {
+
+constexpr Rect ScreenWindow{0, 0, 800, 600};
+
+bool Scrolls(const CgEntry& e) { return e.StepX != 0 || e.StepY != 0; }
+
+}  // namespace
+
+std::string CgExportMessage() { return std::string("CG作成終了。") + " " + "\n\n" + "制作：星空タイル工房"; }
+
+void CgPresentation::LoadCgPicture(int n, int mode) {
+  if (n < 1 || n > CgCount) return;
+  const auto picture = f.Files.ReadArchivePicture(CgOffsets[n], false);
+  if (mode == 1)
+    f.ImageCG = picture->Image;
+  else if (mode == 2)
+    f.BackBuffer->Draw(0, 0, picture->Image);
+}
+
+void CgPresentation::ShowCg() {
+  const CgEntry* e = f.CurrentCgEntry();
+  if (!e) return;
+  LoadCgPicture(e->Number, 1);
+  if (!Scrolls(*e)) {
+    EndCgShow();
+    return;
+  }
+  CgScrollX = e->StepX < 0 ? f.ImageCG.Width() - 800 : 0;
+  CgScrollY = e->StepY < 0 ? f.ImageCG.Height() - 600 : 0;
+  f.BackBuffer->CopyRect(ScreenWindow, f.ImageCG, ScreenWindow.Moved(CgScrollX, CgScrollY));
+}
+
+// The window drawn is always inside the picture: the position that fails the range test is never
+// shown. A leftward scroll stops before column 0, an upward one only past row 0.
+void CgPresentation::CG_TimerTimer() {
+  const CgEntry* e = f.CurrentCgEntry();
+  if (!e) return;
+  f.ImageBa.CopyRect(ScreenWindow, f.ImageCG, ScreenWindow.Moved(CgScrollX, CgScrollY));
+  CgScrollX += e->StepX;
+  CgScrollY += e->StepY;
+  const bool horizontalEnd = e->StepX != 0 && (CgScrollX <= 0 || CgScrollX > f.ImageCG.Width() - 800);
+  const bool verticalEnd = e->StepY != 0 && (CgScrollY < 0 || CgScrollY > f.ImageCG.Height() - 600);
+  if (horizontalEnd || verticalEnd) EndCgShow();
+}
+
+void CgPresentation::EndCgShow() {
+  if (f.CG_Timer.Enabled()) f.CG_Timer.SetEnabled(false);
+  const CgEntry* e = f.CurrentCgEntry();
+  if (!e) return;
+  if (e->Alternate == 0)
+    f.BackBuffer->CopyRect(ScreenWindow, f.ImageCG, ScreenWindow);
+  else
+    LoadCgPicture(e->Alternate, 2);
+  f.ImageCG.Clear();
+  if (!Scrolls(*e))
+    f.Screens.CurrentScreen = ScreenState::Story;
+  else
+    f.Screens.SetScreen(ScreenState::Story);
+}
+
+void CgPresentation::ExportCg() {
+  const CgEntry* e = f.CurrentCgEntry();
+  if (!e) return;
+  WriteCgFile(e->Number, "kelbo_t" + std::to_string(e->Number) + ".bmp");
+}
+
+// The player's earlier file is replaced only once the new one is wholly written, and the
+// completion message comes only after that.
+void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
+  if (n < 1 || n > CgCount) return;
+  const auto picture = f.Files.ReadArchivePicture(CgOffsets[n], false);
+  WriteFileReplacing(HostPath(fileName), EncodeBmp24(picture->Image));
+  f.host.ShowMessage(CgExportMessage());
+}
+
+void CgPresentation::SetCgSpeed(int speed) {
+  static constexpr int Intervals[] = {0, 20, 40, 100};
+  if (speed < 1 || speed > 3) return;
+  MenuItem* items[] = {nullptr, &f.CG_H, &f.CG_F, &f.CG_O};
+  for (int s = 1; s <= 3; ++s) items[s]->SetChecked(s == speed);
+  f.CG_Btn.SetCaption("CG " + items[speed]->Caption());
+  f.CG_Timer.SetInterval(Intervals[speed]);
+  CgSpeed = speed;
+}
 
 }  // namespace tess

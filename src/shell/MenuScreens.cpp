@@ -18,15 +18,11 @@ constexpr const char* EndNoticeLines[] = {
 };
 constexpr int EndNoticeX = 200, EndNoticeY = 330, LinePitch = 24;
 
-const CgEntry* EntryAt(int position) {
-  return position >= 1 && position <= CgCount ? &CgTable[position] : nullptr;
-}
-
 }  // namespace
 
-int FindCgByNumber(int value) {
+int FindCgByNumber(const std::array<CgEntry, CgCount + 1>& table, int value) {
   for (int p = 1; p <= CgCount; ++p)
-    if (CgTable[p].Number == value) return p;
+    if (table[p].Number == value) return p;
   return 0;
 }
 
@@ -120,14 +116,14 @@ void MenuScreens::GalleryScreen(int mode) {
       if (pressed == 7) f.Screens.ResetAndStart(3);
       break;
     case 4:
-      if (const CgEntry* e = EntryAt(f.Play.CurrentCg)) f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, 2);
+      if (const CgEntry* e = f.CurrentCgEntry()) f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, 2);
       f.ImageCG.Clear();
       break;
     case 5: {
       f.Screens.ClearActiveButtons();
       input.DrawButton(0, 0, false);
       input.ActiveButtons[1] = 1;
-      const CgEntry* e = EntryAt(f.Play.CurrentCg);
+      const CgEntry* e = f.CurrentCgEntry();
       if (e && (e->StepX != 0 || e->StepY != 0)) input.ActiveButtons[2] = 1;
       input.ActiveButtons[3] = 1;
       for (int n = 1; n <= GalleryLayout.PanelButtons.Count; ++n)

@@ -122,11 +122,11 @@ void ScreenMachine::UpdateProgress(int mode) {
       break;
     case 1: f.SavedScene = 0; break;
     case 3: {
-      const int cg = f.Play.CurrentCg;
-      if (cg < 1 || cg > CgCount) break;
-      f.Progress.CgUnlocked[cg] = 1;
-      if (CgTable[cg].Alternate != 0) {
-        const int k = FindCgByNumber(CgTable[cg].Alternate);
+      const CgEntry* e = f.CurrentCgEntry();
+      if (!e) break;
+      f.Progress.CgUnlocked[f.Play.CurrentCg] = 1;
+      if (e->Alternate != 0) {
+        const int k = FindCgByNumber(f.CgEntries, e->Alternate);
         if (k >= 1 && k <= CgCount) f.Progress.CgUnlocked[k] = 1;
       }
       break;

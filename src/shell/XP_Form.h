@@ -10,6 +10,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/MesForm.h"
 #include "gfx/Archive.h"
+#include "gfx/ArchiveTables.h"
 #include "gfx/CgPresentation.h"
 #include "gfx/Compositing.h"
 #include "gfx/SoundCues.h"
@@ -105,6 +106,15 @@ class TXP_Form {
 
   TAboutBox AboutBox;
   TMes_Form Mes_Form;
+
+  // The CG table in use: the shipped one; a test may put its own (the shipped one never scrolls).
+  std::array<CgEntry, CgCount + 1> CgEntries = CgTable;
+
+  // The entry of CG position CurrentCg; nothing when no CG is current.
+  const CgEntry* CurrentCgEntry() const {
+    const int p = Play.CurrentCg;
+    return p >= 1 && p <= CgCount ? &CgEntries[p] : nullptr;
+  }
 
   // State, per unit.
   PlayState Play;

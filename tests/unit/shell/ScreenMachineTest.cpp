@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+class ScreenMachineTest : public GameTest {};
+
+TEST_F(ScreenMachineTest, LogoThenTitleWipedInOverTwentyFiveSteps) {
+  Boot();
+  Wait(499);
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), White) << "nothing is drawn before the first tick";
+  Wait(1);
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(1)) << "logo background at 500 ms";
+  EXPECT_EQ(g().ImageBa.Pixel(250, 270), TinyArchive::DefaultColour(0)) << "logo picture at (250, 270)";
+  EXPECT_EQ(g().BackBuffer->Pixel(0, 0), TinyArchive::DefaultColour(5)) << "title composed behind the logo";
+  Wait(999);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Logo);
+  Wait(1);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Cha_Timer.Interval(), 30);
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(1)) << "the logo stays until the wipe";
+
+  Wait(30);
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(5)) << "step 1 copies band 0";
+  EXPECT_EQ(g().ImageBa.Pixel(100, 300), TinyArchive::DefaultColour(1));
+  Wait(24 * 30);
+  EXPECT_EQ(g().Cha_Timer.Tag, 26);
+  EXPECT_TRUE(*g().BackBuffer == g().ImageBa) << "after step 25 the screen is BackBuffer, pixel for pixel";
+  EXPECT_FALSE(g().Start_Btn.Enabled());
+  Wait(30);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  EXPECT_TRUE(g().Start_Btn.Enabled());
+  EXPECT_FALSE(g().ReStart_Btn.Enabled());
+  EXPECT_FALSE(g().ReSet_Btn.Enabled());
+}
+
+TEST_F(ScreenMachineTest, MenuFollowsTheScreenAndIsOffDuringTransitions) {
+  BootToTitle();
+  g().Progress.CanContinue = 1;
+  g().Click(g().ReSet_Btn);  // disabled on the title: a front end never delivers it, the game ignores nothing
+  g().Screens.SetScreen(ScreenState::Gallery);
+  for (MenuItem* item : {&g().Start_Btn, &g().ReStart_Btn, &g().ReSet_Btn}) EXPECT_FALSE(item->Enabled()) << item->Name;
+  g().Start_BtnClick(g().Start_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery) << "a command during the wipe is dropped, not queued";
+  EXPECT_TRUE(g().ReSet_Btn.Enabled());
+  EXPECT_FALSE(g().Start_Btn.Enabled());
+  g().ReSet_BtnClick(g().ReSet_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_TRUE(g().Start_Btn.Enabled());
+  EXPECT_TRUE(g().ReStart_Btn.Enabled()) << "with CanContinue set";
+  EXPECT_EQ(g().Cha_Timer.Interval(), 30) << "the interval stays 30 ms after the logo";
+}
+
+TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepSkipsItsComposition) {
+  BootToTitle();
+  g().Screens.SetScreen(ScreenState::Gallery);
+  Wait(26 * 30);
+  // The finish of the gallery is running: a new transition started now goes straight to its wipe.
+  g().Screens.ScreenPhase(1);
+  g().BackBuffer->Fill(WholeScreen, 0x123456);
+  g().Screens.SetScreen(ScreenState::Retry);
+  g().Cha_Timer.Tag += 1;  // what Cha_TimerTimer does after the step it dispatched
+  FinishTransition();
+  EXPECT_EQ(g().ImageBa.Pixel(400, 300), Rgb{0x123456}) << "the retry screen was never composed";
+}
+
+TEST_F(ScreenMachineTest, AStepThatFailsIsReportedOnceAndTheTransitionRunsToItsEnd) {
+  archive.SetCgBytes(1, {'B', 'M', 0, 0});  // a truncated BMP
+  BootToTitle();
+  g().Play.CurrentCg = 1;
+  g().Screens.SetScreen(ScreenState::CgShow);
+  FinishTransition(5000);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(host.Errors.size(), 1u);
+}
+
+TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag) {
+  BootToTitle();
+  g().Progress.CanContinue = 1;
+  g().Cg.SetCgSpeed(3);
+  g().Match.Stage = 4;
+  g().Match.RetriesLeft = 0;
+  g().ReStart_BtnClick(g().ReStart_Btn);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Progress.CanContinue, 0);
+  EXPECT_EQ(g().Cg.CgSpeed, 2);
+  EXPECT_TRUE(g().CG_F.Checked());
+  EXPECT_EQ(g().Match.Stage, 1);
+  EXPECT_EQ(g().Match.RetriesLeft, 3);
+  EXPECT_EQ(g().Play.SceneNumber, g().SavedScene);
+}
+
+TEST_F(ScreenMachineTest, UnlockedCgsSurviveNewGamesAndReturnsToTheTitle) {
+  BootToTitle();
+  g().Progress.CgUnlocked[2] = 1;
+  g().Screens.ResetAndStart(1);
+  FinishTransition();
+  g().ReSet_BtnClick(g().ReSet_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Progress.CgUnlocked[2], 1);
+  g().Screens.ResetAndStart(0);
+  EXPECT_EQ(g().Progress.CgUnlocked[2], 0) << "only a boot clears them";
+}
+
+TEST_F(ScreenMachineTest, UnlockingACgAlsoUnlocksTheEntryOfItsAlternate) {
+  BootToTitle();
+  g().CgEntries[1].Alternate = 4;
+  g().Play.CurrentCg = 1;
+  g().Screens.UpdateProgress(3);
+  EXPECT_EQ(g().Progress.CgUnlocked[1], 1);
+  EXPECT_EQ(g().Progress.CgUnlocked[4], 1);
+  EXPECT_EQ(g().Progress.CgUnlocked[2], 0);
+}
+
+}  // namespace
+}  // namespace tess::test
