@@ -1,0 +1,67 @@
+#include "shell/Hotspots.h"
+
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+class HotspotsTest : public GameTest {
+ protected:
+  int HitOn(ScreenState screen, int x, int y) {
+    g().Screens.CurrentScreen = screen;
+    return g().Input.HitTestScreen(x, y);
+  }
+};
+
+TEST_F(HotspotsTest, EdgesBelongToTheCellOnTheirLeftAndTop) {
+  Boot();
+  struct Case {
+    ScreenState screen;
+    int x, y, hit;
+  };
+  const Case cases[] = {
+      {ScreenState::Title, 477, 200, 1},       {ScreenState::Title, 601, 223, 1},
+      {ScreenState::Title, 602, 223, 0},       {ScreenState::Title, 477, 224, 0},
+      {ScreenState::Title, 477, 234, 2},       {ScreenState::Title, 476, 300, 0},
+      {ScreenState::Title, 500, 325, 4},       {ScreenState::Title, 500, 326, 0},
+      {ScreenState::Retry, 530, 290, 3},       {ScreenState::Retry, 530, 195, 0},
+      {ScreenState::Retry, 530, 161, 1},       {ScreenState::Retry, 610, 231, 2},
+      {ScreenState::Retry, 611, 300, 0},       {ScreenState::Gallery, 686, 541, 7},
+      {ScreenState::Gallery, 749, 562, 7},     {ScreenState::Gallery, 750, 562, 0},
+      {ScreenState::GalleryView, 671, 553, 1}, {ScreenState::GalleryView, 700, 553, 0},
+      {ScreenState::GalleryView, 731, 574, 3}, {ScreenState::Choice, 399, 557, 2},
+      {ScreenState::Choice, 300, 538, 0},      {ScreenState::MatchIntro, 161, 215, 1},
+      {ScreenState::MatchIntro, 214, 215, 0},  {ScreenState::MatchIntro, 381, 267, 2},
+      {ScreenState::Story, 500, 210, 0},       {ScreenState::Match, 100, 100, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HitOn(c.screen, c.x, c.y), c.hit) << ScreenName(c.screen) << " (" << c.x << ", " << c.y << ")";
+}
+
+TEST_F(HotspotsTest, ThumbnailsLieInOneRowWithGapsBetween) {
+  Boot();
+  EXPECT_EQ(g().Input.ThumbnailHit(122, 120), 1);
+  EXPECT_EQ(g().Input.ThumbnailHit(167, 149), 1);
+  for (int x = 168; x <= 177; ++x) EXPECT_EQ(g().Input.ThumbnailHit(x, 130), 0) << x;
+  EXPECT_EQ(g().Input.ThumbnailHit(346, 135), 5);
+  EXPECT_EQ(g().Input.ThumbnailHit(346, 150), 0);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(ThumbPosition(1, n), 122 + 56 * (n - 1));
+    EXPECT_EQ(ThumbPosition(2, n), 120);
+    EXPECT_EQ(ThumbPosition(3, n), 1);
+  }
+  EXPECT_EQ(ThumbPosition(1, 11), 122);
+  EXPECT_EQ(ThumbPosition(2, 11), 155);
+}
+
+TEST(GridGeometry, CellsOfRowsAndColumns) {
+  EXPECT_EQ(GridCellRect(1, RetryGrid), (Rect{530, 203, 611, 232}));
+  EXPECT_EQ(GridCellRect(3, TitleGrid), (Rect{477, 302, 602, 326}));
+  EXPECT_EQ(GridCellRect(1, IntroGrid), (Rect{329, 215, 382, 268}));
+  EXPECT_EQ(CellRect(2, 1, 81, 29, {0, 96}), (Rect{162, 125, 243, 154}));
+}
+
+}  // namespace
+}  // namespace tess::test
