@@ -201,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                   With({{4, "..XOX..."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 1},
         ScoreCase{"NothingBeyondTheClosingDisc",
                   With({{4, "..XO...."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 2},
+        ScoreCase{"OwnDiscBeyondIsSteppedOver",
+                  With({{4, "..XOO..."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 2},
         ScoreCase{"OwnDiscBehindKeepsTheLine",
                   With({{4, "O.XOX..."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 2},
         ScoreCase{"PlayerDiscBehindAnOpenLine",

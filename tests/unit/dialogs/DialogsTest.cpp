@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/MesForm.h"
+#include "platform/Cp932.h"
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+TEST(AboutBox, ShowsTheProductWithItsThreeSpacesAndTheVersion) {
+  TAboutBox about;
+  about.FormCreate();
+  EXPECT_EQ(about.ProductName, "Tesserine   体験版");
+  EXPECT_EQ(about.Version, "Version 1.0");
+  EXPECT_EQ(about.Caption, "バージョン情報");
+  EXPECT_FALSE(about.AuthorLine.empty());
+  EXPECT_NE(about.Comments.find('\n'), std::string::npos) << "two contact lines";
+}
+
+class RulesViewerTest : public GameTest {};
+
+TEST_F(RulesViewerTest, ReadsUtf8AndCp932RulesAlike) {
+  const std::string rules = "リバーシの遊び方\r\n黒が先手です。\r\n";
+  for (const std::string& bytes : {rules, Utf8ToCp932(rules)}) {
+    { std::ofstream(RulesFile, std::ios::binary) << bytes; }
+    TMes_Form viewer;
+    viewer.FormCreate();
+    EXPECT_EQ(viewer.Caption, "ルール説明");
+    EXPECT_EQ(viewer.RulesText, rules);
+  }
+}
+
+TEST_F(RulesViewerTest, AMissingRulesFileIsReportedOnceAndLeavesTheViewerEmpty) {
+  Boot();
+  std::remove(RulesFile);
+  g().CreateDialogs();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("readme.txt"), std::string::npos);
+  EXPECT_EQ(g().Mes_Form.Caption, "ルール説明");
+  EXPECT_TRUE(g().Mes_Form.RulesText.empty());
+  EXPECT_EQ(g().AboutBox.Version, "Version 1.0");
+}
+
+}  // namespace
+}  // namespace tess::test

@@ -1,0 +1,147 @@
+#include "gfx/CgPresentation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Bmp.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+class CgPresentationTest : public GameTest {
+ protected:
+  // Shows CG position 1 with the given steps on a CG of the given size and returns the scroll
+  // positions of every window the timer showed.
+  std::vector<Point> Scroll(int width, int height, int stepX, int stepY) {
+    archive.SetCg(1, CoordinatePicture(width, height));
+    archive.SetCgBytes(2, {});  // a CG larger than its slot runs on into the next one
+    BootToTitle();
+    g().CgEntries[1].StepX = stepX;
+    g().CgEntries[1].StepY = stepY;
+    g().Play.CurrentCg = 1;
+    g().Screens.SetScreen(ScreenState::CgShow);
+    FinishTransition();
+    EXPECT_TRUE(g().CG_Timer.Enabled());
+    std::vector<Point> shown;
+    while (g().CG_Timer.Enabled() && shown.size() < 1000) {
+      shown.push_back({g().Cg.CgScrollX, g().Cg.CgScrollY});
+      g().Cg.CG_TimerTimer();
+      EXPECT_EQ(g().ImageBa.Pixel(0, 0), CoordinateColour(shown.back().X, shown.back().Y));
+    }
+    return shown;
+  }
+};
+
+TEST_F(CgPresentationTest, RightwardScrollShowsEveryWindowUpToTheRightEdge) {
+  const auto shown = Scroll(1200, 600, 4, 0);
+  ASSERT_EQ(shown.size(), 101u);
+  EXPECT_EQ(shown.front().X, 0);
+  EXPECT_EQ(shown.back().X, 400);
+  EXPECT_EQ(g().Cg.CgScrollX, 404);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().BackBuffer->Pixel(0, 0), CoordinateColour(0, 0)) << "the closing picture is the top-left window";
+  EXPECT_TRUE(g().Cha_Timer.Enabled()) << "a transition to the story follows";
+}
+
+TEST_F(CgPresentationTest, LeftwardScrollStartsAtTheRightEdgeAndStopsBeforeColumnZero) {
+  const auto shown = Scroll(1200, 600, -4, 0);
+  ASSERT_EQ(shown.size(), 100u);
+  EXPECT_EQ(shown.front().X, 400);
+  EXPECT_EQ(shown.back().X, 4);
+  EXPECT_EQ(g().Cg.CgScrollX, 0);
+}
+
+TEST_F(CgPresentationTest, UpwardScrollStillShowsRowZero) {
+  const auto shown = Scroll(800, 1000, 0, -5);
+  ASSERT_EQ(shown.size(), 81u);
+  EXPECT_EQ(shown.front().Y, 400);
+  EXPECT_EQ(shown.back().Y, 0);
+  EXPECT_EQ(g().Cg.CgScrollY, -5);
+}
+
+TEST_F(CgPresentationTest, DiagonalStepsLeavingBothRangesEndTheShowOnce) {
+  const auto shown = Scroll(804, 604, 4, 4);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Cha_Timer.Tag, 0) << "one new transition, not two";
+}
+
+TEST_F(CgPresentationTest, APressEndsTheShowWithTheAlternateAsClosingPicture) {
+  archive.SetCg(1, CoordinatePicture(1200, 600));
+  archive.SetCgBytes(2, {});
+  archive.SetCg(4, Solid(800, 600, 0x445566));
+  BootToTitle();
+  g().CgEntries[1] = {1, 4, 4, 0, "x"};
+  g().Play.CurrentCg = 1;
+  g().Screens.SetScreen(ScreenState::CgShow);
+  FinishTransition();
+  Wait(200);
+  g().MouseDown(MouseButton::Left, 5, 5);
+  EXPECT_FALSE(g().CG_Timer.Enabled());
+  EXPECT_EQ(g().BackBuffer->Pixel(0, 0), Rgb{0x445566});
+  EXPECT_TRUE(g().ImageCG.IsEmpty());
+  FinishTransition();
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), Rgb{0x445566});
+}
+
+TEST_F(CgPresentationTest, ShippedCgsShowByTheWipeAndReturnToTheGalleryView) {
+  BootToTitle();
+  g().Progress.CgUnlocked[5] = 1;
+  g().Play.CurrentCg = 5;
+  g().CG_Timer.Tag = 1;
+  g().Screens.SetScreen(ScreenState::CgShow);
+  FinishTransition();
+  EXPECT_FALSE(g().CG_Timer.Enabled());
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::GalleryView);
+  EXPECT_EQ(g().ImageBa.Pixel(5, 5), Rgb{0x010000u * 200});
+}
+
+TEST_F(CgPresentationTest, ExportReplacesAnOlderFileAndReportsCompletion) {
+  archive.SetCg(5, CoordinatePicture(800, 600));
+  BootToTitle();
+  { std::ofstream("kelbo_t5.bmp") << "old"; }
+  g().Play.CurrentCg = 5;
+  g().Cg.ExportCg();
+  FileStream saved("kelbo_t5.bmp");
+  const auto bytes = saved.ReadToEnd();
+  const Picture picture = DecodeBmp(bytes);
+  EXPECT_EQ(picture.Width(), 800);
+  EXPECT_EQ(picture.Image.Pixel(799, 599), CoordinateColour(799, 599));
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].rfind("CG作成終了。 \n\n", 0), 0u);
+}
+
+TEST_F(CgPresentationTest, AFailedExportLeavesTheOldFileAndShowsNoCompletion) {
+  BootToTitle();
+  // A target that cannot be replaced, even by root: a folder holding what must survive.
+  std::filesystem::create_directory("kelbo_t2.bmp");
+  { std::ofstream("kelbo_t2.bmp/keep") << "old"; }
+  g().Play.CurrentCg = 2;
+  EXPECT_THROW(g().Cg.ExportCg(), FileOpenError);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_TRUE(std::filesystem::exists("kelbo_t2.bmp/keep"));
+}
+
+TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
+  BootToTitle();
+  g().Cg.SetCgSpeed(3);
+  EXPECT_TRUE(g().CG_O.Checked());
+  EXPECT_FALSE(g().CG_F.Checked());
+  EXPECT_FALSE(g().CG_H.Checked());
+  EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
+  EXPECT_EQ(g().CG_Timer.Interval(), 100);
+  g().Cg.SetCgSpeed(0);
+  EXPECT_EQ(g().Cg.CgSpeed, 3);
+  EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
+  g().CG_FClick(g().CG_H);
+  EXPECT_EQ(g().CG_Timer.Interval(), 20);
+  EXPECT_EQ(g().CG_Btn.Caption(), "CG 早");
+}
+
+}  // namespace
+}  // namespace tess::test

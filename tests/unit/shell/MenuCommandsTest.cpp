@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+class MenuCommandsTest : public GameTest {};
+
+TEST_F(MenuCommandsTest, SoundSwitchIgnoresTheItemAlreadyChecked) {
+  BootToTitle();
+  g().BGM_Btn.SetCaption("marker");
+  g().ON1Click(g().ON1);
+  EXPECT_EQ(g().BGM_Btn.Caption(), "marker") << "ON while ON changes nothing";
+  g().ON1Click(g().OFF1);
+  EXPECT_TRUE(g().OFF1.Checked());
+  EXPECT_FALSE(g().ON1.Checked());
+  EXPECT_EQ(g().BGM_Btn.Caption(), "効果音 OFF");
+  g().BGM_Btn.SetCaption("marker");
+  g().ON1Click(g().OFF1);
+  EXPECT_EQ(g().BGM_Btn.Caption(), "marker");
+}
+
+TEST_F(MenuCommandsTest, BackStopsEveryTimerOfTheScreenItLeaves) {
+  BootToTitle();
+  g().Screens.SetScreen(ScreenState::Gallery);
+  FinishTransition();
+  for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
+    t->SetEnabled(true);
+  g().Koma_Timer.Tag = 1;
+  g().ReSet_BtnClick(g().ReSet_Btn);
+  for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
+    EXPECT_FALSE(t->Enabled()) << t->Name();
+  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+}
+
+TEST_F(MenuCommandsTest, DialogsAreRefusedDuringTransitionsAndCgScrolls) {
+  Boot();
+  g().Mes_BtnClick(g().Mes_Btn);
+  EXPECT_TRUE(host.Dialogs.empty()) << "the logo's transition runs";
+  FinishTransition(3000);
+  g().CG_Timer.SetEnabled(true);
+  g().About_BtnClick(g().About_Btn);
+  EXPECT_TRUE(host.Dialogs.empty());
+  g().CG_Timer.SetEnabled(false);
+  g().About_BtnClick(g().About_Btn);
+  g().Mes_BtnClick(g().Mes_Btn);
+  EXPECT_EQ(host.Dialogs, (std::vector<DialogId>{DialogId::AboutBox, DialogId::Mes_Form}));
+}
+
+TEST_F(MenuCommandsTest, ExitClosesTheWindowAndCloseStopsTheTimers) {
+  BootToTitle();
+  g().Exit_BtnClick(g().Exit_Btn);
+  EXPECT_EQ(host.CloseRequests, 1);
+  g().Text_Timer.SetEnabled(true);
+  g().FormClose();
+  EXPECT_FALSE(g().Text_Timer.Enabled());
+  EXPECT_EQ(g().BackBuffer, nullptr);
+  EXPECT_EQ(g().ScriptLines, nullptr);
+}
+
+TEST_F(MenuCommandsTest, ReloadingTheScriptKeepsOnlyTheNewLines) {
+  archive.SetScript("first\nsecond");
+  BootToTitle();
+  EXPECT_EQ(g().ScriptLines->Count(), 2);
+  archive.SetScript("only");
+  archive.Write();
+  g().Text_BtnClick(g().Text_Btn);
+  ASSERT_EQ(g().ScriptLines->Count(), 1);
+  EXPECT_EQ(g().ScriptLines->Get(0), "only");
+}
+
+TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
+  Boot();
+  EXPECT_FALSE(g().Text_Btn.Visible());
+  EXPECT_FALSE(g().Test_Btn.Visible());
+  EXPECT_TRUE(g().ON1.Checked());
+  EXPECT_TRUE(g().CG_F.Checked());
+  EXPECT_EQ(g().Caption, "Tesserine   体験版");
+  EXPECT_EQ(g().ClientWidth, 800);
+  EXPECT_EQ(g().ClientHeight, 600);
+}
+
+class MissingArchiveTest : public GameTest {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<TXP_Form>(host, clock);
+    game->FormCreate();
+  }
+};
+
+TEST_F(MissingArchiveTest, ShowsTheMessageAndABlankWindowThatStillAnswersItsMenu) {
+  EXPECT_EQ(host.Messages, std::vector<std::string>{"ファイルが足りません\n"});
+  EXPECT_EQ(g().ArchiveMissing(), 1);
+  EXPECT_FALSE(g().ImageBaVisible);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  for (MenuItem* item : {&g().Start_Btn, &g().ReStart_Btn, &g().ReSet_Btn}) {
+    EXPECT_TRUE(item->Enabled());
+    g().Click(*item);
+  }
+  Wait(5000);
+  EXPECT_TRUE(host.Errors.empty());
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  g().Click(g().OFF1);
+  EXPECT_TRUE(g().OFF1.Checked());
+  g().Click(g().CG_O);
+  EXPECT_TRUE(g().CG_O.Checked());
+  g().Click(g().About_Btn);
+  EXPECT_EQ(host.Dialogs.size(), 1u);
+  g().Click(g().Exit_Btn);
+  EXPECT_EQ(host.CloseRequests, 1);
+  g().FormClose();
+}
+
+TEST_F(GameTest, AnErrorInAHandlerIsReportedAndTheGameGoesOn) {
+  BootToTitle();
+  archive.RemoveArchive();
+  g().Click(g().Text_Btn);
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("kelbo_t.red"), std::string::npos) << host.Errors[0];
+  g().Click(g().Start_Btn);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+}
+
+}  // namespace
+}  // namespace tess::test
