@@ -1,0 +1,489 @@
+// How the BMP decoder works
+//
+// A BMP file is read in four stages; each checks what it reads before the next stage trusts it.
+//  1. File header (14 bytes): the "BM" signature and bfOffBits, where the pixels start. bfSize
+//     is not used: writers disagree about it, and the picture's own sizes say what to read.
+//  2. Info header: its size says which kind it is (12 core, 40 INFO, 52 V2, 56 V3, 108 V4,
+//     124 V5). Width, height, bit depth and compression are checked against each other and
+//     against a cap on the picture's size, so that nothing is ever allocated from an unchecked
+//     number.
+//  3. Palette or channel masks: pictures of up to 8 bits a pixel carry a palette (3-byte entries
+//     after a core header, 4-byte ones after the others; biClrUsed may shorten it). BITFIELDS
+//     pictures carry their masks after an INFO header or inside a V2 or later header; the other
+//     16- and 32-bit pictures use the fixed 5-5-5 and 8-8-8 layouts.
+//  4. Pixels: uncompressed rows are copied as stored; RLE8 and RLE4 codes are expanded into
+//     index rows of the same layout, where the pixels the codes skip are index 0. Either way
+//     this gives the Picture's StoredRows, top row first, and the BGRX image is made from them.
+//
+// Every read goes through ByteReader, which knows how much is left and throws BitmapError
+// naming the offsets instead of reading past the end. ReadBmp works out from the headers how
+// far the picture reaches and reads only that much of its stream. The colour-space fields of V4
+// and V5 headers and any alpha channel are ignored: the game draws opaque pixels.
+#include "platform/Bmp.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int64_t MaxSide = 16384;
+constexpr uint64_t MaxPixels = uint64_t{64} << 20;
+constexpr size_t FileHeaderSize = 14;
+constexpr size_t InfoHeaderSize = 40;
+constexpr size_t LargestHeaders = FileHeaderSize + 124;
+
+std::string Num(uint64_t n) { return std::to_string(n); }
+
+// "1 byte", "16 bytes": a count with its noun.
+std::string Count(uint64_t n, const std::string& noun) { return Num(n) + " " + noun + (n == 1 ? "" : "s"); }
+
+[[noreturn]] void Fail(const std::string& message) { throw BitmapError(message); }
+
+// Reads little-endian numbers from a span and never past its end.
+class ByteReader {
+ public:
+  // `ending` says in an error what the span's end is; by default it is the file's end.
+  explicit ByteReader(std::span<const uint8_t> data, std::string ending = {})
+      : data_(data), ending_(ending.empty() ? "file has " + Num(data.size()) : std::move(ending)) {}
+
+  size_t Offset() const { return offset_; }
+
+  void Seek(uint64_t offset, const std::string& what) {
+    if (offset > data_.size())
+      Fail("BMP " + what + " starts at offset " + Num(offset) + ", past the end (" + ending_ + ")");
+    offset_ = static_cast<size_t>(offset);
+  }
+  // Makes sure `n` more bytes of `what` are there.
+  void Require(uint64_t n, const std::string& what) const {
+    if (n > data_.size() - offset_)
+      Fail("BMP " + what + " is truncated: need " + Count(n, "byte") + " at offset " + Num(offset_) + ", " + ending_);
+  }
+
+  std::span<const uint8_t> Take(uint64_t n, const std::string& what) {
+    Require(n, what);
+    const auto bytes = data_.subspan(offset_, static_cast<size_t>(n));
+    offset_ += bytes.size();
+    return bytes;
+  }
+  uint8_t U8(const std::string& what) { return Take(1, what)[0]; }
+  uint16_t U16(const std::string& what) {
+    const auto b = Take(2, what);
+    return static_cast<uint16_t>(b[0] | b[1] << 8);
+  }
+  uint32_t U32(const std::string& what) {
+    const auto b = Take(4, what);
+    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+  }
+  int32_t I32(const std::string& what) { return static_cast<int32_t>(U32(what)); }
+
+ private:
+  std::span<const uint8_t> data_;
+  std::string ending_;
+  size_t offset_ = 0;
+};
+
+// Everything the headers say about where the picture's parts are and how its pixels are stored.
+struct Layout {
+  int Width = 0, Height = 0;  // Height is positive; TopDown says which way the rows run
+  bool TopDown = false;
+  int BitDepth = 0;
+  BmpCompression Compression = BmpCompression::Rgb;
+  std::array<uint32_t, 3> Masks{};  // red, green, blue, for 16- and 32-bit pixels
+  uint64_t PaletteOffset = 0;       // where the headers and masks end
+  uint64_t PaletteEntrySize = 4;
+  uint64_t PaletteEntries = 0;
+  uint64_t PixelOffset = 0;
+  uint32_t ImageSize = 0;  // biSizeImage: how many bytes RLE codes take; 0 = to the end
+  int RowBytes = 0;
+
+  bool IsRle() const { return Compression == BmpCompression::Rle8 || Compression == BmpCompression::Rle4; }
+  uint64_t PaletteEnd() const { return PaletteOffset + PaletteEntries * PaletteEntrySize; }
+  uint64_t UncompressedSize() const { return static_cast<uint64_t>(RowBytes) * Height; }
+};
+
+// The fields of the info header that the later stages check, before they are trusted.
+struct InfoHeader {
+  uint32_t Size = 0;
+  int64_t Width = 0, Height = 0;
+  int BitDepth = 0;
+  uint32_t Compression = 0;
+  uint32_t ImageSize = 0;
+  uint32_t ColoursUsed = 0;
+  std::array<uint32_t, 3> Masks{};
+};
+
+uint64_t ReadFileHeader(ByteReader& in) {
+  in.Require(FileHeaderSize, "file header");
+  const uint8_t b = in.U8("signature"), m = in.U8("signature");
+  if (b != 'B' || m != 'M') Fail("Not a BMP picture: it does not start with \"BM\"");
+  in.Take(8, "file header");  // bfSize and the reserved words
+  return in.U32("file header");
+}
+
+bool IsKnownHeaderSize(uint32_t size) {
+  return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+InfoHeader ReadInfoHeader(ByteReader& in) {
+  InfoHeader h;
+  h.Size = in.U32("info header");
+  if (!IsKnownHeaderSize(h.Size))
+    Fail("BMP info header of " + Num(h.Size) + " bytes is not a Windows BMP header (12, 40, 52, 56, 108 or 124)");
+  in.Require(h.Size - 4, "info header");
+  if (h.Size == 12) {
+    h.Width = in.U16("core header");
+    h.Height = in.U16("core header");
+    in.U16("core header");  // planes
+    h.BitDepth = in.U16("core header");
+    return h;
+  }
+  h.Width = in.I32("info header");
+  h.Height = in.I32("info header");
+  in.U16("info header");  // planes
+  h.BitDepth = in.U16("info header");
+  h.Compression = in.U32("info header");
+  h.ImageSize = in.U32("info header");
+  in.Take(8, "info header");  // resolution
+  h.ColoursUsed = in.U32("info header");
+  in.U32("info header");  // colours important
+  if (h.Size >= 52)
+    for (uint32_t& mask : h.Masks) mask = in.U32("info header");
+  in.Take(h.Size - (in.Offset() - FileHeaderSize), "info header");  // alpha mask, colour space
+  return h;
+}
+
+void CheckDimensions(const InfoHeader& h) {
+  if (h.Width <= 0) Fail("BMP width " + std::to_string(h.Width) + " is not a positive number of pixels");
+  if (h.Height == 0) Fail("BMP height is 0: the picture has no rows");
+  const int64_t rows = h.Height < 0 ? -h.Height : h.Height;
+  if (h.Width > MaxSide || rows > MaxSide || static_cast<uint64_t>(h.Width * rows) > MaxPixels)
+    Fail("BMP picture of " + std::to_string(h.Width) + " x " + std::to_string(rows) +
+         " pixels is too large (at most 16384 pixels a side and 64 megapixels)");
+}
+
+std::string CompressionName(BmpCompression c) {
+  switch (c) {
+    case BmpCompression::Rgb: return "no compression";
+    case BmpCompression::Rle8: return "RLE8 compression";
+    case BmpCompression::Rle4: return "RLE4 compression";
+    case BmpCompression::BitFields: return "BITFIELDS compression";
+    case BmpCompression::AlphaBitFields: return "ALPHABITFIELDS compression";
+  }
+  return "compression " + Num(static_cast<uint32_t>(c));
+}
+
+BmpCompression CheckCompression(const InfoHeader& h) {
+  const int d = h.BitDepth;
+  const auto depthFits = [&](BmpCompression c) {
+    switch (c) {
+      case BmpCompression::Rgb: return d == 1 || d == 4 || d == 8 || d == 16 || d == 24 || d == 32;
+      case BmpCompression::Rle8: return d == 8;
+      case BmpCompression::Rle4: return d == 4;
+      case BmpCompression::BitFields:
+      case BmpCompression::AlphaBitFields: return d == 16 || d == 32;
+    }
+    return false;
+  };
+  if (h.Compression > 6 || h.Compression == 4 || h.Compression == 5)
+    Fail("BMP compression " + Num(h.Compression) + " is not supported (only uncompressed, RLE8, RLE4 and bit fields)");
+  const auto c = static_cast<BmpCompression>(h.Compression);
+  if (!depthFits(c) || (h.Size == 12 && (d == 16 || d == 32)))
+    Fail("BMP bit depth " + std::to_string(d) + " is not valid with " + CompressionName(c) +
+         (h.Size == 12 ? " in a core header" : ""));
+  if (h.Height < 0 && (c == BmpCompression::Rle8 || c == BmpCompression::Rle4))
+    Fail("BMP picture is RLE-compressed and top-down (negative height); RLE pictures must be bottom-up");
+  return c;
+}
+
+std::array<uint32_t, 3> DefaultMasks(int bitDepth) {
+  if (bitDepth == 16) return {0x7C00, 0x03E0, 0x001F};
+  return {0xFF0000, 0x00FF00, 0x0000FF};
+}
+
+Layout ReadLayout(ByteReader& in) {
+  Layout layout;
+  layout.PixelOffset = ReadFileHeader(in);
+  const InfoHeader h = ReadInfoHeader(in);
+  CheckDimensions(h);
+  layout.Compression = CheckCompression(h);
+  layout.Width = static_cast<int>(h.Width);
+  layout.Height = static_cast<int>(h.Height < 0 ? -h.Height : h.Height);
+  layout.TopDown = h.Height < 0;
+  layout.BitDepth = h.BitDepth;
+  layout.ImageSize = h.ImageSize;
+  layout.RowBytes = static_cast<int>((static_cast<uint64_t>(layout.Width) * h.BitDepth + 31) / 32 * 4);
+
+  const bool bitFields =
+      layout.Compression == BmpCompression::BitFields || layout.Compression == BmpCompression::AlphaBitFields;
+  layout.Masks = bitFields ? h.Masks : DefaultMasks(h.BitDepth);
+  if (bitFields && h.Size == InfoHeaderSize) {
+    for (uint32_t& mask : layout.Masks) mask = in.U32("mask table");
+    if (layout.Compression == BmpCompression::AlphaBitFields) in.U32("mask table");
+  }
+
+  layout.PaletteOffset = in.Offset();
+  if (h.BitDepth <= 8) {
+    const uint32_t full = 1u << h.BitDepth;
+    layout.PaletteEntries = h.ColoursUsed == 0 ? full : std::min(h.ColoursUsed, full);
+    layout.PaletteEntrySize = h.Size == 12 ? 3 : 4;
+  }
+  if (layout.PixelOffset < layout.PaletteOffset)
+    Fail("BMP pixel data offset " + Num(layout.PixelOffset) + " lies inside the headers, which end at offset " +
+         Num(layout.PaletteOffset));
+  return layout;
+}
+
+std::vector<Rgb> ReadPalette(std::span<const uint8_t> data, const Layout& layout) {
+  ByteReader in(data);
+  in.Seek(layout.PaletteOffset, "palette");
+  const std::string what = "palette of " + Count(layout.PaletteEntries, "colour");
+  const auto bytes = in.Take(layout.PaletteEntries * layout.PaletteEntrySize, what);
+  std::vector<Rgb> palette;
+  palette.reserve(layout.PaletteEntries);
+  for (size_t i = 0; i < bytes.size(); i += layout.PaletteEntrySize)
+    palette.push_back(bytes[i + 2] << 16 | bytes[i + 1] << 8 | bytes[i]);
+  return palette;
+}
+
+std::vector<uint8_t> CopyStoredRows(std::span<const uint8_t> data, const Layout& layout) {
+  ByteReader in(data);
+  in.Seek(layout.PixelOffset, "pixel data");
+  const auto stored = in.Take(layout.UncompressedSize(), "pixel data");
+  std::vector<uint8_t> rows(stored.size());
+  const size_t rowBytes = static_cast<size_t>(layout.RowBytes);
+  for (int y = 0; y < layout.Height; ++y) {
+    const int storedRow = layout.TopDown ? y : layout.Height - 1 - y;
+    std::memcpy(rows.data() + y * rowBytes, stored.data() + storedRow * rowBytes, rowBytes);
+  }
+  return rows;
+}
+
+// Index rows that RLE codes are written into; y counts rows from the bottom, as the codes do.
+class RleCanvas {
+ public:
+  explicit RleCanvas(const Layout& layout)
+      : layout_(layout), rows_(static_cast<size_t>(layout.RowBytes) * layout.Height, 0) {}
+
+  // Makes sure `count` pixels fit from the cursor on.
+  void CheckRun(int64_t count) const {
+    if (y_ >= layout_.Height)
+      Fail("BMP RLE pixels at row " + Num(y_) + " from the bottom lie above the top of the picture (height " +
+           Num(layout_.Height) + ")");
+    if (x_ + count > layout_.Width)
+      Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x_) + " runs past the right edge (width " +
+           Num(layout_.Width) + ")");
+  }
+  void Put(uint8_t index) {
+    uint8_t* row = rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes;
+    if (layout_.BitDepth == 8)
+      row[x_] = index;
+    else if (x_ % 2 == 0)
+      row[x_ / 2] = static_cast<uint8_t>((row[x_ / 2] & 0x0F) | index << 4);
+    else
+      row[x_ / 2] = static_cast<uint8_t>((row[x_ / 2] & 0xF0) | index);
+    ++x_;
+  }
+  void EndLine() {
+    if (y_ >= layout_.Height) Fail("BMP RLE end-of-line mark goes past the top of the picture");
+    x_ = 0;
+    ++y_;
+  }
+  void Move(int dx, int dy) {
+    if (x_ + dx > layout_.Width || y_ + dy >= layout_.Height)
+      Fail("BMP RLE delta (" + Num(dx) + ", " + Num(dy) + ") from column " + Num(x_) + ", row " + Num(y_) +
+           " from the bottom leaves the picture");
+    x_ += dx;
+    y_ += dy;
+  }
+  std::vector<uint8_t> TakeRows() { return std::move(rows_); }
+
+ private:
+  const Layout& layout_;
+  std::vector<uint8_t> rows_;
+  int64_t x_ = 0, y_ = 0;
+};
+
+// Expands RLE8 or RLE4 codes: a run repeats one byte (RLE4: its two nibbles in turn); after a 0
+// byte comes 0 end of line, 1 end of picture, 2 a delta, or a count of literal pixels.
+std::vector<uint8_t> ExpandRle(std::span<const uint8_t> data, const Layout& layout) {
+  const std::string what = "RLE pixel data";
+  ByteReader whole(data);
+  whole.Seek(layout.PixelOffset, what);
+  size_t end = data.size();
+  if (layout.ImageSize != 0) {
+    whole.Require(layout.ImageSize, what);
+    end = static_cast<size_t>(layout.PixelOffset + layout.ImageSize);
+  }
+  ByteReader in(data.first(end), end == data.size() ? "" : "its biSizeImage ends it at offset " + Num(end));
+  in.Seek(layout.PixelOffset, what);
+
+  const bool nibbles = layout.BitDepth == 4;
+  RleCanvas canvas(layout);
+  for (;;) {
+    const uint8_t count = in.U8(what), value = in.U8(what);
+    if (count > 0) {
+      canvas.CheckRun(count);
+      for (int i = 0; i < count; ++i)
+        canvas.Put(nibbles ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+    } else if (value == 0) {
+      canvas.EndLine();
+    } else if (value == 1) {
+      return canvas.TakeRows();
+    } else if (value == 2) {
+      const uint8_t dx = in.U8(what), dy = in.U8(what);
+      canvas.Move(dx, dy);
+    } else {
+      canvas.CheckRun(value);
+      const auto literal = in.Take(nibbles ? (value + 1) / 2 : value, what);
+      for (int i = 0; i < value; ++i)
+        canvas.Put(nibbles ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F) : literal[i]);
+      if (literal.size() % 2 != 0) in.Take(1, what);  // literals are padded to whole 16-bit words
+    }
+  }
+}
+
+// One colour channel of a 16- or 32-bit pixel, scaled to 0..255 with rounding.
+class Channel {
+ public:
+  explicit Channel(uint32_t mask) : mask_(mask), shift_(mask == 0 ? 0 : std::countr_zero(mask)), max_(mask >> shift_) {}
+  uint32_t Of(uint32_t pixel) const {
+    if (max_ == 0) return 0;
+    const uint64_t v = (pixel & mask_) >> shift_;
+    return static_cast<uint32_t>((v * 255 + max_ / 2) / max_);
+  }
+
+ private:
+  uint32_t mask_;
+  int shift_;
+  uint64_t max_;
+};
+
+void ColouriseIndexed(const Picture& p, Bitmap& image) {
+  std::array<uint32_t, 256> colours;
+  colours.fill(PixelOf(Black));  // indices the palette does not reach
+  for (size_t i = 0; i < p.Palette.size() && i < colours.size(); ++i) colours[i] = PixelOf(p.Palette[i]);
+  const int depth = p.BitDepth, perByte = 8 / depth;
+  const unsigned indexMask = (1u << depth) - 1;
+  for (int y = 0; y < p.Height(); ++y) {
+    const uint8_t* in = p.StoredRow(y);
+    uint32_t* out = image.Row(y);
+    for (int x = 0; x < p.Width(); ++x) {
+      const int shift = 8 - depth * (x % perByte + 1);
+      out[x] = colours[(in[x / perByte] >> shift) & indexMask];
+    }
+  }
+}
+
+void ColouriseBgr(const Picture& p, Bitmap& image) {
+  for (int y = 0; y < p.Height(); ++y) {
+    const uint8_t* in = p.StoredRow(y);
+    uint32_t* out = image.Row(y);
+    for (int x = 0; x < p.Width(); ++x, in += 3) out[x] = OpaqueByte | in[2] << 16 | in[1] << 8 | in[0];
+  }
+}
+
+void ColouriseMasked(const Picture& p, const std::array<uint32_t, 3>& masks, Bitmap& image) {
+  const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+  const int bytes = p.BitDepth / 8;
+  for (int y = 0; y < p.Height(); ++y) {
+    const uint8_t* in = p.StoredRow(y);
+    uint32_t* out = image.Row(y);
+    for (int x = 0; x < p.Width(); ++x, in += bytes) {
+      uint32_t v = in[0] | in[1] << 8;
+      if (bytes == 4) v |= in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
+      out[x] = OpaqueByte | red.Of(v) << 16 | green.Of(v) << 8 | blue.Of(v);
+    }
+  }
+}
+
+void Put16(uint8_t* at, uint32_t v) {
+  at[0] = static_cast<uint8_t>(v);
+  at[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void Put32(uint8_t* at, uint64_t v) {
+  Put16(at, static_cast<uint32_t>(v));
+  Put16(at + 2, static_cast<uint32_t>(v >> 16));
+}
+
+// How many bytes from the picture's start the decoder needs at most: the headers, palette and
+// pixels. RLE codes without a biSizeImage run as far as `available` lets them.
+uint64_t Extent(const Layout& layout, uint64_t available) {
+  uint64_t pixelsEnd = available;
+  if (!layout.IsRle())
+    pixelsEnd = layout.PixelOffset + layout.UncompressedSize();
+  else if (layout.ImageSize != 0)
+    pixelsEnd = layout.PixelOffset + layout.ImageSize;
+  return std::min(available, std::max(layout.PaletteEnd(), pixelsEnd));
+}
+
+}  // namespace
+
+Picture DecodeBmp(std::span<const uint8_t> data) {
+  ByteReader headers(data);
+  const Layout layout = ReadLayout(headers);
+  Picture picture;
+  picture.BitDepth = layout.BitDepth;
+  picture.Compression = layout.Compression;
+  picture.RowBytes = layout.RowBytes;
+  picture.Palette = ReadPalette(data, layout);
+  picture.StoredRows = layout.IsRle() ? ExpandRle(data, layout) : CopyStoredRows(data, layout);
+  picture.Image.SetSize(layout.Width, layout.Height);
+  if (layout.BitDepth <= 8)
+    ColouriseIndexed(picture, picture.Image);
+  else if (layout.BitDepth == 24)
+    ColouriseBgr(picture, picture.Image);
+  else
+    ColouriseMasked(picture, layout.Masks, picture.Image);
+  return picture;
+}
+
+Picture ReadBmp(FileStream& stream) {
+  const int64_t start = stream.Position();
+  const uint64_t available = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start, 0));
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(available, LargestHeaders)));
+  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+  ByteReader headers(bytes, "the stream has " + Num(available) + " bytes left");
+  const uint64_t extent = Extent(ReadLayout(headers), available);
+  stream.Seek(start);
+  bytes.resize(static_cast<size_t>(extent));
+  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+  return DecodeBmp(bytes);
+}
+
+std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {
+  if (image.IsEmpty()) Fail("An empty picture cannot be saved as a BMP file");
+  const size_t rowBytes = (static_cast<size_t>(image.Width()) * 3 + 3) / 4 * 4;
+  const size_t pixelBytes = rowBytes * image.Height();
+  const size_t offset = FileHeaderSize + InfoHeaderSize;
+  if (offset + pixelBytes > UINT32_MAX) Fail("The picture is too large to be saved as a BMP file");
+  std::vector<uint8_t> out(offset + pixelBytes, 0);
+  out[0] = 'B';
+  out[1] = 'M';
+  Put32(&out[2], offset + pixelBytes);
+  Put32(&out[10], offset);
+  Put32(&out[14], InfoHeaderSize);
+  Put32(&out[18], image.Width());
+  Put32(&out[22], image.Height());
+  Put16(&out[26], 1);   // planes
+  Put16(&out[28], 24);  // bits a pixel; compression (BI_RGB) and the rest stay 0
+  Put32(&out[34], pixelBytes);
+  for (int y = 0; y < image.Height(); ++y) {
+    uint8_t* row = out.data() + offset + (image.Height() - 1 - y) * rowBytes;
+    for (const uint32_t* p = image.Row(y); p != image.Row(y) + image.Width(); ++p, row += 3) {
+      row[0] = BlueOf(*p);
+      row[1] = GreenOf(*p);
+      row[2] = RedOf(*p);
+    }
+  }
+  return out;
+}
+
+}  // namespace tess
