@@ -4,14 +4,26 @@
 // Picture() draws a board back the same way and shows Marks == 1 on top: '*' on an empty square
 // (a legal move) and a lower-case 'x' or 'o' on a disc (a disc to be turned).
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "match/Board.h"
 
 namespace tess::test {
 
 using Rows = std::array<std::string, 8>;
+
+inline const Rows EmptyRows = {"........", "........", "........", "........",
+                              "........", "........", "........", "........"};
+
+// EmptyRows with some rows replaced: {row number, contents}.
+inline Rows With(std::initializer_list<std::pair<int, const char*>> rows) {
+  Rows board = EmptyRows;
+  for (auto [row, text] : rows) board[row - 1] = text;
+  return board;
+}
 
 // The position drawn in rows, with every other grid as at the start of a match.
 inline Board BoardFrom(const Rows& rows) {

@@ -56,7 +56,8 @@ TEST(BoardSetupTest, StartingPositionClearsEveryGridAndGuardsTheCornerNeighbours
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row) {
       SCOPED_TRACE(testing::Message() << "square " << col << "," << row);
-      const bool isGuarded = std::find(guarded.begin(), guarded.end(), Square{col, row}) != guarded.end();
+      const bool isGuarded =
+          std::find(guarded.begin(), guarded.end(), Square{col, row}) != guarded.end();
       EXPECT_EQ(board.Marks[col][row], MarkNone);
       EXPECT_EQ(board.Eval[col][row].Flips, 0);
       EXPECT_EQ(board.Eval[col][row].Score, 0);
@@ -248,9 +249,7 @@ const std::vector<CornerCase> Corners = {
 
 // A board on which `side` can take `corner` along its diagonal.
 Board CornerTakeable(Square corner, int32_t side) {
-  Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
-  board.Squares[4][4] = board.Squares[5][5] = board.Squares[4][5] = board.Squares[5][4] = 0;
+  Board board = BoardFrom(test::EmptyRows);
   const int dc = corner.first == 1 ? 1 : -1;
   const int dr = corner.second == 1 ? 1 : -1;
   board.Squares[corner.first + dc][corner.second + dr] = OpponentOf(side);
@@ -269,8 +268,8 @@ TEST(CornerRuleTest, PlayingACornerAllowsItsThreeNeighboursWhoeverPlaysIt) {
       PlaceDisc(board, side, c.corner.first, c.corner.second, phase);
       for (int col = 1; col <= 8; ++col)
         for (int row = 1; row <= 8; ++row) {
-          const bool neighbour =
-              std::find(c.neighbours.begin(), c.neighbours.end(), Square{col, row}) != c.neighbours.end();
+          const bool neighbour = std::find(c.neighbours.begin(), c.neighbours.end(),
+                                           Square{col, row}) != c.neighbours.end();
           EXPECT_EQ(board.Eval[col][row].Allowed, neighbour ? 1 : before.Eval[col][row].Allowed)
               << "square " << col << "," << row;
         }

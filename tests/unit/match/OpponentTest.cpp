@@ -12,6 +12,7 @@ namespace tess {
 namespace {
 
 using test::BoardFrom;
+using test::With;
 using test::PlayMove;
 using test::Rows;
 using Square = std::pair<int, int>;
@@ -176,16 +177,6 @@ TEST_P(OpponentScoreTest, ScoresTheSquare) {
         EXPECT_EQ(eval.Score, 0) << cc << "," << rr;
       }
     }
-}
-
-const Rows Empty = {"........", "........", "........", "........",
-                    "........", "........", "........", "........"};
-
-// Empty with some rows replaced: {row number, contents}.
-Rows With(std::initializer_list<std::pair<int, const char*>> rows) {
-  Rows board = Empty;
-  for (auto [row, text] : rows) board[row - 1] = text;
-  return board;
 }
 
 INSTANTIATE_TEST_SUITE_P(
