@@ -142,8 +142,10 @@ void TXP_Form::FormCreate() {
   Screens.SetScreen(ScreenState::Logo);
 }
 
+// Koma_Timer is stopped too: a disc or introduction step ticking after close would reach for the
+// freed BackBuffer.
 void TXP_Form::FormClose() {
-  for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer}) t->SetEnabled(false);
+  for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
   SharedObjects(1);
 }
 

@@ -54,8 +54,9 @@ TEST_F(MenuCommandsTest, ExitClosesTheWindowAndCloseStopsTheTimers) {
   g().Exit_BtnClick(g().Exit_Btn);
   EXPECT_EQ(host.CloseRequests, 1);
   g().Text_Timer.SetEnabled(true);
+  g().Koma_Timer.SetEnabled(true);
   g().FormClose();
-  EXPECT_FALSE(g().Text_Timer.Enabled());
+  for (Timer* t : g().Timers()) EXPECT_FALSE(t->Enabled()) << t->Name();
   EXPECT_EQ(g().BackBuffer, nullptr);
   EXPECT_EQ(g().ScriptLines, nullptr);
 }

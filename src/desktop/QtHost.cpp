@@ -1,0 +1,68 @@
+#include "desktop/QtHost.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <iostream>
+
+#include "desktop/Placement.h"
+#include "desktop/qttext/TextPainter.h"
+
+namespace tess {
+
+QtHost::QtHost() : random_(std::random_device{}()) {}
+
+void QtHost::SetDialogs(QDialog* aboutBox, QDialog* mesForm) {
+  aboutBox_ = aboutBox;
+  mesForm_ = mesForm;
+}
+
+QWidget* QtHost::BoxParent() const { return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr; }
+
+bool QtHost::FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+
+void QtHost::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::Ok, BoxParent());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtHost::ShowModal(DialogId dialog) {
+  QDialog* shown = dialog == DialogId::AboutBox ? aboutBox_.data() : mesForm_.data();
+  if (!shown) return;
+  CentreOnScreen(*shown);
+  shown->exec();
+}
+
+void QtHost::CloseMainWindow() {
+  if (mainWindow_) QTimer::singleShot(0, mainWindow_.data(), &QWidget::close);
+}
+
+void QtHost::PlaySound(const std::string& path) { sound_.Play(path); }
+
+void QtHost::TextOut(Bitmap& canvas, int x, int y, const std::string& text) { PaintText(canvas, x, y, text); }
+
+int QtHost::Random(int n) {
+  if (n <= 1) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+// Errors may come on every tick while a box is open (its modal loop keeps the timers running);
+// those go to the log rather than stacking boxes.
+void QtHost::ReportError(const std::string& message) {
+  if (errorBoxOpen_) {
+    std::cerr << message << std::endl;
+    return;
+  }
+  errorBoxOpen_ = true;
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(message),
+                  QMessageBox::Ok, BoxParent());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+  errorBoxOpen_ = false;
+}
+
+}  // namespace tess

@@ -1,0 +1,29 @@
+#pragma once
+// The game's timers on Qt: one precise QTimer per tess::Timer.
+#include <QObject>
+#include <functional>
+#include <map>
+
+#include "platform/Timer.h"
+
+class QTimer;
+
+namespace tess {
+
+class QtTimerService : public TimerService {
+ public:
+  void Register(Timer& timer) override;
+  void Start(Timer& timer) override;
+  void Stop(Timer& timer) override;
+  // No tick comes after this: the window that owned the timers is gone.
+  void StopAll();
+
+  // Runs after every tick the game has handled (the window repaints there).
+  std::function<void()> AfterTick;
+
+ private:
+  QObject owner_;
+  std::map<Timer*, QTimer*> timers_;
+};
+
+}  // namespace tess

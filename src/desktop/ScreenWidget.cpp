@@ -1,0 +1,69 @@
+#include "desktop/ScreenWidget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <optional>
+
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+std::optional<MouseButton> GameButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+QPoint PicturePixel(const QMouseEvent& event) {
+  return {static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+}
+
+}  // namespace
+
+ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const Bitmap& screen = game_.ImageBa;
+  if (!game_.ImageBaVisible || screen.IsEmpty()) {
+    painter.fillRect(rect(), QColor(RedOf(game_.Colour), GreenOf(game_.Colour), BlueOf(game_.Colour)));
+    return;
+  }
+  const QImage image(reinterpret_cast<const uchar*>(screen.Data()), screen.Width(), screen.Height(),
+                     screen.Width() * 4, QImage::Format_RGB32);
+  painter.drawImage(0, 0, image);
+}
+
+void ScreenWidget::mousePressEvent(QMouseEvent* event) {
+  const auto button = GameButton(event->button());
+  if (!button) return;
+  const QPoint p = PicturePixel(*event);
+  game_.MouseDown(*button, p.x(), p.y());
+  update();
+}
+
+void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = GameButton(event->button());
+  if (!button) return;
+  const QPoint p = PicturePixel(*event);
+  game_.MouseUp(*button, p.x(), p.y());
+  update();
+}
+
+void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = PicturePixel(*event);
+  game_.MouseMove(p.x(), p.y());
+  update();
+}
+
+}  // namespace tess

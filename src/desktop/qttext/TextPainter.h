@@ -1,0 +1,22 @@
+#pragma once
+// Text on a game canvas, drawn by Qt so that both front ends show the same glyphs. Needs a
+// QGuiApplication to exist.
+#include <string>
+
+#include "platform/TextStyle.h"
+
+namespace tess {
+
+class Bitmap;
+
+// Draws UTF-8 text in the canvas's Font with the top-left corner of the text cell at (x, y).
+// An opaque style fills the cell behind the text with BackColour first.
+void PaintText(Bitmap& canvas, int x, int y, const std::string& text);
+
+// The installed family that stands in for a face the game names ("ＭＳ ゴシック" -> "IPAGothic").
+std::string SubstituteFace(const std::string& face);
+
+// Points at 96 dots per inch, rounded to whole pixels (12 pt = 16 px).
+int PixelSizeOf(int points);
+
+}  // namespace tess

@@ -1,0 +1,51 @@
+#include "sim/SimHost.h"
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "desktop/qttext/TextPainter.h"
+
+namespace tess {
+
+SimHost::SimHost() : random_(std::random_device{}()) {}
+
+bool SimHost::FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+void SimHost::ShowMessage(const std::string& text) { events_.push_back({"Message", text}); }
+
+void SimHost::ShowModal(DialogId dialog) {
+  events_.push_back({"Dialog", dialog == DialogId::AboutBox ? "AboutBox" : "Mes_Form"});
+}
+
+void SimHost::CloseMainWindow() { closeRequested_ = true; }
+
+void SimHost::PlaySound(const std::string& path) { sounds_.push_back(path); }
+
+void SimHost::TextOut(Bitmap& canvas, int x, int y, const std::string& text) { PaintText(canvas, x, y, text); }
+
+int SimHost::Random(int n) {
+  if (!draws_.empty()) {
+    const int value = draws_.front();
+    draws_.pop_front();
+    return n > 0 ? (value % n + n) % n : 0;
+  }
+  return n > 1 ? std::uniform_int_distribution<int>(0, n - 1)(random_) : 0;
+}
+
+// Errors also go to the log at once, so a script that never asks still shows them.
+void SimHost::ReportError(const std::string& message) {
+  events_.push_back({"Error", message});
+  std::cerr << "error: " << message << std::endl;
+}
+
+void SimHost::QueueDraws(const std::vector<int>& values) { draws_.insert(draws_.end(), values.begin(), values.end()); }
+
+std::vector<std::string> SimHost::TakeSounds() { return std::exchange(sounds_, {}); }
+
+std::vector<HostEvent> SimHost::TakeEvents() { return std::exchange(events_, {}); }
+
+}  // namespace tess

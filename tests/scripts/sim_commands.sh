@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The sim's command language: comments, failing checks and their exit code, refused menu items,
+# standard input, and the game started without its archive (message first, a blank white screen,
+# and a window that still closes).
+# Usage: bash sim_commands.sh BUILD_DIR
+set -euo pipefail
+
+BUILD=$(cd "${1:?usage: sim_commands.sh BUILD_DIR}" && pwd)
+SIM=$BUILD/tesserine-sim
+GAME_DIR=$BUILD/game
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs a script read from standard input in directory $1; sets OUT and STATUS.
+run_sim() {
+  local dir=$1
+  STATUS=0
+  OUT=$(cd "$dir" && timeout 60 "$SIM" - 2>/dev/null) || STATUS=$?
+}
+
+expect_status() { [[ $STATUS == "$1" ]] || fail "$2: exit code $STATUS, expected $1"; }
+expect_line() { grep -qxF -- "$1" <<<"$OUT" || fail "$2: no line '$1' in: $OUT"; }
+
+[[ -x $SIM && -f $GAME_DIR/data/kelbo_t.red ]] || { echo "build the sim and the game folder in $BUILD first" >&2; exit 1; }
+
+run_sim "$GAME_DIR" <<'SCRIPT'
+# a comment line
+
+wait 600   # a trailing comment
+expect CurrentScreen Logo
+expect Timers.Cha_Timer.Interval 500
+expect CgUnlocked.1 0
+expect Menu.BGM_Btn.Caption 効果音 ON
+expect Menu.Text_Btn.Visible false
+menu Start_Btn
+SCRIPT
+expect_status 0 "passing checks"
+expect_line "menu Start_Btn is disabled: not clicked" "disabled item"
+
+run_sim "$GAME_DIR" <<'SCRIPT'
+expect CurrentScreen Title
+expect Board.Squares.9.1 0
+until Title 100
+state
+SCRIPT
+expect_status 1 "failing checks"
+expect_line "expect failed: CurrentScreen is Logo, expected Title" "expect"
+expect_line "expect failed: Board.Squares.9.1 is missing, expected 0" "missing field"
+expect_line "until failed: CurrentScreen is Logo (in transition) after 100 ms, expected Title" "until"
+grep -q '^{"Clock":100,' <<<"$OUT" || fail "until should leave the clock at its limit: $OUT"
+
+run_sim "$GAME_DIR" <<<"jump 1 2"
+expect_status 1 "unknown command"
+expect_line "line 1: unknown command 'jump'" "unknown command"
+
+mkdir "$WORK/empty"
+run_sim "$WORK/empty" <<SCRIPT
+messages
+expect ArchiveMissing 1
+expect ScriptLineCount null
+wait 3000
+expect CurrentScreen Logo
+expect Timers.Cha_Timer.Enabled false
+shot $WORK/blank.png
+menu Exit_Btn
+expect Closed true
+click 10 10
+SCRIPT
+expect_status 0 "missing archive"
+grep -q '^\[{"Kind":"Message","Text":"ファイルが足りません\\n"}' <<<"$OUT" || fail "the missing-archive message should come first: $OUT"
+expect_line "the window is closed: click not delivered" "closed window"
+[[ $(convert "$WORK/blank.png" -format '%wx%h %[fx:mean]' info:) == "800x600 1" ]] ||
+  fail "the screen of a game without its archive should be plain white"
+
+((failures == 0)) || exit 1
+echo "sim command tests passed"

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real window under a private Xvfb: the window's title and 800x600 client area, the title
+# picture as the sim draws it, a title button, a Help dialog opened from the menu and closed, and
+# the menu's おわる ending the program with exit code 0.
+# Usage: bash window.sh BUILD_DIR
+set -euo pipefail
+
+BUILD=$(cd "${1:?usage: window.sh BUILD_DIR}" && pwd)
+GAME_DIR=$BUILD/game
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+
+cleanup() {
+  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window test failed: $*" >&2
+  exit 1
+}
+
+# Polls `$@` every 0.2 s for up to $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 5))
+  while ((tries-- > 0)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# The id of a shown window whose title matches the pattern; fails while there is none.
+visible_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [[ -n $id ]] && echo "$id"
+}
+
+# The window's client rectangle on the root window: X Y WIDTH HEIGHT.
+geometry() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'; }
+
+# The 800x600 picture: the bottom of the window, below the menu bar.
+grab_picture() {
+  import -window root "$WORK/root.png"
+  convert "$WORK/root.png" -crop "800x600+$WIN_X+$((WIN_Y + MENU_BAR))" +repage "$1"
+}
+
+# Number of pixels that differ noticeably between two pictures of the same size.
+differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+pictures_match() {
+  grab_picture "$WORK/screen.png"
+  (($(differing_pixels "$WORK/screen.png" "$1") < 600))
+}
+
+picture_changed() { ! pictures_match "$1"; }
+
+dialog_closed() { [[ -z $(visible_window "$1") ]]; }
+
+# A finished child stays a zombie until it is waited for, so ask ps rather than kill -0.
+game_ended() { [[ $(ps -o stat= -p "$GAME_PID" 2>/dev/null) != [^Z]* ]]; }
+
+# Opens a top-level menu by clicking "GAME" and moving left/right with the keyboard.
+open_menu() {
+  xdotool mousemove --window "$WIN" 12 $((MENU_BAR / 2)) click 1
+  sleep 0.4
+  xdotool key "$@"
+  sleep 0.3
+}
+
+[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
+  fail "build the game and its game folder in $BUILD first"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+start_xvfb
+
+# What the title looks like, from the sim at the moment the title stands.
+printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >/dev/null ||
+  fail "the sim did not reach the title"
+
+# Out of the way, so no title button is highlighted under the pointer.
+xdotool mousemove 0 0
+(cd "$GAME_DIR" && QT_QPA_PLATFORM=xcb exec timeout -k 5 90 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+# Message boxes carry the application's title, written with a full-width space.
+wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared"
+WIN=$(visible_window "^Tesserine   ")
+title=$(xdotool getwindowname "$WIN")
+[[ $title == "Tesserine   体験版" ]] || fail "window title is '$title'"
+
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+MENU_BAR=$((WIN_H - 600))
+((WIN_W == 800)) || fail "window is $WIN_W pixels wide, expected 800"
+((MENU_BAR > 0 && MENU_BAR < 80)) || fail "window height $WIN_H does not leave 600 pixels under a menu bar"
+
+wait_for 15 pictures_match "$WORK/title.png" ||
+  fail "the window does not show the title picture ($(differing_pixels "$WORK/screen.png" "$WORK/title.png") pixels differ)"
+
+# Help, first item: the rules viewer; closed with its OK button.
+open_menu Left Return
+wait_for 5 visible_window "ルール説明" >/dev/null || fail "the rules viewer did not open"
+DIALOG=$(visible_window "ルール説明")
+xdotool mousemove --window "$DIALOG" $((207 + 37)) $((266 + 12)) click 1
+wait_for 5 dialog_closed "ルール説明" || fail "the rules viewer did not close"
+
+# Title button 1 starts a new game: the screen changes from the title.
+xdotool mousemove --window "$WIN" $((477 + 60)) $((MENU_BAR + 200 + 12)) click 1
+xdotool mousemove 0 0
+wait_for 5 picture_changed "$WORK/title.png" || fail "the screen did not change after title button 1"
+
+# GAME, last item: おわる (ignored while a screen change runs, so give it a few tries).
+for _ in 1 2 3 4 5; do
+  sleep 1
+  open_menu Up Return
+  wait_for 3 game_ended && break
+done
+game_ended || fail "the program did not end after おわる"
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=
+((status == 0)) || fail "the program ended with exit code $status"
+echo "window test passed"
