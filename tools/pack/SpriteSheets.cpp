@@ -1,0 +1,108 @@
+#include "SpriteSheets.h"
+
+#include <array>
+
+#include "Flatten.h"
+#include "PackError.h"
+#include "match/MatchDrawing.h"
+#include "shell/Hotspots.h"
+
+namespace tess {
+
+namespace {
+
+struct Spot {
+  int X, Y;
+};
+
+constexpr Spot Centre(const Rect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+constexpr Rect FirstCell(const GridLayout& g) { return Rect::XYWH(g.X, g.Y, g.Width, g.Height); }
+
+SheetCell Sprite(const char* name, Rect area, Spot drawnAt) { return {name, area, true, drawnAt.X, drawnAt.Y}; }
+SheetCell Opaque(const char* name, Rect area) { return {name, area, false}; }
+
+const SheetRecipe& GalleryButtons() {
+  const Spot thumbnail = Centre(Rect::XYWH(ThumbPosition(1, 1), ThumbPosition(2, 1), 46, 30));
+  static const std::array cells{
+      Sprite("thumbnail, normal", Rect::XYWH(0, 0, 46, 30), thumbnail),
+      Sprite("thumbnail, pressed", Rect::XYWH(46, 0, 46, 30), thumbnail),
+      Sprite("thumbnail, locked", Rect::XYWH(92, 0, 46, 30), thumbnail),
+      Opaque("back button, normal", Rect::XYWH(0, 150, 64, 22)),
+      Opaque("back button, pressed", Rect::XYWH(64, 150, 64, 22)),
+  };
+  static const SheetRecipe recipe{8, 7, cells};
+  return recipe;
+}
+
+const SheetRecipe& MatchSprites() {
+  const Spot square = Centre(SquareRect(1, 1));
+  const Spot pick = Centre(SquareRect(3, 4));
+  static const std::array cells{
+      Sprite("disc A", Rect::XYWH(0, 0, 53, 53), square),
+      Sprite("disc B", Rect::XYWH(0, 53, 53, 53), square),
+      Sprite("pick marker", Rect::XYWH(53, 0, 53, 53), pick),
+      Sprite("turn marker", Rect::XYWH(53, 53, 34, 33), Centre(FirstCell(TurnLayout))),
+      Opaque("retry marks", Rect::XYWH(53, 86, 57, 17)),
+      Opaque("pass button", Rect::XYWH(0, 106, 54, 36)),
+      Opaque("pass marker", Rect::XYWH(54, 106, 74, 21)),
+      Opaque("result marker", Rect::XYWH(54, 127, 73, 31)),
+      Sprite("badge A", Rect::XYWH(106, 0, 40, 41), Centre(FirstCell(BadgeLayout))),
+      Sprite("badge B", Rect::XYWH(106, 41, 40, 41), Centre(FirstCell(BadgeLayout))),
+  };
+  static const SheetRecipe recipe{10, 9, cells};
+  return recipe;
+}
+
+Rgb SpritePixel(uint32_t art, Rgb backdrop) {
+  if (AlphaOf(art) == 0) return SpriteKey;
+  const Rgb c = OverBackdrop(art, backdrop);
+  return c == SpriteKey ? SpriteKey - 1 : c;  // blue 254 instead of 255
+}
+
+std::string Where(const SheetCell& cell) {
+  return "cell \"" + std::string(cell.Name) + "\" at (" + std::to_string(cell.Area.Left) + ", " +
+         std::to_string(cell.Area.Top) + ")";
+}
+
+void KeyCell(const ArtImage& art, const SheetCell& cell, Rgb backdrop, Bitmap& out, const std::string& slotName) {
+  if (AlphaOf(art.At(cell.Area.Left, cell.Area.Top)) != 0)
+    throw PackError(slotName + ": the top-left pixel of " + Where(cell) +
+                    " must be left transparent; the game takes its colour as the see-through colour");
+  for (int y = cell.Area.Top; y < cell.Area.Bottom; ++y)
+    for (int x = cell.Area.Left; x < cell.Area.Right; ++x) out.Row(y)[x] = PixelOf(SpritePixel(art.At(x, y), backdrop));
+}
+
+void WarnIfNotCovered(const ArtImage& art, const SheetCell& cell, const std::string& slotName,
+                      std::vector<std::string>& warnings) {
+  int open = 0;
+  for (int y = cell.Area.Top; y < cell.Area.Bottom; ++y)
+    for (int x = cell.Area.Left; x < cell.Area.Right; ++x) open += AlphaOf(art.At(x, y)) != 255;
+  if (open > 0)
+    warnings.push_back(slotName + ": " + Where(cell) + " is copied opaquely but " + std::to_string(open) +
+                       " of its pixels are not fully painted; they come out blended with white");
+}
+
+}  // namespace
+
+const SheetRecipe& SpriteSheetRecipe(int imageId) {
+  if (imageId == 8) return GalleryButtons();
+  if (imageId == 10) return MatchSprites();
+  throw PackError("picture " + std::to_string(imageId) + " is not a sprite sheet");
+}
+
+Bitmap KeySpriteSheet(const ArtImage& art, const SheetRecipe& recipe, const Bitmap& backdrop,
+                      const std::string& slotName, std::vector<std::string>& warnings) {
+  Bitmap out = FlattenOver(art, White);
+  for (const SheetCell& cell : recipe.Cells) {
+    if (cell.Area.Intersect(Rect{0, 0, art.Width, art.Height}) != cell.Area)
+      throw PackError(slotName + ": " + Where(cell) + " lies outside the " + std::to_string(art.Width) + "x" +
+                      std::to_string(art.Height) + " sheet");
+    if (cell.Sprite)
+      KeyCell(art, cell, backdrop.Pixel(cell.BackdropX, cell.BackdropY), out, slotName);
+    else
+      WarnIfNotCovered(art, cell, slotName, warnings);
+  }
+  return out;
+}
+
+}  // namespace tess
