@@ -1,0 +1,172 @@
+"""Arms and props for the CG illustrations, in Tsumugi's own frame (see tsumugi.py): each pose
+function returns the arms as two lists of pieces, (behind the tail, in front of it)."""
+
+import tsumugi
+from svg import path, ellipse, circle, group, num
+from tsumugi import (LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, RIBBON, SKIN_SHADE, shape, line, sleeve, cuff, hand)
+
+PORCELAIN = "#fbf8f2"
+PORCELAIN_SHADE = "#dcd4cc"
+TEA = "#b8682c"
+
+
+def fist(x, y, angle=0, scale=1.0, mirror=False):
+    """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
+    parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
+                   "url(#tsSkin)", 1.2),
+             line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
+             shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
+             line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
+    flip = " scale(-1,1)" if mirror else ""
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)}){flip}")]
+
+
+def teapot(x, y, angle, scale=1.0):
+    """A white teapot with a green band; its own centre at (x, y), tipped by `angle` degrees."""
+    parts = [
+        shape("M-44,-6 C-62,-10 -64,18 -40,16 L-36,10 C-52,12 -50,-2 -40,-2 Z", PORCELAIN, 1.4),
+        shape("M30,2 C44,0 50,-10 58,-22 L64,-20 C58,-4 48,12 30,14 Z", PORCELAIN, 1.4),
+        shape("M-36,-10 C-36,-30 36,-30 36,-10 C40,10 30,26 0,26 C-30,26 -40,10 -36,-10 Z", PORCELAIN, 1.6),
+        path("M8,-22 C30,-20 38,-4 34,10 C30,20 20,24 8,25 C24,14 26,-6 8,-22 Z", PORCELAIN_SHADE, opacity=0.8),
+        path("M-37,0 C-20,6 20,6 37,0 L36,6 C20,12 -20,12 -37,6 Z", "#4f9a68", opacity=0.85),
+        shape("M-18,-24 C-16,-34 16,-34 18,-24 C10,-21 -10,-21 -18,-24 Z", PORCELAIN, 1.3),
+        circle(0, -35, 4.5, PORCELAIN, stroke=LINE, width=1.2),
+        ellipse(-20, -12, 6, 3, "#ffffff", opacity=0.9),
+    ]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
+
+
+def pour_arms():
+    """Her right hand on the handle across her body, her left fingertips steadying the lid."""
+    far = sleeve("M164,222 C180,226 188,242 186,262 C188,290 192,312 198,330 C212,332 222,320 226,304 "
+                 "C232,284 240,262 250,240 L232,230 C224,252 214,272 206,288 C196,284 176,278 160,272 Z",
+                 "M186,264 C178,270 168,270 160,266")
+    far_cuff = cuff("M232,230 L250,240 L254,230 L236,220 Z")
+    lid_hand = hand(242, 228, angle=-100, scale=1.0, mirror=True)
+    near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 16,318 24,336 C50,326 90,300 124,282 L116,262 "
+                  "C90,276 60,294 44,304 C42,292 42,282 42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
+    near_cuff = cuff("M116,262 L124,282 L132,278 L124,258 Z")
+    grip = fist(131, 258, angle=-30, scale=1.2)
+    pot = teapot(192, 262, 24, 1.0)
+    stream = [path("M250,270 C256,286 258,304 258,330 L254,330 C254,304 252,288 247,273 Z", TEA, opacity=0.9),
+              line("M251,276 C254,292 255,308 255,326", 0.8, "#f0c080")]
+    return [far, far_cuff], [pot, near, near_cuff, grip, lid_hand, stream]
+
+
+def offer_arms():
+    """The key held up by its ribbon in her right hand, her left hand over her heart."""
+    near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,312 20,328 C28,340 42,340 48,330 "
+                  "C50,310 52,292 56,278 L42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
+    near_forearm = sleeve("M22,326 C34,298 48,268 62,242 L80,252 C68,278 56,304 46,330 C40,340 26,338 22,326 Z")
+    near_cuff = cuff("M60,240 L80,252 L86,242 L66,230 Z")
+    grip = fist(80, 228, angle=-70, scale=1.3)
+    key = old_key(80, 236, 90, 1.0)
+    far = sleeve("M164,222 C180,226 188,242 186,262 C186,292 184,318 176,336 C166,346 152,344 148,334 "
+                 "C146,322 144,312 140,304 L156,290 C158,296 158,300 160,306 C160,294 158,282 158,272 "
+                 "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,266")
+    far_cuff = cuff("M138,306 L156,292 L162,300 L146,314 Z")
+    heart_hand = hand(148, 302, angle=-64, scale=1.15)
+    return [far], [far_cuff, heart_hand, near, near_forearm, near_cuff, key, grip]
+
+
+def old_key(x, y, angle, scale):
+    """The house's old brass key on its crimson ribbon. (x, y) is where the ribbon is held; the
+    key lies along +x of its frame, so `angle` 90 lets it hang straight down."""
+    ribbon = "#b8323a"
+    parts = [
+        shape("M0,-2 L30,-2 L30,2 L0,2 Z", ribbon, 1),
+        shape("M14,-2 C8,-10 0,-8 4,0 C0,8 8,10 14,2 Z", ribbon, 1),
+        shape("M14,-2 C20,-10 28,-8 24,0 C28,8 20,10 14,2 Z", ribbon, 1),
+        shape("M54,-3 L100,-3 L100,8 L106,8 L106,-3 L110,-3 L110,11 L117,11 L117,-3 L120,-3 L120,3 L54,3 Z",
+              "url(#tsBrass)", 1.1),
+        circle(40, 0, 11, "none", stroke=LINE, width=6.4),
+        circle(40, 0, 11, "none", stroke="#e0b050", width=4.2),
+        circle(40, 0, 4.5, "none", stroke="#b8862e", width=1.3),
+        path("M51,-6 L57,-8 L57,8 L51,6 Z", GOLD, stroke=LINE, width=1),
+        path("M32,-5 C34,-9 38,-11 42,-10", stroke="#fff4c8", width=1.6, stroke_linecap="round"),
+    ]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
+
+
+def disc(x, y, rx, ry, angle=0):
+    """A Reversi disc seen at a slant: black face up, white underneath."""
+    parts = [ellipse(0, ry * 0.35, rx, ry, "#f4f1ea", stroke=LINE, width=1.1),
+             ellipse(0, 0, rx, ry, "#1e1a22", stroke=LINE, width=1.1),
+             ellipse(-rx * 0.3, -ry * 0.3, rx * 0.35, ry * 0.25, "#5a5060", opacity=0.8)]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")]
+
+
+def dozing_arms():
+    """Screen-space arms of the dozing CG: one folded under her cheek, one stretched out towards
+    the board with a disc slipping from her fingers."""
+    folded = sleeve("M196,338 C172,356 160,400 168,434 C240,446 320,440 384,426 C392,414 388,392 372,386 "
+                    "C310,378 250,384 220,390 C220,372 216,354 210,342 Z", "M300,380 C296,398 298,416 304,434")
+    folded_cuff = cuff("M372,384 C382,386 392,400 392,412 C390,420 386,424 382,426 C388,412 384,394 372,384 Z")
+    folded_hand = [shape("M384,392 C400,388 414,396 414,408 C414,420 400,426 388,424 Z", "url(#tsSkin)", 1.3)]
+    stretched = sleeve("M296,418 C360,410 430,412 488,422 L492,456 C440,458 380,462 300,466 Z",
+                       "M420,416 C416,428 416,444 420,460")
+    stretched_cuff = cuff("M486,422 L498,424 L500,456 L490,456 Z")
+    fingers = [shape("M498,428 C512,424 524,428 530,436 C534,444 530,452 520,454 L498,456 Z", "url(#tsSkin)", 1.3),
+               shape("M518,436 C528,434 540,438 546,444 C548,448 544,450 540,448 C534,446 526,444 520,444 Z",
+                     "url(#tsSkin)", 1.1),
+               line("M506,444 C512,444 518,446 522,448", 0.9)]
+    return [stretched, stretched_cuff, disc(548, 440, 12, 6, -14), fingers, folded, folded_cuff, folded_hand]
+
+
+def resting_tail(x, y):
+    """The tail of the dozing CG, spilling from its ribbon at (x, y) over her arm onto the table."""
+    def p(dx, dy):
+        return f"{num(x + dx)},{num(y + dy)}"
+    return [shape(f"M{p(6, -6)} C{p(-26, -10)} {p(-66, 8)} {p(-84, 40)} C{p(-100, 66)} {p(-124, 92)} {p(-152, 108)} "
+                  f"C{p(-128, 108)} {p(-104, 96)} {p(-88, 82)} C{p(-92, 96)} {p(-100, 104)} {p(-110, 112)} "
+                  f"C{p(-80, 104)} {p(-60, 80)} {p(-46, 58)} C{p(-30, 34)} {p(-14, 18)} {p(8, 10)} Z", "url(#tsTail)", 1.5),
+            line(f"M{p(-10, 0)} C{p(-40, 8)} {p(-64, 34)} {p(-80, 62)}", 1.1, "#5e2e18"),
+            line(f"M{p(-4, 6)} C{p(-30, 20)} {p(-48, 46)} {p(-62, 72)}", 1.1, "#5e2e18"),
+            line(f"M{p(-20, -2)} C{p(-44, 4)} {p(-62, 22)} {p(-74, 42)}", 1.5, "#c07a4c", opacity=0.7)]
+
+
+def sleep_marks(x, y):
+    marks = []
+    for k, size in enumerate((10, 8, 6)):
+        mx, my = x + k * 18, y - k * 20
+        d = f"M{num(mx)},{num(my)} L{num(mx + size)},{num(my)} L{num(mx)},{num(my + size)} L{num(mx + size)},{num(my + size)}"
+        marks.append(path(d, stroke="#fff0c8", width=2.2, stroke_linecap="round", stroke_linejoin="round"))
+    return marks
+
+
+def back_view(expression, head_transform):
+    """Her whole figure from behind, the head turned back over her shoulder towards the viewer."""
+    skirt = [shape("M64,346 C54,380 40,420 28,470 C14,530 4,580 -8,640 L208,640 C196,580 186,530 172,470 "
+                   "C160,420 146,380 136,346 Z", "url(#tsDress)", 1.8),
+             path("M136,350 C146,380 160,420 172,470 C186,530 196,580 208,640 L170,640 C166,560 156,460 136,350 Z",
+                  "#17121b", opacity=0.55),
+             line("M90,380 C80,450 70,540 62,630", 1.3, DRESS_LIGHT, opacity=0.7),
+             line("M116,380 C124,450 134,540 144,630", 1.3, DRESS_LIGHT, opacity=0.5),
+             path("M62,352 C52,390 42,440 34,480 L42,482 C50,440 58,392 68,354 Z", APRON, stroke=LINE, width=1.1)]
+    back = [shape("M84,204 C66,208 46,214 36,222 C28,228 26,236 28,246 L40,272 C42,300 50,326 64,352 "
+                  "L136,352 C150,326 158,300 160,272 L172,246 C174,236 172,228 164,222 C154,214 134,208 116,204 Z",
+                  "url(#tsDress)", 1.8),
+            path("M100,214 L100,350", stroke="#17121b", width=1.4, opacity=0.8),
+            shape("M48,222 L58,218 L134,344 L122,346 Z", APRON, 1.2),
+            shape("M152,222 L142,218 L66,344 L78,346 Z", APRON, 1.2),
+            shape("M84,204 C90,214 110,214 116,204 L118,210 C110,222 90,222 82,210 Z", APRON, 1.2),
+            shape("M64,340 C86,346 114,346 136,340 L137,354 C114,360 86,360 63,354 Z", APRON, 1.4)]
+    bow = [shape("M100,348 C84,330 56,330 58,346 C60,362 86,362 100,352 Z", APRON, 1.4),
+           shape("M100,348 C116,330 144,330 142,346 C140,362 114,362 100,352 Z", APRON, 1.4),
+           shape("M96,352 C90,380 82,410 72,436 L86,432 L92,444 C100,414 104,384 104,354 Z", APRON, 1.3),
+           shape("M104,352 C112,380 120,404 132,428 L118,428 L114,440 C104,410 98,384 96,354 Z", APRON, 1.3),
+           line("M70,340 C78,344 86,346 94,348", 0.9, APRON_SHADE), line("M130,340 C122,344 114,346 106,348", 0.9, APRON_SHADE),
+           ellipse(100, 350, 7, 6, APRON, stroke=LINE, width=1.3)]
+    reach = sleeve("M164,222 C182,218 196,206 204,188 C210,170 216,146 222,118 L240,122 C236,150 230,176 222,198 "
+                   "C214,222 196,246 172,254 Z", "M188,236 C198,230 206,222 212,212")
+    reach_cuff = cuff("M222,118 L240,122 L242,110 L224,106 Z")
+    reach_hand = hand(232, 110, angle=8, scale=1.1, mirror=True, curled=(0, 1, 2))
+    hold = sleeve("M36,222 C20,226 12,242 14,262 C12,300 10,340 12,372 L36,374 C40,340 42,300 42,272 "
+                  "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
+    hold_cuff = cuff("M12,370 L36,372 L36,384 L12,382 Z")
+    hold_hand = hand(24, 384, angle=180, scale=1.05)
+    head_back = [group(tsumugi.back_hair(), transform=head_transform)]
+    head_front = [group(tsumugi.face(expression) + tsumugi.ponytail(), transform=head_transform)]
+    layers = [skirt, head_back, tsumugi.neck(), back, bow, hold, hold_cuff, hold_hand, reach, reach_cuff,
+              head_front, reach_hand]
+    return [element for layer in layers for element in layer]
