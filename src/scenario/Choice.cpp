@@ -1,9 +1,86 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
 #include "scenario/Choice.h"
+
+#include "platform/IntText.h"
 #include "platform/StringList.h"
+#include "scenario/Script.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void Choice::ChoiceScreen(int) {}
+namespace {
+
+constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20, OptionCount = 3;
+// All three option rows, so no line of the page before shows between or beside the options.
+constexpr Rect OptionArea{OptionX, OptionTop, OptionX + 200, OptionTop + OptionCount * OptionPitch};
+
+}  // namespace
+
+// While the choice is open ScriptCursor is the block's first line: the three option texts, then
+// the scene numbers of options 1 and 2 and the Character number of option 3.
+void Choice::ChoiceScreen(int mode) {
+  switch (mode) {
+    case 1: Open(); break;
+    case 2: Press(); break;
+    case 3: Release(); break;
+    case 4: f.Screens.SetScreen(ScreenState::Story); break;
+    default: break;
+  }
+}
+
+void Choice::Open() {
+  f.Text_Timer.SetEnabled(false);
+  f.Gfx.ShadeRect(1, OptionArea);
+  f.Gfx.SetTextStyle(0, 12, White);
+  f.Screens.ClearActiveButtons();
+  f.Play.LabelKind = 0;
+  for (int i = 1; i <= OptionCount; ++i) {
+    const std::string& text = OptionText(i);
+    if (text.empty()) continue;
+    f.Input.ActiveButtons[i] = 1;
+    DrawOption(i, text);
+  }
+}
+
+// An absent option cannot be pressed; a live one turns grey.
+void Choice::Press() {
+  int32_t& pressed = f.Play.PressedButton;
+  if (pressed < 1 || pressed > OptionCount) return;
+  if (f.Input.ActiveButtons[pressed] == 0) {
+    pressed = 0;
+    return;
+  }
+  f.Sound.PlayCue(1);
+  f.Gfx.SetTextStyle(2, 12, MiddleGrey);
+  DrawOption(pressed, OptionText(pressed));
+}
+
+// The option pressed is taken wherever the button comes up. Option 3 switches to the Character
+// its number line names, but only to one the game has a story and pictures for; any other number
+// is taken as the current Character, which replays that character's change scene.
+void Choice::Release() {
+  PlayState& play = f.Play;
+  const int32_t option = play.PressedButton;
+  if (option < 1 || option > OptionCount) return;
+  if (option == 3) {
+    const int32_t n = StrToInt(BlockLine(5));
+    if (n != play.Character && HasStory(n)) {
+      play.Character = static_cast<uint8_t>(n);
+      play.SceneNumber = 1;
+    }
+  } else {
+    play.SceneNumber = StrToInt(BlockLine(2 + option));
+  }
+  play.LabelKind = static_cast<uint8_t>(option);
+  play.ScriptCursor = 0;
+  ChoiceScreen(4);
+}
+
+const std::string& Choice::BlockLine(int offset) const { return f.ScriptLines->Get(f.Play.ScriptCursor + offset); }
+
+const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
+
+void Choice::DrawOption(int option, const std::string& text) {
+  f.Gfx.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);
+}
 
 }  // namespace tess

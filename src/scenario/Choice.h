@@ -1,5 +1,7 @@
 #pragma once
 // The choice screen: up to three options drawn over the story's text window.
+#include <string>
+
 namespace tess {
 
 class TXP_Form;
@@ -11,6 +13,13 @@ class Choice {
   void ChoiceScreen(int mode);
 
  private:
+  void Open();
+  void Press();
+  void Release();
+  // Line ScriptCursor + offset of the open choice block.
+  const std::string& BlockLine(int offset) const;
+  const std::string& OptionText(int option) const;
+  void DrawOption(int option, const std::string& text);
   TXP_Form& f;
 };
 

@@ -1,15 +1,215 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
+// How the story runs: the script is walked line by line from ScriptCursor. Entering the Story
+// screen runs a transition; its composing step calls RunScript(0), the scene start, which finds
+// the scene's label and executes the line after it (normally a background) onto BackBuffer. The
+// wipe reveals BackBuffer, and the finishing step calls ShowTextPage(0). From then on every click
+// calls ShowTextPage(0) again: it draws up to three text lines straight on the screen and starts
+// the blinking prompt, or, when the line at the cursor is a command, runs it with RunScript(code).
+// A command that changes the picture composes BackBuffer and begins a new transition of the
+// current screen, whose finish shows the next page; a face is drawn at once with its page. Text,
+// faces and the prompt live on the screen only, so every wipe removes them.
 #include "scenario/Interpreter.h"
+
+#include "gfx/ArchiveTables.h"
+#include "platform/IntText.h"
 #include "platform/StringList.h"
+#include "scenario/Script.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void Interpreter::RunScript(int32_t) {}
-void Interpreter::ShowTextPage(int32_t) {}
-void Interpreter::ClearTextWindow() {}
-void Interpreter::ShowFace(int32_t, std::string_view) {}
-void Interpreter::ShowPortrait(std::string_view) {}
-void Interpreter::PromptBlink(int32_t) {}
-void Interpreter::Text_TimerTimer() {}
+namespace {
+
+constexpr int BackgroundBase = 12;  // background v is picture 12 + v
+constexpr int FaceBase = 13, FaceMaskBase = 19;
+constexpr int PortraitBase = 25, PortraitMaskBase = 28;
+constexpr int EndNoticePicture = 36;
+constexpr int KeepBackground = 2;  // the background value that leaves the picture as it is
+constexpr int PortraitX = 256, PortraitY = 120;
+constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
+constexpr int PromptInterval = 400, PromptDrop = 5;
+
+// Picture base + value, or -1 (which draws nothing) when that lies outside the archive's table.
+int PictureId(int base, int32_t value) {
+  const int64_t id = int64_t{base} + value;
+  return id >= 0 && id < ImageCount ? static_cast<int>(id) : -1;
+}
+
+}  // namespace
+
+void Interpreter::RunScript(int32_t code) {
+  if (f.CG_Timer.Tag == 1) return;  // a CG viewed from the gallery owns the screen
+  PlayState& play = f.Play;
+  bool noTransition = false;
+  if (code == 0) {
+    if (play.ScriptCursor > 0) return;
+    IntroFaceShown = 0;
+    play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
+    if (play.ScriptCursor == 0) return;
+    code = f.Script.CommandCode();
+    noTransition = true;  // the scene start runs inside the transition that entered the screen
+  }
+  ++play.ScriptCursor;
+  const std::string arg(AssignmentValue(Line(play.ScriptCursor - 1)));
+  switch (code) {
+    case CmdBackground: ShowBackground(arg); break;
+    case CmdCg: ShowCgStep(arg, noTransition); break;
+    case CmdMatch: StartMatch(); return;
+    case CmdEndNotice: ShowEndNotice(); break;
+    case CmdFace:
+      ShowFace(0, arg);
+      noTransition = true;
+      break;
+    case CmdPortrait:
+      f.Files.DrawFullScreen(PictureId(BackgroundBase, play.CurrentBackground), true);
+      ShowPortrait(arg);
+      break;
+    case CmdChoice:
+      f.Screens.CurrentScreen = ScreenState::Choice;
+      f.Choices.ChoiceScreen(1);
+      return;
+    case CmdJump: Jump(); return;
+    default: break;
+  }
+  if (!noTransition) {
+    IntroFaceShown = 0;
+    f.Screens.TransitionControl(0);
+  }
+}
+
+void Interpreter::ShowBackground(std::string_view name) {
+  const int32_t v = f.Script.NameValue(name);
+  if (v == KeepBackground) return;
+  f.Play.CurrentBackground = static_cast<uint8_t>(v);
+  f.Files.DrawFullScreen(PictureId(BackgroundBase, v), true);
+}
+
+// Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
+// the one already running when the CG opens a scene, and one begun in the finishing step of
+// another (the CG as the first line after a wipe). In both the CG is prepared here.
+void Interpreter::ShowCgStep(std::string_view name, bool noTransition) {
+  PlayState& play = f.Play;
+  play.CurrentCg = static_cast<uint8_t>(f.Script.FindCg(name));
+  if (play.CurrentCg == 0) {
+    f.Files.DrawFullScreen(BackgroundBase, true);
+    return;
+  }
+  if (play.SceneNumber >= 0) f.Screens.UpdateProgress(3);
+  f.Screens.CurrentScreen = ScreenState::CgShow;
+  if (noTransition || InTransitionFinish()) f.Cg.ShowCg();
+}
+
+// The continue flag is set before the scene number is read, so a bad number line leaves it set.
+void Interpreter::StartMatch() {
+  PlayState& play = f.Play;
+  f.Screens.UpdateProgress(4);
+  const std::string& next = Line(play.ScriptCursor);
+  if (!next.empty()) play.SceneNumber = StrToInt(next);
+  play.ScriptCursor = 0;
+  play.LabelKind = 0;
+  IntroFaceShown = 0;
+  f.Screens.SetScreen(ScreenState::MatchIntro);
+}
+
+void Interpreter::ShowEndNotice() {
+  PlayState& play = f.Play;
+  play.SceneNumber = StrToInt(Line(play.ScriptCursor));
+  play.ScriptCursor = 0;
+  IntroFaceShown = 0;
+  f.Files.DrawImage(0, 0, BackgroundBase, true);
+  f.Files.DrawImage(80, 20, EndNoticePicture, true);
+  f.Screens.CurrentScreen = ScreenState::EndNotice;
+}
+
+// A text line after the ending's label waits for the next click: RunScript(0) does nothing once
+// the cursor is set.
+void Interpreter::Jump() {
+  PlayState& play = f.Play;
+  const int32_t ending = StrToInt(Line(play.ScriptCursor));
+  play.LabelKind = 4;
+  play.ScriptCursor = f.Script.FindLabel(ending);
+  if (play.ScriptCursor == 0) return;
+  RunScript(f.Script.CommandCode());
+}
+
+void Interpreter::ShowTextPage(int32_t indent) {
+  PlayState& play = f.Play;
+  if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
+  if (play.ScriptCursor == 0) {
+    f.Gfx.DrawTextLine(0, f.Script.BuildLabel(play.SceneNumber));
+    return;
+  }
+  if (const int32_t code = f.Script.CommandCode(); code != 0) {
+    RunScript(code);
+    return;
+  }
+  f.Gfx.SetTextStyle(0, 12, White);
+  const int x = indent == 0 ? 100 : 200;
+  ClearTextWindow();
+  int32_t k = 0;
+  std::string_view next;
+  do {
+    f.Gfx.TextOut(x, PageLineTop + LinePitch * k, Line(play.ScriptCursor + k));
+    ++k;
+    next = Line(play.ScriptCursor + k);
+  } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
+  PromptBlink(0);
+  play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
+}
+
+void Interpreter::ClearTextWindow() { f.Gfx.ShadeRect(1, TextWindow); }
+
+void Interpreter::ShowFace(int32_t mode, std::string_view name) {
+  if (IntroFaceShown == 0) {
+    f.Gfx.RevealRect(FacePanel);
+    f.Gfx.RevealRect(TextWindow);
+  }
+  if (mode != 0)
+    ClearTextWindow();
+  else
+    ShowTextPage(1);
+  const int32_t v = f.Script.NameValue(name);
+  if (v > 0)
+    f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, PictureId(FaceBase, v), PictureId(FaceMaskBase, v), f.ImageBa);
+  IntroFaceShown = mode;
+}
+
+void Interpreter::ShowPortrait(std::string_view name) {
+  const int32_t v = f.Script.NameValue(name);
+  f.Gfx.DrawMasked(PortraitX, PortraitY, PictureId(PortraitBase, v), PictureId(PortraitMaskBase, v), *f.BackBuffer);
+}
+
+// The blink phase lives in Text_Timer's Tag: 0 when the prompt starts, then 1, 0, 1, ...
+void Interpreter::PromptBlink(int32_t mode) {
+  Timer& timer = f.Text_Timer;
+  switch (mode) {
+    case 0:
+      timer.Tag = 0;
+      timer.SetInterval(PromptInterval);
+      if (!timer.Enabled()) timer.SetEnabled(true);
+      break;
+    case 1:
+      if (IntroFaceShown == 0)
+        f.Gfx.ShadeRect(1, PromptCell);
+      else
+        f.Gfx.RevealRect(PromptCell);
+      f.Gfx.SetTextStyle(0, 12, White);
+      f.Gfx.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (timer.Tag % 2), std::string(PromptGlyph));
+      break;
+    case 2: timer.Tag = timer.Tag == 0 ? 1 : 0; break;
+    default: break;
+  }
+}
+
+void Interpreter::Text_TimerTimer() {
+  PromptBlink(1);
+  PromptBlink(2);
+}
+
+const std::string& Interpreter::Line(int32_t index) const { return f.ScriptLines->Get(index); }
+
+// True only inside a transition's finishing step: ScreenPhase(1) has just stopped Cha_Timer and
+// set its step back to 0, and the tick running it advances the step once more when it returns
+// (a finished transition rests at step 1). A transition begun now starts at its wipe.
+bool Interpreter::InTransitionFinish() const { return !f.Cha_Timer.Enabled() && f.Cha_Timer.Tag == 0; }
 
 }  // namespace tess

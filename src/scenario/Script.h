@@ -2,9 +2,12 @@
 // The script's lookups: labels built from the play state and found by line search, names and
 // their integer values, command codes and CG names. Nothing is indexed: every lookup scans
 // ScriptLines from the first line, as the script is small.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "gfx/ArchiveTables.h"
 
 namespace tess {
 
@@ -25,14 +28,21 @@ enum ScriptCommand : int32_t {
 inline constexpr std::string_view PageBreakLine = "＜";
 inline constexpr std::string_view BlockEndLine = "END";
 
+// The start of every scene label of a character, indexed by Character from 0.
+inline constexpr std::array<std::string_view, 2> LabelPrefix = {"*maid_", "*maid_"};
+
+// True for a Character the game has a story and pictures for: a label prefix, and an opponent
+// number (1-based) whose portraits the archive holds. With the shipped tables that is 1 alone.
+constexpr bool HasStory(int32_t character) { return character >= 1 && character < int32_t{LabelPrefix.size()}; }
+
 // True when the line's first "=" stands at the second character or later.
 bool IsAssignmentLine(std::string_view line);
-// The text before / after the first "=".
+// The text before / after the first "=" (both empty for a line without one).
 std::string_view AssignmentName(std::string_view line);
 std::string_view AssignmentValue(std::string_view line);
 
-// The first CgTable position whose ScriptName equals name exactly; 0 if none.
-int32_t FindCg(std::string_view name);
+// The first position 1..5 of table whose ScriptName equals name exactly; 0 if none.
+int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view name);
 
 class Script {
  public:
@@ -44,9 +54,12 @@ class Script {
   int32_t CommandCode() const;
   // Index of the first line equal to label (ASCII case ignored) + 1; 0 when absent.
   int32_t LineAfter(std::string_view label) const;
+  // The game's CG table searched for a script's CG name.
+  int32_t FindCg(std::string_view name) const;
 
  private:
   const StringList& Lines() const;
+  std::string Prefix() const;
   TXP_Form& f;
 };
 

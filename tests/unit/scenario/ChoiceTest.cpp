@@ -1,0 +1,151 @@
+#include "scenario/Choice.h"
+
+#include <gtest/gtest.h>
+
+#include "scenario/StoryFixture.h"
+
+namespace tess::test {
+namespace {
+
+// Rows of the three options, for the pointer.
+constexpr int OptionY[] = {0, 525, 545, 565};
+
+// A scene 4 whose page leads to a choice with the given block, and the scenes it can lead to.
+std::string ChoiceScript(const std::string& block) {
+  return "*maid_4\nbg=room\n一\n二\nchoice=\n" + block +
+         "*maid_com_7\nbg=garden\n七の話\n＜\n"
+         "*maid_com_8\nbg=garden\n八の話\n＜\n"
+         "*maid_change_1\nbg=garden\n交代\n＜\n";
+}
+
+class ChoiceTest : public StoryTest {
+ protected:
+  // Starts at scene 4 and clicks through its page to the choice.
+  void OpenChoice(const std::string& block, uint8_t character = 1) {
+    BeginStory(ChoiceScript(block));
+    g().Play.SceneNumber = 4;
+    g().Play.Character = character;
+    FinishTransition();
+    TakePage();
+    ClickOn();
+  }
+  void Choose(int option, int releaseX = 300) {
+    g().MouseDown(MouseButton::Left, 300, OptionY[option]);
+    g().MouseUp(MouseButton::Left, releaseX, OptionY[option]);
+  }
+};
+
+TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
+  BeginStory(ChoiceScript("はい\n\n別の人\n7\n8\n1\n"));
+  g().Play.SceneNumber = 4;
+  FinishTransition();
+  TakePage();
+  for (auto [x, y] : {std::pair{210, 545}, {399, 579}, {200, 520}}) g().ImageBa.SetPixel(x, y, 0x123456);
+  g().Play.LabelKind = 2;
+  ClickOn();
+
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_FALSE(g().Cha_Timer.Enabled()) << "the choice has no transition";
+  EXPECT_FALSE(g().Text_Timer.Enabled()) << "the prompt stops";
+  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
+  EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
+  EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 560, "別の人"}}));
+  for (auto [x, y] : {std::pair{210, 545}, {399, 579}, {200, 520}})
+    EXPECT_EQ(Screen(x, y), Shaded(PictureColour(12))) << "all three rows are darkened afresh at " << x << ", " << y;
+  EXPECT_EQ(Screen(400, 579), Shaded(PictureColour(12)));
+}
+
+TEST_F(ChoiceTest, AnAbsentOptionCannotBePressed) {
+  OpenChoice("はい\n\n別の人\n7\n8\n1\n");
+  host.ClearRecords();
+  Choose(2);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_TRUE(host.Sounds.empty());
+  EXPECT_TRUE(host.Texts.empty());
+  EXPECT_EQ(g().Play.PressedButton, 0);
+}
+
+TEST_F(ChoiceTest, WithEveryOptionEmptyNoClickLeavesTheScreen) {
+  OpenChoice("\n\n\n7\n8\n1\n");
+  EXPECT_EQ((std::array<uint8_t, 5>{}), g().Input.ActiveButtons);
+  for (int option = 1; option <= 3; ++option) Choose(option);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+}
+
+TEST_F(ChoiceTest, PressingTurnsTheOptionGreyWithACue) {
+  OpenChoice("はい\nいいえ\n別の人\n7\n8\n1\n");
+  host.ClearRecords();
+  g().MouseDown(MouseButton::Left, 300, OptionY[2]);
+  EXPECT_EQ(host.Sounds, std::vector<std::string>{"data/wav/h_1.wav"});
+  ASSERT_EQ(host.Texts.size(), 1u);
+  EXPECT_EQ(host.Texts[0].Text, "いいえ");
+  EXPECT_EQ(host.Texts[0].Y, 540);
+  EXPECT_EQ(host.Texts[0].Style.Colour, MiddleGrey);
+  EXPECT_FALSE(host.Texts[0].Style.Opaque);
+}
+
+struct Release {
+  int option;
+  uint8_t characterBefore;
+  const char* option3Number;
+  int32_t scene;
+  uint8_t character;
+  const char* page;
+};
+
+class ChoiceReleaseTest : public ChoiceTest, public ::testing::WithParamInterface<Release> {};
+
+// Released away from the options, the pressed option is still the one chosen.
+TEST_P(ChoiceReleaseTest, LeadsToTheOptionsScene) {
+  const Release& r = GetParam();
+  OpenChoice(std::string("はい\nいいえ\n別の人\n7\n8\n") + r.option3Number + "\n", r.characterBefore);
+  Choose(r.option, 700);
+  EXPECT_EQ(g().Play.LabelKind, r.option);
+  EXPECT_EQ(g().Play.ScriptCursor, 0);
+  EXPECT_EQ(g().Play.SceneNumber, r.scene);
+  EXPECT_EQ(g().Play.Character, r.character);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  TakePage();
+  FinishTransition();
+  EXPECT_EQ(TakePage(), PageAt(100, {r.page}));
+  EXPECT_EQ(g().Play.LabelKind, r.option) << "until the next match or choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ChoiceReleaseTest,
+    ::testing::Values(Release{1, 1, "1", 7, 1, "七の話"}, Release{2, 1, "1", 8, 1, "八の話"},
+                      // The same character: nothing changes but the label kind.
+                      Release{3, 1, "1", 4, 1, "交代"},
+                      // A character without a story is refused, as if the same one were chosen.
+                      Release{3, 1, "2", 4, 1, "交代"}, Release{3, 1, "0", 4, 1, "交代"},
+                      Release{3, 1, "257", 4, 1, "交代"},
+                      // Another character with a story: it takes over from its scene 1.
+                      Release{3, 0, "1", 1, 1, "交代"}));
+
+TEST_F(ChoiceTest, ABadNumberLineLeavesTheChoiceOpen) {
+  OpenChoice("はい\nいいえ\n別の人\nseven\n8\n1\n");
+  Choose(1);
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("'seven' is not a valid integer value"), std::string::npos);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Play.PressedButton, 1) << "the failed release did not clear it";
+  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
+  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.SceneNumber, 4);
+}
+
+TEST_F(ChoiceTest, ABlockCutShortByTheScriptsEndIsAnIndexError) {
+  BeginStory("*op\nbg=room\n一\nchoice=\nはい\nいいえ");
+  FinishTransition();
+  TakePage();
+  ClickOn();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("List index out of bounds"), std::string::npos);
+  EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 540, "いいえ"}}));
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+}
+
+}  // namespace
+}  // namespace tess::test

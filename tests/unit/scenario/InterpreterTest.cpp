@@ -1,0 +1,307 @@
+#include "scenario/Interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include "scenario/StoryFixture.h"
+
+namespace tess::test {
+namespace {
+
+using InterpreterTest = StoryTest;
+
+TEST_F(InterpreterTest, PagesEndAfterThreeLinesAtAPageBreakOrBeforeACommand) {
+  StartStory(
+      "*op\nbg=room\n一\n二\n三\n＜\n四\n五\n＜\n六\n＜\n＜\n七\n八\n九\nbg=garden\n十\n＜\n");
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(TakePage(), PageAt(100, {"一", "二", "三"}));
+  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("四")) << "the page break after a full page is consumed";
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(100, {"四", "五"}));
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(100, {"六"}));
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(100, {"＜", "七", "八"})) << "a page break that starts a page is text";
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(100, {"九"})) << "a command ends the page";
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+
+  ClickOn();
+  EXPECT_TRUE(TakePage().empty());
+  EXPECT_TRUE(g().Cha_Timer.Enabled()) << "the background command wipes the screen";
+  FinishTransition();
+  EXPECT_EQ(Screen(400, 100), PictureColour(13));
+  EXPECT_EQ(TakePage(), PageAt(100, {"十"}));
+}
+
+TEST_F(InterpreterTest, PagesAreWhiteTwelvePointTextOverTheDarkenedWindow) {
+  StartStory("*op\nbg=garden\n一\n＜\n");
+  const std::vector<TextDrawn> texts = host.TextsOn(g().ImageBa);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Style.Colour, White);
+  EXPECT_EQ(texts[0].Style.SizePt, 12);
+  EXPECT_FALSE(texts[0].Style.Opaque);
+  EXPECT_EQ(Screen(0, 500), Shaded(PictureColour(13)));
+  EXPECT_EQ(Screen(799, 599), Shaded(PictureColour(13)));
+  EXPECT_EQ(Screen(0, 499), PictureColour(13));
+  EXPECT_EQ(Back(0, 500), PictureColour(13)) << "BackBuffer is never written by a page";
+}
+
+TEST_F(InterpreterTest, TheLineAfterASceneLabelIsPassedEvenWhenItIsText) {
+  StartStory("*maid_5\n見えない行\n最初の行\n＜\n", 5);
+  EXPECT_EQ(TakePage(), PageAt(100, {"最初の行"}));
+}
+
+TEST_F(InterpreterTest, AFaceAndItsPageAppearAtOnceBesideIt) {
+  StartStory("*op\nbg=room\n一\nface=smile\n顔の横\n二行目\n＜\nface=noface\n三\n＜\nface=huge\n四\n＜\n");
+  TakePage();
+  ClickOn();
+  EXPECT_FALSE(g().Cha_Timer.Enabled()) << "no wipe for a face";
+  EXPECT_EQ(TakePage(), PageAt(200, {"顔の横", "二行目"}));
+  EXPECT_EQ(Screen(0, 380), PictureColour(14));
+  EXPECT_EQ(Screen(7, 387), PictureColour(14));
+  EXPECT_EQ(Screen(8, 388), PictureColour(12)) << "the face panel above the window shows the background";
+  EXPECT_TRUE(g().Text_Timer.Enabled());
+  EXPECT_EQ(g().Story.IntroFaceShown, 0);
+
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(200, {"三"}));
+  EXPECT_EQ(Screen(0, 380), PictureColour(12)) << "a face without a value: the earlier face is removed";
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(200, {"四"}));
+  EXPECT_EQ(Screen(0, 380), PictureColour(12)) << "a face number beyond the archive's pictures draws nothing";
+  EXPECT_TRUE(host.Errors.empty());
+}
+
+TEST_F(InterpreterTest, TheIntroductionsFaceClearsTheWindowAndKeepsThePromptCellUndarkened) {
+  StartStory("*op\nbg=room\n一\n＜\n");
+  g().Story.ShowFace(1, "grin");
+  EXPECT_EQ(g().Story.IntroFaceShown, 1);
+  EXPECT_EQ(Screen(0, 380), PictureColour(15));
+  EXPECT_EQ(Screen(400, 550), Shaded(PictureColour(12)));
+  g().Story.PromptBlink(0);
+  Wait(400);
+  EXPECT_EQ(Screen(771, 571), PictureColour(12)) << "the prompt cell is copied from BackBuffer";
+}
+
+struct PageCommand {
+  const char* command;
+  Rgb background;  // BackBuffer away from the portrait
+  Rgb atPortrait;  // BackBuffer at (256, 120)
+  uint8_t currentBackground;
+};
+
+class PageCommandTest : public StoryTest, public ::testing::WithParamInterface<PageCommand> {};
+
+TEST_P(PageCommandTest, ComposesBackBufferAndWipesToTheNextPage) {
+  const PageCommand& c = GetParam();
+  StartStory(std::string("*op\nbg=garden\n一\n") + c.command + "\n二\n＜\n");
+  TakePage();
+  g().Story.IntroFaceShown = 1;
+  ClickOn();
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(g().Story.IntroFaceShown, 0);
+  FinishTransition();
+  EXPECT_EQ(Back(600, 100), c.background);
+  EXPECT_EQ(Back(256, 120), c.atPortrait);
+  EXPECT_EQ(g().Play.CurrentBackground, c.currentBackground);
+  EXPECT_EQ(g().Play.CurrentCg, 0);
+  EXPECT_EQ(TakePage(), PageAt(100, {"二"}));
+  EXPECT_TRUE(host.Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PageCommandTest,
+    ::testing::Values(PageCommand{"bg=room", PictureColour(12), PictureColour(12), 0},
+                      PageCommand{"bg=keep", PictureColour(13), PictureColour(13), 1},
+                      PageCommand{"cg=nothing.bmp", PictureColour(12), PictureColour(12), 1},
+                      PageCommand{"portrait=stand", PictureColour(13), PictureColour(26), 1},
+                      PageCommand{"portrait=far", PictureColour(13), PictureColour(13), 1},
+                      PageCommand{"nine=1", PictureColour(13), PictureColour(13), 1}));
+
+TEST_F(InterpreterTest, ACgOpeningASceneIsShownByTheTransitionThatEntersIt) {
+  StartStory("*op\ncg=od02t.bmp\n一\n＜\n");
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(Screen(400, 100), Rgb{0x500000});
+  EXPECT_EQ(g().Play.CurrentCg, 2);
+  EXPECT_EQ((std::array<int32_t, 6>{0, 0, 1, 0, 0, 0}), g().Progress.CgUnlocked);
+  EXPECT_EQ(TakePage(), PageAt(100, {"一"}));
+}
+
+TEST_F(InterpreterTest, ACgReachedByAClickIsShownByANewTransition) {
+  StartStory("*op\nbg=room\n一\ncg=mei02t.bmp\n二\n＜\n");
+  TakePage();
+  ClickOn();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::CgShow);
+  EXPECT_EQ(Back(400, 100), PictureColour(12)) << "the show starts at the transition's first tick";
+  Wait(30);
+  EXPECT_EQ(Back(400, 100), Rgb{0x280000});
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  FinishTransition();
+  EXPECT_EQ(Screen(400, 100), Rgb{0x280000});
+  EXPECT_EQ(g().Progress.CgUnlocked[1], 1);
+  EXPECT_EQ(TakePage(), PageAt(100, {"二"}));
+}
+
+TEST_F(InterpreterTest, ACgRightAfterAWipeIsStillShown) {
+  StartStory("*op\nbg=room\n一\nbg=garden\ncg=beb03t.bmp\n二\n＜\n");
+  TakePage();
+  ClickOn();
+  Wait(27 * 30);  // the garden's transition, whose finish meets the CG
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(Back(400, 100), Rgb{0x780000}) << "so the CG was prepared by the CG step itself";
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  FinishTransition();
+  EXPECT_EQ(Screen(400, 100), Rgb{0x780000});
+  EXPECT_EQ(g().Progress.CgUnlocked[3], 1);
+  EXPECT_EQ(TakePage(), PageAt(100, {"二"}));
+}
+
+TEST_F(InterpreterTest, ACgShownWhileTheSceneNumberIsNegativeIsNotUnlocked) {
+  StartStory("*maid_-2\ncg=s02t.bmp\n一\n＜\n", -2);
+  EXPECT_EQ(Screen(400, 100), Rgb{0xA00000});
+  EXPECT_EQ((std::array<int32_t, 6>{}), g().Progress.CgUnlocked);
+}
+
+struct MatchNumber {
+  const char* numberLine;
+  int32_t scene;
+};
+
+class MatchCommandTest : public StoryTest, public ::testing::WithParamInterface<MatchNumber> {};
+
+TEST_P(MatchCommandTest, TakesTheNextSceneFromItsNumberLine) {
+  StartStory(std::string("*maid_com_7\nbg=room\n一\nmatch=\n") + GetParam().numberLine + "\n", 7, 1);
+  g().Story.IntroFaceShown = 1;
+  ClickOn();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(g().Play.SceneNumber, GetParam().scene);
+  EXPECT_EQ(g().Play.ScriptCursor, 0);
+  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Story.IntroFaceShown, 0);
+  EXPECT_EQ(g().Progress.CanContinue, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberLines, MatchCommandTest,
+                         ::testing::Values(MatchNumber{"", 7}, MatchNumber{"3", 3}, MatchNumber{"$10", 16}));
+
+TEST_F(InterpreterTest, TheEndCommandComposesTheNoticeAndStoresItsNumber) {
+  archive.SetPicture(36, Solid(8, 8, 0x0000FF));
+  StartStory("*op\nbg=garden\n一\nnotice=\n5\n");
+  ClickOn();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::EndNotice);
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(g().Play.SceneNumber, 5);
+  EXPECT_EQ(g().Play.ScriptCursor, 0);
+  EXPECT_EQ(Back(0, 0), PictureColour(12));
+  EXPECT_EQ(Back(80, 20), Rgb{0x0000FF});
+}
+
+constexpr const char* Endings = "*end_1\nbg=garden\n終わり\n＜\n*end_2\n最後の言葉\n＜\n";
+
+TEST_F(InterpreterTest, AJumpRunsTheOpeningCommandOfItsEnding) {
+  StartStory(std::string("*op\nbg=room\n一\njump=\n1\n") + Endings);
+  TakePage();
+  ClickOn();
+  EXPECT_EQ(g().Play.LabelKind, 4);
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  FinishTransition();
+  EXPECT_EQ(Screen(400, 100), PictureColour(13));
+  EXPECT_EQ(TakePage(), PageAt(100, {"終わり"}));
+}
+
+TEST_F(InterpreterTest, TextAfterAnEndingsLabelWaitsForTheNextClick) {
+  StartStory(std::string("*op\nbg=room\n一\njump=\n2\n") + Endings);
+  TakePage();
+  ClickOn();
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  EXPECT_TRUE(TakePage().empty());
+  ClickOn();
+  EXPECT_EQ(TakePage(), PageAt(100, {"最後の言葉"}));
+}
+
+TEST_F(InterpreterTest, AJumpToAMissingEndingStopsAndTheNextClickNamesTheLabel) {
+  StartStory("*op\nbg=room\n一\njump=\n9\n");
+  TakePage();
+  ClickOn();
+  EXPECT_EQ(g().Play.ScriptCursor, 0);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  ClickOn();
+  EXPECT_EQ(host.TextsOn(*g().BackBuffer).size(), 1u) << "the notice is drawn on both canvases";
+  EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*end_0"}}));
+}
+
+TEST_F(InterpreterTest, AMissingSceneNamesItsLabelAfterTheWipeAndOnEveryClick) {
+  StartStory("*op\nbg=room\n", 9);
+  EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*maid_9"}}));
+  ClickOn();
+  EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*maid_9"}}));
+  EXPECT_TRUE(host.Errors.empty());
+}
+
+TEST_F(InterpreterTest, ThePromptAppearsOneIntervalAfterThePageAndBobs) {
+  StartStory("*op\nbg=room\n一\n＜\n二\n＜\n");
+  auto prompts = [&] {
+    std::vector<int> ys;
+    for (const TextDrawn& t : host.TextsOn(g().ImageBa))
+      if (t.Text == "▼" && t.X == 770) ys.push_back(t.Y);
+    host.Texts.clear();
+    return ys;
+  };
+  prompts();
+  Wait(399);
+  EXPECT_TRUE(prompts().empty());
+  Wait(1);
+  EXPECT_EQ(prompts(), std::vector<int>{570});
+  EXPECT_EQ(Screen(771, 571), Shaded(PictureColour(12)));
+  Wait(800);
+  EXPECT_EQ(prompts(), (std::vector<int>{575, 570}));
+  Wait(200);
+  ClickOn();
+  EXPECT_EQ(g().Text_Timer.Tag, 0) << "a new page starts the blink from its first phase";
+}
+
+TEST_F(InterpreterTest, NothingRunsWhileACgIsViewedFromTheGallery) {
+  StartStory("*op\nbg=room\n一\nbg=garden\n");
+  g().CG_Timer.Tag = 1;
+  g().Story.RunScript(CmdBackground);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  g().Play.ScriptCursor = 0;
+  g().Story.RunScript(0);
+  EXPECT_EQ(g().Play.ScriptCursor, 0);
+  EXPECT_EQ(Back(400, 100), PictureColour(12));
+}
+
+struct BadNumber {
+  const char* command;
+  uint8_t canContinue;
+};
+
+class BadNumberLineTest : public StoryTest, public ::testing::WithParamInterface<BadNumber> {};
+
+TEST_P(BadNumberLineTest, EndsTheEventAfterTheCommandLineWasPassed) {
+  StartStory(std::string("*op\nbg=room\n一\n") + GetParam().command + "\n二つ\n");
+  ClickOn();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("'二つ' is not a valid integer value"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("二つ"));
+  EXPECT_EQ(g().Progress.CanContinue, GetParam().canContinue);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BadNumberLineTest,
+                         ::testing::Values(BadNumber{"match=", 1}, BadNumber{"notice=", 0}, BadNumber{"jump=", 0}));
+
+TEST_F(InterpreterTest, AScriptEndingInsideAPageIsAnIndexError) {
+  StartStory("*op\nbg=room\n一\n二");
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("List index out of bounds"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("一")) << "the page did not move on";
+  EXPECT_FALSE(g().Text_Timer.Enabled());
+  EXPECT_FALSE(g().Cha_Timer.Enabled()) << "the transition still ended";
+}
+
+}  // namespace
+}  // namespace tess::test
