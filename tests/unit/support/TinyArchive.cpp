@@ -36,8 +36,6 @@ Bitmap CoordinatePicture(int width, int height) {
 
 Bitmap Solid(int width, int height, Rgb colour) { return Bitmap(width, height, colour); }
 
-Rgb TinyArchive::DefaultColour(int imageId) { return static_cast<Rgb>(0x100000 * (imageId % 16) + 0x0101 * imageId + 1); }
-
 TinyArchive::TinyArchive() {
   previousDir_ = std::filesystem::current_path().string();
   std::string pattern = (std::filesystem::temp_directory_path() / "tess-archive-XXXXXX").string();

@@ -25,7 +25,9 @@ class TinyArchive {
   // Every picture defaults to an 8x8 picture of its own colour (DefaultColour); masks to
   // uniform 24-bit masks of weight 255 the size of their picture; the wipe mask to 32x600 with
   // weights falling from 255 to 0 across the first 32 bytes of each row.
-  static Rgb DefaultColour(int imageId);
+  static constexpr Rgb DefaultColour(int imageId) {
+    return static_cast<Rgb>(0x100000 * (imageId % 16) + 0x0101 * imageId + 1);
+  }
   void SetPicture(int imageId, const Bitmap& picture);
   // A 24-bit mask whose every stored byte is `weight`.
   void SetMask(int imageId, int width, int height, uint8_t weight);
