@@ -21,6 +21,7 @@ std::vector<uint8_t> MaskBmp(int width, int height, uint8_t weight) {
 }
 
 void WriteAt(std::FILE* file, long offset, const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return;
   if (std::fseek(file, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
     throw std::runtime_error("cannot write the test archive");
 }
