@@ -1,27 +1,27 @@
-"""Arms and props for the CG illustrations, in Tsumugi's own frame (see tsumugi.py): each pose
-function returns the arms as two lists of pieces, (behind the tail, in front of it)."""
+"""Poses and props for the CG illustrations, in Tsumugi's own frame (see tsumugi.py). The arm
+poses return two lists of pieces, (behind the tail, in front of it); the dozing CG's arms and
+tail are drawn in screen pixels, and `back_view` is her whole figure seen from behind."""
 
 import tsumugi
 from svg import path, ellipse, circle, group, num
-from tsumugi import (LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, RIBBON, SKIN_SHADE, shape, line, sleeve, cuff, hand)
+from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, SKIN_SHADE, shape, line, sleeve, cuff, hand
 
 PORCELAIN = "#fbf8f2"
 PORCELAIN_SHADE = "#dcd4cc"
 TEA = "#b8682c"
 
 
-def fist(x, y, angle=0, scale=1.0, mirror=False):
+def fist(x, y, angle, scale):
     """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
     parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
                    "url(#tsSkin)", 1.2),
              line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
              shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
              line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
-    flip = " scale(-1,1)" if mirror else ""
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)}){flip}")]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
-def teapot(x, y, angle, scale=1.0):
+def teapot(x, y, angle):
     """A white teapot with a green band; its own centre at (x, y), tipped by `angle` degrees."""
     parts = [
         shape("M-44,-6 C-62,-10 -64,18 -40,16 L-36,10 C-52,12 -50,-2 -40,-2 Z", PORCELAIN, 1.4),
@@ -33,7 +33,7 @@ def teapot(x, y, angle, scale=1.0):
         circle(0, -35, 4.5, PORCELAIN, stroke=LINE, width=1.2),
         ellipse(-20, -12, 6, 3, "#ffffff", opacity=0.9),
     ]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")]
 
 
 def pour_arms():
@@ -47,7 +47,7 @@ def pour_arms():
                   "C90,276 60,294 44,304 C42,292 42,282 42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     near_cuff = cuff("M116,262 L124,282 L132,278 L124,258 Z")
     grip = fist(131, 258, angle=-30, scale=1.2)
-    pot = teapot(192, 262, 24, 1.0)
+    pot = teapot(192, 262, 24)
     stream = [path("M250,270 C256,286 258,304 258,330 L254,330 C254,304 252,288 247,273 Z", TEA, opacity=0.9),
               line("M251,276 C254,292 255,308 255,326", 0.8, "#f0c080")]
     return [far, far_cuff], [pot, near, near_cuff, grip, lid_hand, stream]
@@ -60,7 +60,7 @@ def offer_arms():
     near_forearm = sleeve("M22,326 C34,298 48,268 62,242 L80,252 C68,278 56,304 46,330 C40,340 26,338 22,326 Z")
     near_cuff = cuff("M60,240 L80,252 L86,242 L66,230 Z")
     grip = fist(80, 228, angle=-70, scale=1.3)
-    key = old_key(80, 236, 90, 1.0)
+    key = old_key(80, 236, 90)
     far = sleeve("M164,222 C180,226 188,242 186,262 C186,292 184,318 176,336 C166,346 152,344 148,334 "
                  "C146,322 144,312 140,304 L156,290 C158,296 158,300 160,306 C160,294 158,282 158,272 "
                  "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,266")
@@ -69,7 +69,7 @@ def offer_arms():
     return [far], [far_cuff, heart_hand, near, near_forearm, near_cuff, key, grip]
 
 
-def old_key(x, y, angle, scale):
+def old_key(x, y, angle):
     """The house's old brass key on its crimson ribbon. (x, y) is where the ribbon is held; the
     key lies along +x of its frame, so `angle` 90 lets it hang straight down."""
     ribbon = "#b8323a"
@@ -85,10 +85,10 @@ def old_key(x, y, angle, scale):
         path("M51,-6 L57,-8 L57,8 L51,6 Z", GOLD, stroke=LINE, width=1),
         path("M32,-5 C34,-9 38,-11 42,-10", stroke="#fff4c8", width=1.6, stroke_linecap="round"),
     ]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")]
 
 
-def disc(x, y, rx, ry, angle=0):
+def disc(x, y, rx, ry, angle):
     """A Reversi disc seen at a slant: black face up, white underneath."""
     parts = [ellipse(0, ry * 0.35, rx, ry, "#f4f1ea", stroke=LINE, width=1.1),
              ellipse(0, 0, rx, ry, "#1e1a22", stroke=LINE, width=1.1),
@@ -160,7 +160,7 @@ def back_view(expression, head_transform):
     reach = sleeve("M164,222 C182,218 196,206 204,188 C210,170 216,146 222,118 L240,122 C236,150 230,176 222,198 "
                    "C214,222 196,246 172,254 Z", "M188,236 C198,230 206,222 212,212")
     reach_cuff = cuff("M222,118 L240,122 L242,110 L224,106 Z")
-    reach_hand = hand(232, 110, angle=8, scale=1.1, mirror=True, curled=(0, 1, 2))
+    reach_hand = hand(232, 110, angle=8, scale=1.1, mirror=True, curled=(0, 1, 2, 3))
     hold = sleeve("M36,222 C20,226 12,242 14,262 C12,300 10,340 12,372 L36,374 C40,340 42,300 42,272 "
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     hold_cuff = cuff("M12,370 L36,372 L36,384 L12,382 Z")

@@ -1,9 +1,9 @@
 """The house's rooms and garden, shared by the story backgrounds and the CGs.
 
-Each function returns SVG elements in screen pixels (800x600). A `mood` switches the light:
-"day" for the bright parlour, "evening" for lamplight, "sunset" for the terrace."""
+Each function returns SVG elements in screen pixels (800x600). The parlour takes a mood, "day"
+or "evening" (night at the window, lamps lit); the terrace and the garden are seen at sunset."""
 
-from svg import path, ellipse, circle, rect, group, linear, radial, num
+from svg import path, ellipse, circle, rect, linear, radial, num
 
 LINE = "#4b2a20"
 WOOD = "#7b4a2c"
@@ -37,7 +37,7 @@ def defs():
     ]
 
 
-def board(corners, discs=(), line_width=1.2):
+def board(corners, discs, line_width=1.2):
     """A Reversi board as a quadrilateral (tl, tr, br, bl); discs are (col, row, 'b'|'w'), 0-based."""
     tl, tr, br, bl = corners
 
@@ -76,9 +76,9 @@ MIDGAME_DISCS = [(2, 2, "b"), (3, 2, "w"), (4, 2, "w"), (2, 3, "b"), (3, 3, "b")
 START_DISCS = [(3, 3, "w"), (4, 4, "w"), (3, 4, "b"), (4, 3, "b"), (2, 3, "b"), (5, 4, "w"), (4, 2, "b")]
 
 
-def table_top(y, colour="url(#scTableTop)"):
+def table_top(y):
     """A table in the foreground whose far edge runs across the picture at height y."""
-    return [path(f"M-20,{y} L820,{y} L820,600 L-20,600 Z", colour, stroke=LINE, width=1.6),
+    return [path(f"M-20,{y} L820,{y} L820,600 L-20,600 Z", "url(#scTableTop)", stroke=LINE, width=1.6),
             rect(-20, y, 840, 5, WOOD_LIGHT, opacity=0.8)]
 
 
@@ -105,30 +105,96 @@ def teacup(x, y, s=1.0):
 def parlour(mood="day", furnished=True):
     """The parlour; without furniture it is the backdrop of a closer view (the CG brings its own table)."""
     evening = mood == "evening"
-    wall = "url(#scWallEve)" if evening else "url(#scWallDay)"
-    parts = [rect(0, 0, 800, 600, wall)]
-    stripe = "#6a3a20" if not evening else "#2a1810"
-    for x in range(20, 800, 44):
-        parts.append(rect(x, 0, 10, 380, stripe, opacity=0.05))
-    parts += [rect(0, 60, 800, 10, WOOD_LIGHT if not evening else WOOD_DARK, stroke=LINE, stroke_width=1),
-              rect(0, 372, 800, 150, "url(#scWainscot)"),
-              rect(0, 366, 800, 12, WOOD_LIGHT, stroke=LINE, stroke_width=1)]
-    for x in range(14, 800, 112):
-        parts.append(rect(x, 392, 92, 108, "#000000", opacity=0.12, stroke="#3a2014", stroke_width=1))
-    parts.append(rect(0, 516, 800, 84, "url(#scFloor)"))
-    for y in (530, 550, 574):
-        parts.append(rect(0, y, 800, 1.5, "#3a2014", opacity=0.4))
-    parts += window(60, 86, 200, 300, evening)
-    parts += painting(570, 100, 150, 110, evening)
+    parts = wallpaper(evening) + wainscot() + floor()
+    parts += window(60, 96, 200, 290, evening)
+    parts += painting(574, 110, 150, 104, evening)
+    parts += sconce(300, 210, evening) + sconce(500, 210, evening)
+    parts += chandelier(400, evening)
     if furnished:
-        parts += sofa(560, 300, evening)
-        parts += [ellipse(668, 512, 120, 14, "#000000", opacity=0.25)]
-        parts += side_table(590, 430)
-        parts += board(((612, 420), (724, 420), (742, 448), (596, 448)), START_DISCS, 0.8)
+        parts += rug()
+        parts += plant(520, 470)
+        parts += sofa(560, 300)
+        parts += coffee_table(600, 438)
     if evening:
         parts.append(rect(0, 0, 800, 600, "#1a1030", opacity=0.25))
     else:
-        parts.append(path("M110,90 L250,90 L520,600 L180,600 Z", "url(#scBeam)", opacity=0.12))
+        parts += [path("M84,118 L236,118 L470,600 L150,600 Z", "url(#scBeam)", opacity=0.10),
+                  path("M150,520 L300,520 L360,600 L170,600 Z", "#fff6d8", opacity=0.18)]
+    return parts
+
+
+def wallpaper(evening):
+    wall = "url(#scWallEve)" if evening else "url(#scWallDay)"
+    motif = "#8a5a30" if not evening else "#1a1008"
+    parts = [rect(0, 0, 800, 600, wall)]
+    for row, y in enumerate(range(40, 372, 38)):
+        for x in range(-20 + (row % 2) * 24, 820, 48):
+            parts.append(path(f"M{x},{y - 7} L{x + 5},{y} L{x},{y + 7} L{x - 5},{y} Z", motif, opacity=0.08))
+    parts += [rect(0, 0, 800, 26, "#f4e6cc" if not evening else "#4a3630", stroke=LINE, stroke_width=1),
+              rect(0, 26, 800, 6, "#000000", opacity=0.08),
+              rect(0, 70, 800, 8, WOOD_LIGHT if not evening else WOOD_DARK, stroke=LINE, stroke_width=1)]
+    return parts
+
+
+def wainscot():
+    parts = [rect(0, 372, 800, 146, "url(#scWainscot)"),
+             rect(0, 364, 800, 12, WOOD_LIGHT, stroke=LINE, stroke_width=1),
+             rect(0, 364, 800, 3, "#c08a5a")]
+    for x in range(14, 800, 112):
+        parts += [rect(x, 392, 92, 106, "#000000", opacity=0.10, stroke="#3a2014", stroke_width=1),
+                  path(f"M{x},{392} L{x + 92},{392} L{x + 86},{398} L{x + 6},{398} L{x + 6},{492} L{x},{498} Z", "#c08a5a", opacity=0.35)]
+    parts.append(rect(0, 504, 800, 14, WOOD_DARK, stroke=LINE, stroke_width=1))
+    return parts
+
+
+def floor():
+    parts = [rect(0, 516, 800, 84, "url(#scFloor)")]
+    for k, y in enumerate((528, 544, 564, 588)):
+        parts.append(rect(0, y, 800, 1.4, "#3a2014", opacity=0.4))
+        for x in range((k * 70) % 140, 800, 140):
+            parts.append(rect(x, y - (16 if k else 12), 1.4, 16 if k else 12, "#3a2014", opacity=0.3))
+    return parts
+
+
+def rug():
+    return [path("M430,520 L790,520 L840,600 L380,600 Z", "#8e2a32", stroke=LINE, width=1.2),
+            path("M442,526 L780,526 L824,600 L396,600 Z", "none", stroke="#e0b050", width=2.4),
+            path("M460,536 L764,536 L800,600 L420,600 Z", "none", stroke="#c8747a", width=1.2)]
+
+
+def chandelier(x, evening):
+    light = "#fff4c8" if evening else "#fffaf0"
+    parts = [rect(x - 1.5, 26, 3, 30, "#8a6a30"),
+             path(f"M{x - 60},{74} C{x - 40},{92} {x + 40},{92} {x + 60},{74}", stroke="#c89a40", width=3),
+             path(f"M{x - 36},{70} C{x - 24},{84} {x + 24},{84} {x + 36},{70}", stroke="#c89a40", width=3),
+             ellipse(x, 60, 14, 8, "#d9a441", stroke=LINE, width=1.2)]
+    for dx in (-60, -36, 0, 36, 60):
+        parts += [rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8),
+                  ellipse(x + dx, 56, 3, 5, light)]
+    if evening:
+        parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
+    for dx in (-48, -18, 18, 48):
+        parts.append(circle(x + dx, 92, 2.5, "#e8f4ff", stroke=LINE, width=0.6))
+    return parts
+
+
+def sconce(x, y, evening):
+    parts = [path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
+             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z", "#fff0c8", stroke=LINE, width=1.1)]
+    if evening:
+        parts.insert(0, circle(x, y - 10, 60, "url(#scLamp)"))
+    return parts
+
+
+def plant(x, y):
+    parts = [path(f"M{x - 22},{y} L{x + 22},{y} L{x + 16},{y + 46} L{x - 16},{y + 46} Z", "#3a6a8a", stroke=LINE, width=1.2),
+             rect(x - 25, y - 4, 50, 8, "#4a7a9a", stroke=LINE, stroke_width=1)]
+    for k, angle in enumerate((-60, -35, -12, 10, 32, 58, -80, 80)):
+        length = 70 - abs(angle) * 0.3
+        parts.append(path(f"M{x},{y} C{x - 4},{y - length * 0.5} {x + 0},{y - length * 0.8} {x + 2},{y - length} "
+                          f"C{x + 8},{y - length * 0.7} {x + 6},{y - length * 0.4} {x},{y} Z",
+                          "#4f8a4a" if k % 2 else "#3e7040", stroke=LINE, width=1,
+                          transform=f"rotate({angle},{x},{y})"))
     return parts
 
 
@@ -167,23 +233,45 @@ def painting(x, y, w, h, evening):
                  stroke=LINE, width=0.8)]
 
 
-def sofa(x, y, evening):
-    return [path(f"M{x},{y + 60} C{x},{y} {x + 30},{y - 10} {x + 110},{y - 8} C{x + 190},{y - 10} {x + 230},{y} {x + 230},{y + 60} "
-                 f"L{x + 240},{y + 190} L{x - 10},{y + 190} Z", "url(#scSofa)", stroke=LINE, width=1.6),
-            path(f"M{x - 20},{y + 90} C{x - 24},{y + 70} {x + 10},{y + 66} {x + 14},{y + 90} L{x + 14},{y + 190} L{x - 20},{y + 190} Z",
-                 "#8e3236", stroke=LINE, width=1.4),
-            path(f"M{x + 216},{y + 90} C{x + 220},{y + 66} {x + 254},{y + 70} {x + 250},{y + 90} L{x + 250},{y + 190} L{x + 216},{y + 190} Z",
-                 "#8e3236", stroke=LINE, width=1.4),
-            rect(x + 14, y + 110, 202, 40, "#a23e40", stroke=LINE, stroke_width=1.2, rx=8),
-            ellipse(x + 60, y + 80, 34, 26, "#e8c46a", stroke=LINE, width=1.2),
-            ellipse(x + 170, y + 80, 30, 24, "#f2ead8", stroke=LINE, width=1.2)]
+def sofa(x, y):
+    parts = [path(f"M{x},{y + 70} C{x - 4},{y + 10} {x + 30},{y - 12} {x + 115},{y - 10} C{x + 200},{y - 12} {x + 234},{y + 10} "
+                  f"{x + 230},{y + 70} L{x + 230},{y + 150} L{x},{y + 150} Z", "url(#scSofa)", stroke=LINE, width=1.6)]
+    for row in range(2):
+        for k in range(5):
+            bx, by = x + 35 + k * 40 + row * 20, y + 20 + row * 30
+            if row == 1 and k == 4:
+                continue
+            parts.append(circle(bx, by, 2.2, "#5a1a20"))
+    parts += [rect(x + 6, y + 104, 218, 44, "#a23e40", stroke=LINE, stroke_width=1.3, rx=10),
+              path(f"M{x + 115},{y + 106} L{x + 115},{y + 146}", stroke="#6a2026", width=1.2),
+              rect(x + 10, y + 106, 210, 8, "#c85a5a", opacity=0.5, rx=4),
+              path(f"M{x - 24},{y + 96} C{x - 30},{y + 66} {x + 18},{y + 62} {x + 20},{y + 96} L{x + 20},{y + 180} L{x - 24},{y + 180} Z",
+                   "#8e3236", stroke=LINE, width=1.4),
+              path(f"M{x + 210},{y + 96} C{x + 212},{y + 62} {x + 260},{y + 66} {x + 254},{y + 96} L{x + 254},{y + 180} L{x + 210},{y + 180} Z",
+                   "#8e3236", stroke=LINE, width=1.4),
+              rect(x - 24, y + 146, 278, 34, "#7c2a30", stroke=LINE, stroke_width=1.4),
+              rect(x - 14, y + 180, 10, 22, WOOD_DARK, stroke=LINE, stroke_width=1),
+              rect(x + 234, y + 180, 10, 22, WOOD_DARK, stroke=LINE, stroke_width=1),
+              path(f"M{x + 26},{y + 104} C{x + 20},{y + 70} {x + 50},{y + 50} {x + 84},{y + 62} C{x + 100},{y + 80} {x + 96},{y + 100} {x + 86},{y + 108} Z",
+                   "#e8c46a", stroke=LINE, width=1.2),
+              path(f"M{x + 140},{y + 106} C{x + 136},{y + 74} {x + 166},{y + 56} {x + 196},{y + 66} C{x + 210},{y + 84} {x + 206},{y + 100} {x + 198},{y + 110} Z",
+                   "#f2ead8", stroke=LINE, width=1.2),
+              path(f"M{x + 152},{y + 80} L{x + 188},{y + 80} M{x + 150},{y + 92} L{x + 192},{y + 92}", stroke="#c8b8a0", width=1.2)]
+    return parts
 
 
-def side_table(x, y):
-    return [path(f"M{x},{y + 20} L{x + 170},{y + 20} L{x + 160},{y + 30} L{x + 10},{y + 30} Z", WOOD_DARK, stroke=LINE, width=1.2),
-            rect(x + 16, y + 30, 8, 60, WOOD_DARK, stroke=LINE, stroke_width=1),
-            rect(x + 146, y + 30, 8, 60, WOOD_DARK, stroke=LINE, stroke_width=1),
-            path(f"M{x - 6},{y - 14} L{x + 176},{y - 14} L{x + 170},{y + 22} L{x},{y + 22} Z", "url(#scTableTop)", stroke=LINE, width=1.4)]
+def coffee_table(x, y):
+    """The low table in front of the sofa, with the board laid out and two cups waiting."""
+    parts = [ellipse(x + 80, y + 76, 130, 12, "#000000", opacity=0.22),
+             rect(x - 10, y + 18, 10, 56, WOOD_DARK, stroke=LINE, stroke_width=1),
+             rect(x + 160, y + 18, 10, 56, WOOD_DARK, stroke=LINE, stroke_width=1),
+             rect(x + 20, y + 18, 8, 48, "#4a2818", stroke=LINE, stroke_width=0.8),
+             rect(x + 132, y + 18, 8, 48, "#4a2818", stroke=LINE, stroke_width=0.8),
+             path(f"M{x - 24},{y - 8} L{x + 184},{y - 8} L{x + 196},{y + 14} L{x - 36},{y + 14} Z", "url(#scTableTop)", stroke=LINE, width=1.4),
+             rect(x - 36, y + 14, 232, 8, WOOD_DARK, stroke=LINE, stroke_width=1.2)]
+    parts += board(((x + 14, y - 20), (x + 124, y - 20), (x + 140, y + 8), (x - 2, y + 8)), START_DISCS, 0.8)
+    parts += teacup(x + 168, y - 8, 0.75) + teacup(x - 16, y - 6, 0.75)
+    return parts
 
 
 def lamp_glow(x, y):
@@ -199,25 +287,39 @@ def lamp(x, y):
             path(f"M{x - 40},{y - 56} L{x + 40},{y - 56} L{x + 38},{y - 62} L{x - 38},{y - 62} Z", "#e8b860")]
 
 
-def terrace():
+def sunset_sky(sun_x, sun_y):
     parts = [rect(0, 0, 800, 600, "url(#scSunset)"),
-             circle(590, 318, 150, "url(#scSun)"), circle(590, 318, 34, "#fff0c0")]
-    for cx, cy, rx, ry, op in ((160, 120, 140, 18, 0.35), (420, 80, 120, 14, 0.3), (680, 170, 160, 16, 0.4),
-                               (300, 220, 180, 12, 0.3)):
-        parts.append(ellipse(cx, cy, rx, ry, "#ffc8b0", opacity=op))
+             circle(sun_x, sun_y, 190, "url(#scSun)"), circle(sun_x, sun_y, 34, "#fff0c0")]
+    for cx, cy, rx, ry in ((160, 120, 140, 16), (430, 76, 120, 12), (690, 170, 150, 14), (300, 220, 180, 10),
+                           (600, 250, 90, 7)):
+        parts += [ellipse(cx, cy, rx, ry, "#b86a8a", opacity=0.45),
+                  ellipse(cx + 10, cy + ry * 0.45, rx * 0.85, ry * 0.5, "#ffc898", opacity=0.55)]
+    for k in range(14):
+        x, y = (k * 131) % 800, 14 + (k * 37) % 90
+        parts.append(circle(x, y, 1.1 + (k % 3) * 0.4, "#fff6e0", opacity=0.7))
+    return parts
+
+
+def terrace():
+    parts = sunset_sky(590, 318)
     parts += [path("M0,330 C120,290 220,300 330,320 C450,290 560,300 800,312 L800,380 L0,380 Z", "#6a4a78"),
               path("M0,352 C140,330 260,344 400,350 C540,336 660,340 800,348 L800,400 L0,400 Z", "#4e3a62")]
+    for k in range(12):
+        x = 170 + k * 56
+        parts.append(ellipse(x, 360, 30 + (k % 3) * 6, 20 + (k % 2) * 6, "#3e3452" if k % 2 else "#463a5a"))
     parts.append(rect(0, 330, 800, 60, "#ffb070", opacity=0.08))
     parts += [path("M0,420 L800,420 L800,600 L0,600 Z", "url(#scStone)")]
     for k in range(-6, 14):
         x0 = 400 + k * 70
         parts.append(path(f"M{num(400 + (x0 - 400) * 0.55)},420 L{num(400 + (x0 - 400) * 1.7)},600", stroke="#8a5a44", width=1, opacity=0.5))
-    for y in (444, 476, 520, 580):
+    for y in (440, 468, 506, 556):
         parts.append(rect(0, y, 800, 1.2, "#8a5a44", opacity=0.5))
-    parts += balustrade(0, 340, 800)
+    parts.append(path("M470,420 L720,420 L800,600 L420,600 Z", "#ffd8a0", opacity=0.22))
+    parts += balustrade(140, 340, 660)
     parts += house_corner()
-    parts += flower_pot(700, 380) + flower_pot(200, 390)
-    parts += garden_table(560, 430)
+    parts += urn(290, 332) + urn(770, 332)
+    parts += flower_pot(700, 430) + flower_pot(206, 440)
+    parts += garden_table(560, 440)
     return parts
 
 
@@ -226,31 +328,66 @@ def balustrade(x, y, w):
     for bx in range(x + 14, x + w, 30):
         parts.append(path(f"M{bx - 6},{y + 70} C{bx - 10},{y + 54} {bx + 2},{y + 40} {bx - 4},{y + 22} L{bx + 4},{y + 22} "
                           f"C{bx - 2},{y + 40} {bx + 10},{y + 54} {bx + 6},{y + 70} Z", "#e4c0a0", stroke=LINE, width=1))
-    parts.append(rect(x, y + 10, w, 14, "#f0ceb0", stroke=LINE, stroke_width=1.2))
-    parts.append(rect(x, y + 10, w, 4, "#ffe0c0", opacity=0.8))
+        parts.append(path(f"M{bx + 2},{y + 26} C{bx + 6},{y + 44} {bx - 2},{y + 56} {bx + 4},{y + 68}",
+                          stroke="#b88a70", width=1.4, opacity=0.6))
+    parts += [rect(x, y + 10, w, 14, "#f0ceb0", stroke=LINE, stroke_width=1.2),
+              rect(x, y + 10, w, 4, "#ffe0c0", opacity=0.8)]
+    for px in (x + 150, x + 630):
+        parts += [rect(px - 14, y + 2, 28, 80, "#e8c4a4", stroke=LINE, stroke_width=1.2),
+                  rect(px - 18, y - 4, 36, 8, "#f4d4b4", stroke=LINE, stroke_width=1.1),
+                  rect(px + 6, y + 4, 8, 76, "#a87a60", opacity=0.35)]
     return parts
 
 
+def urn(x, y):
+    return [path(f"M{x - 16},{y} C{x - 20},{y - 16} {x - 12},{y - 24} {x},{y - 24} C{x + 12},{y - 24} {x + 20},{y - 16} {x + 16},{y} Z",
+                 "#e0b898", stroke=LINE, width=1.1),
+            ellipse(x, y - 30, 22, 12, "#4f7a48", stroke=LINE, width=1),
+            circle(x - 8, y - 36, 4, "#f5909a"), circle(x + 6, y - 38, 4, "#ffffff"), circle(x + 12, y - 30, 3.5, "#f5909a")]
+
+
 def house_corner():
-    return [rect(0, 0, 150, 430, "#c89a7a", stroke=LINE, stroke_width=1.4),
-            rect(0, 0, 150, 430, "#5a3040", opacity=0.25),
-            rect(30, 110, 84, 150, "#ffd890", stroke=LINE, stroke_width=1.4),
-            rect(70, 110, 4, 150, "#8a5a40"), rect(30, 182, 84, 4, "#8a5a40"),
-            path("M150,0 C120,60 140,120 110,200 C100,260 130,320 120,430 L150,430 Z", "#4f7a4a", opacity=0.9)]
+    parts = [rect(0, 0, 150, 430, "#c89a7a", stroke=LINE, stroke_width=1.4)]
+    for row, y in enumerate(range(20, 430, 28)):
+        parts.append(rect(0, y, 150, 1, "#8a6050", opacity=0.4))
+    parts += [rect(0, 0, 150, 430, "#5a3040", opacity=0.25),
+              path("M24,330 L24,150 C24,106 120,106 120,150 L120,330 Z", "#ffd890", stroke=LINE, width=1.6),
+              path("M72,110 L72,330 M24,200 L120,200 M24,260 L120,260", stroke="#8a5a40", width=3),
+              path("M24,330 L24,150 C24,106 120,106 120,150 L120,330", stroke="#f4e4d0", width=5, fill="none"),
+              path("M24,330 L24,150 C24,106 120,106 120,150 L120,330", stroke=LINE, width=1.2, fill="none"),
+              rect(14, 330, 118, 10, "#e4d0b8", stroke=LINE, stroke_width=1.2),
+              path("M150,0 C126,60 142,120 118,200 C108,260 134,320 124,430 L150,430 Z", "#4f7a4a", opacity=0.95)]
+    for k, (x, y) in enumerate(((138, 40), (128, 96), (140, 150), (126, 210), (136, 270), (130, 330), (140, 390))):
+        parts += [ellipse(x, y, 9, 6, "#6a9a5a" if k % 2 else "#3e6a3c", transform=f"rotate({k * 40},{x},{y})"),
+                  circle(x - 6, y + 10, 4.5, "#f06a80"), circle(x + 4, y + 14, 3, "#ffd0d8")]
+    return parts
 
 
 def flower_pot(x, y):
     return [path(f"M{x - 26},{y} L{x + 26},{y} L{x + 18},{y + 40} L{x - 18},{y + 40} Z", "#b8603c", stroke=LINE, width=1.2),
-            ellipse(x, y - 6, 34, 18, "#4f8048", stroke=LINE, width=1.1),
-            circle(x - 14, y - 14, 6, "#f27a8a"), circle(x + 8, y - 18, 6, "#ffd36a"), circle(x + 20, y - 6, 5, "#f27a8a"),
-            circle(x - 4, y - 4, 5, "#ffffff")]
+            rect(x - 28, y - 4, 56, 8, "#c8704a", stroke=LINE, stroke_width=1.1),
+            ellipse(x, y - 10, 34, 18, "#4f8048", stroke=LINE, width=1.1),
+            circle(x - 14, y - 16, 6, "#f27a8a"), circle(x + 8, y - 22, 6, "#ffd36a"), circle(x + 20, y - 10, 5, "#f27a8a"),
+            circle(x - 4, y - 8, 5, "#ffffff"), circle(x - 24, y - 6, 4, "#ffd36a")]
 
 
 def garden_table(x, y):
-    return [ellipse(x + 90, y + 8, 110, 22, "#f4efe6", stroke=LINE, width=1.4),
-            rect(x + 84, y + 28, 12, 70, "#e0d8cc", stroke=LINE, stroke_width=1),
-            ellipse(x + 90, y + 100, 40, 8, "#c8bca8", stroke=LINE, width=1),
-            *teacup(x + 60, y - 4, 0.9), *teacup(x + 124, y, 0.9)]
+    """A round table laid for two, with a chair, its long evening shadow on the stones."""
+    parts = [path(f"M{x + 20},{y + 96} L{x + 230},{y + 110} L{x + 250},{y + 124} L{x + 30},{y + 116} Z", "#6a3a40", opacity=0.25),
+             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60} L{x + 206},{y + 10} L{x + 154},{y + 10} Z",
+                  "none", stroke="#f4efe6", width=5),
+             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60}", stroke=LINE, width=1),
+             rect(x + 150, y + 10, 60, 8, "#f4efe6", stroke=LINE, stroke_width=1),
+             path(f"M{x + 154},{y + 18} L{x + 150},{y + 80} M{x + 206},{y + 18} L{x + 210},{y + 80}", stroke="#e8e0d4", width=4),
+             ellipse(x + 90, y + 8, 110, 22, "#f4efe6", stroke=LINE, width=1.4),
+             path(f"M{x - 20},{y + 8} C{x - 18},{y + 30} {x + 198},{y + 30} {x + 200},{y + 8} L{x + 196},{y + 26} "
+                  f"C{x + 160},{y + 40} {x + 20},{y + 40} {x - 16},{y + 26} Z", "#ffffff", stroke=LINE, width=1.2),
+             rect(x + 84, y + 34, 12, 60, "#e0d8cc", stroke=LINE, stroke_width=1),
+             ellipse(x + 90, y + 96, 40, 8, "#c8bca8", stroke=LINE, width=1),
+             *teacup(x + 56, y - 2, 0.9), *teacup(x + 122, y + 2, 0.9),
+             path(f"M{x + 80},{y - 8} C{x + 78},{y - 30} {x + 104},{y - 30} {x + 102},{y - 8} Z", "#fbf8f2", stroke=LINE, width=1.2),
+             circle(x + 91, y - 26, 3, "#fbf8f2", stroke=LINE, width=1)]
+    return parts
 
 
 def entrance():
@@ -339,4 +476,44 @@ def garden():
         x = (k * 97) % 800
         y = 380 + (k * 53) % 210
         parts.append(path(f"M{x},{y} L{x + 3},{y - 8} L{x + 6},{y}", "none", stroke="#4a6a3a", width=1.2, opacity=0.6))
+    return parts
+
+
+def sheet(top_left, top_right, drop, sway):
+    """A sheet hanging from two corners, its hem `drop` below them, blown sideways by `sway`."""
+    (x0, y0), (x1, y1) = top_left, top_right
+    w = x1 - x0
+    d = (f"M{num(x0)},{num(y0)} C{num(x0 + w * 0.3)},{num(y0 + 8)} {num(x1 - w * 0.3)},{num(y1 + 8)} {num(x1)},{num(y1)} "
+         f"C{num(x1 + sway * 0.4)},{num(y1 + drop * 0.4)} {num(x1 + sway)},{num(y1 + drop * 0.7)} {num(x1 + sway)},{num(y1 + drop)} "
+         f"C{num(x1 - w * 0.3 + sway)},{num(y1 + drop - 14)} {num(x0 + w * 0.4 + sway)},{num(y0 + drop + 18)} "
+         f"{num(x0 + sway)},{num(y0 + drop)} C{num(x0 + sway)},{num(y0 + drop * 0.6)} {num(x0 + sway * 0.3)},{num(y0 + drop * 0.3)} "
+         f"{num(x0)},{num(y0)} Z")
+    folds = []
+    for k, t in enumerate((0.3, 0.55, 0.78)):
+        fx = x0 + w * t
+        folds.append(path(f"M{num(fx)},{num(y0 + 14)} C{num(fx + sway * 0.3 - 6)},{num(y0 + drop * 0.4)} "
+                          f"{num(fx + sway * 0.7 + 6)},{num(y0 + drop * 0.7)} {num(fx + sway * 0.9)},{num(y0 + drop - 12)} "
+                          f"C{num(fx + sway * 0.9 + 8)},{num(y0 + drop * 0.7)} "
+                          f"{num(fx + sway * 0.3 + 2)},{num(y0 + drop * 0.4)} {num(fx + 5)},{num(y0 + 14)} Z",
+                          "#e8a880", opacity=0.32 - k * 0.06))
+    return [path(d, "url(#scSheet)", stroke=LINE, width=1.5), *folds]
+
+
+def washing_line():
+    pins = [rect(x - 3, y - 8, 6, 16, "#c8a070", stroke=LINE, stroke_width=0.8)
+            for x, y in ((92, 121), (196, 131), (298, 135), (744, 113))]
+    posts = [rect(22, 90, 10, 330, "#6a4a38", stroke=LINE, stroke_width=1.2),
+             rect(766, 86, 10, 320, "#6a4a38", stroke=LINE, stroke_width=1.2)]
+    return (posts + [path("M30,112 C260,140 540,140 770,108", stroke="#5a4030", width=2)] +
+            sheet((70, 118), (300, 135), 200, 14) + sheet((530, 146), (748, 112), 186, 22) + pins)
+
+
+def basket(x, y):
+    parts = [path(f"M{x - 70},{y} L{x + 70},{y} L{x + 56},{y + 70} L{x - 56},{y + 70} Z", "#c8924e", stroke=LINE, width=1.5)]
+    for k in range(1, 5):
+        parts.append(path(f"M{x - 70 + k * 2.8},{y + k * 14} L{x + 70 - k * 2.8},{y + k * 14}", stroke="#8a5a2c", width=1.2))
+    parts += [path(f"M{x - 60},{y} C{x - 50},{y - 30} {x - 10},{y - 26} {x},{y - 10} C{x + 20},{y - 34} {x + 60},{y - 24} {x + 64},{y} Z",
+                   "#fbf3ea", stroke=LINE, width=1.3),
+              path(f"M{x - 20},{y} C{x - 16},{y - 16} {x + 20},{y - 18} {x + 30},{y} Z", "#e8f0f8", stroke=LINE, width=1.1),
+              rect(x - 74, y - 4, 148, 9, "#a87440", stroke=LINE, stroke_width=1.3, rx=4)]
     return parts

@@ -8,7 +8,6 @@ Layers are returned as lists of SVG elements and stacked by `figure`."""
 from svg import path, ellipse, circle, group, linear, radial, num
 
 LINE = "#4b2a20"
-SKIN = "#fde8da"
 SKIN_SHADE = "#f3c3ac"
 HAIR = "#8e4a2a"
 HAIR_DARK = "#5e2e18"
@@ -16,6 +15,7 @@ HAIR_LIGHT = "#c07a4c"
 DRESS = "#2b2431"
 DRESS_LIGHT = "#4a3f52"
 SLEEVE_EDGE = "#7a6888"
+BROW = "#5a2c1a"
 APRON = "#fffdf9"
 APRON_SHADE = "#e4dadb"
 RIBBON = "#3f9d5c"
@@ -136,11 +136,12 @@ def open_eye(cx, cy, wide, look=(0, 0), lid=0.0, small_pupil=False, side=-1):
                   f"{num(l + 3)},{num(cy + 12)} C{num(l)},{num(cy + 6)} {num(l - 1)},{num(top + 9)} "
                   f"{num(l)},{num(top + 4)} Z", "#ffffff")
     icx, icy = cx + lx, cy + 1.5 + ly
-    iris_rx, iris_ry = wide * 0.78, 13.5
-    pupil = (2.4, 3.4) if small_pupil else (iris_rx * 0.45, 6.8)
     if small_pupil:
-        iris_rx, iris_ry = wide * 0.62, 11.5
-    lash_thick = 3.2
+        iris_rx, iris_ry, pupil = wide * 0.62, 11.5, (2.4, 3.4)
+    else:
+        iris_rx, iris_ry = wide * 0.78, 13.5
+        pupil = (iris_rx * 0.45, 6.8)
+    lash_thick = 4.2
     parts = [
         sclera,
         path(f"M{num(l + 1)},{num(top + 5)} C{num(cx)},{num(top)} {num(r - 1)},{num(top + 3)} "
@@ -169,8 +170,8 @@ def open_eye(cx, cy, wide, look=(0, 0), lid=0.0, small_pupil=False, side=-1):
     ]
     flick_x = outer
     flick_y = top + 4 if side < 0 else top + 2
-    parts.append(path(f"M{num(flick_x)},{num(flick_y)} L{num(flick_x + 6 * side)},{num(flick_y - 4)} "
-                      f"L{num(flick_x + 2 * side)},{num(flick_y + 4)} Z", LINE))
+    parts.append(path(f"M{num(flick_x - 2 * side)},{num(flick_y - 1)} L{num(flick_x + 7 * side)},{num(flick_y - 5)} "
+                      f"L{num(flick_x + 3 * side)},{num(flick_y + 1)} L{num(flick_x + 1 * side)},{num(flick_y + 6)} Z", LINE))
     return parts
 
 
@@ -201,7 +202,7 @@ def brows(kind):
         "worried": ("M60,101 C68,99 78,97 86,93", "M109,93 C117,96 127,98 134,101"),
     }
     near, far = shapes[kind]
-    return [line(near, 2.4), line(far, 2.2)]
+    return [line(near, 2.6, BROW), line(far, 2.4, BROW)]
 
 
 def mouth(kind):
@@ -236,7 +237,7 @@ def mouth(kind):
 
 # ---------------------------------------------------------------- hair in front of the face
 
-def strand(root, tip, half_width, bend, fill="url(#tsHair)", width=1.3):
+def strand(root, tip, half_width, bend):
     """One lock of hair: a leaf from a root on the scalp to a pointed tip, bowed sideways by `bend`."""
     (x0, y0), (x1, y1) = root, tip
     drop = y1 - y0
@@ -245,7 +246,7 @@ def strand(root, tip, half_width, bend, fill="url(#tsHair)", width=1.3):
                  f"{num(x1 - half_width * 0.35 + bend * 0.6)},{num(y1 - drop * 0.3)} {num(x1)},{num(y1)} "
                  f"C{num(x1 + half_width * 0.45 + bend * 0.9)},{num(y1 - drop * 0.38)} "
                  f"{num(x0 + half_width + bend * 0.5)},{num(y0 + drop * 0.4)} {num(x0 + half_width)},{num(y0)} Z",
-                 fill, width)
+                 "url(#tsHair)", 1.3)
 
 
 # root, tip, half width, bend; back to front, so the middle locks overlap the outer ones.
@@ -277,55 +278,64 @@ def front_hair():
         line("M70,76 C66,88 62,100 56,112", 1.0, HAIR_DARK, opacity=0.7),
         line("M128,74 C132,86 136,96 142,108", 1.0, HAIR_DARK, opacity=0.7),
         line("M60,124 C60,140 60,156 62,170", 1.0, HAIR_DARK, opacity=0.6),
-        line("M40,132 C38,148 40,164 42,176", 1.2, HAIR_LIGHT, opacity=0.6),
     ]
-    return [cap, near_lock, far_lock, *locks, *shine]
+    gloss = [line(f"M{num(x0 + (x1 - x0) * 0.3 - 2)},{num(y0 + (y1 - y0) * 0.3)} "
+                  f"L{num(x0 + (x1 - x0) * 0.45 - 2)},{num(y0 + (y1 - y0) * 0.45)}", 1.6, "#d99a6a", opacity=0.75)
+             for (x0, y0), (x1, y1), _, _ in BANGS[4:]]
+    return [cap, near_lock, far_lock, *locks, *shine, *gloss]
 
 
 def bangs_shadow():
     """The soft shadow the fringe casts on her forehead."""
     return [path("M40,104 C56,104 60,116 72,110 C82,106 88,114 98,118 C106,116 112,112 120,108 "
-                 "C130,108 140,112 150,110 L150,96 L40,96 Z", SKIN_SHADE, opacity=0.6)]
+                 "C130,108 140,112 150,110 L150,96 L40,96 Z", SKIN_SHADE, opacity=0.45)]
+
+
+def brim_arc(t, lift=0.0):
+    """A point on the curve the white brim follows over her head, t 0..1 from left to right,
+    `lift` pixels above it."""
+    x = 40 + 116 * t
+    y = 92 - 40 * (1 - (2 * t - 1) ** 2) - 6 * t - lift
+    return x, y
 
 
 def headband():
     """The white brim: a lace ruffle behind a narrow band, with a tiny black bow on the right."""
-    def arc(t, lift=0.0):
-        x = 40 + 116 * t
-        y = 92 - 40 * (1 - (2 * t - 1) ** 2) - 6 * t - lift
-        return x, y
+    return brim_ruffle() + brim_band() + brim_bow(*brim_arc(0.86, 6))
 
-    scallops = []
+
+def brim_ruffle():
     count = 12
+    start = brim_arc(0, 2)
+    d = f"M{num(start[0])},{num(start[1])}"
     for k in range(count):
         t0, t1 = k / count, (k + 1) / count
-        (x0, y0), (x1, y1) = arc(t0, 2), arc(t1, 2)
-        (xm, ym) = arc((t0 + t1) / 2, 12)
-        scallops.append(f"C{num(x0 + (xm - x0) * 0.2)},{num(ym - 2)} {num(x1 - (x1 - xm) * 0.2)},{num(ym - 2)} {num(x1)},{num(y1)}")
-    start = arc(0, 2)
-    ruffle_d = f"M{num(start[0])},{num(start[1])} " + " ".join(scallops)
-    for k in range(count, -1, -1):
-        x, y = arc(k / count, -4)
-        ruffle_d += f" L{num(x)},{num(y)}"
-    parts = [shape(ruffle_d + " Z", "url(#tsApron)", 1.3)]
+        (x0, _), (x1, y1) = brim_arc(t0, 2), brim_arc(t1, 2)
+        xm, ym = brim_arc((t0 + t1) / 2, 12)
+        d += f" C{num(x0 + (xm - x0) * 0.2)},{num(ym - 2)} {num(x1 - (x1 - xm) * 0.2)},{num(ym - 2)} {num(x1)},{num(y1)}"
+    d += "".join(" L{},{}".format(*map(num, brim_arc(k / count, -4))) for k in range(count, -1, -1))
+    parts = [shape(d + " Z", "url(#tsApron)", 1.3)]
     for k in range(1, count):
-        (xa, ya), (xb, yb) = arc(k / count, 3), arc(k / count, 8)
+        (xa, ya), (xb, yb) = brim_arc(k / count, 3), brim_arc(k / count, 8)
         parts.append(line(f"M{num(xa)},{num(ya)} L{num(xb)},{num(yb)}", 0.9, "#b8a8aa"))
-    band_top = " L".join(f"{num(x)},{num(y)}" for x, y in (arc(k / 24, 1) for k in range(25)))
-    band_bottom = " L".join(f"{num(x)},{num(y)}" for x, y in (arc(k / 24, -7) for k in range(24, -1, -1)))
-    parts.append(shape(f"M{band_top} L{band_bottom} Z", APRON, 1.4))
-    parts.append(line(" ".join(("M" if k == 0 else "L") + f"{num(x)},{num(y)}"
-                               for k, (x, y) in enumerate(arc(j / 24, -4.5) for j in range(1, 24))),
-                      0.8, "#cdbfc0"))
-    bx, by = arc(0.86, 6)
-    parts += [shape(f"M{num(bx)},{num(by)} C{num(bx - 6)},{num(by - 8)} {num(bx - 11)},{num(by - 3)} {num(bx - 9)},{num(by + 3)} "
-                    f"C{num(bx - 7)},{num(by + 6)} {num(bx - 3)},{num(by + 3)} {num(bx)},{num(by)} Z", DRESS, 1.0),
-              shape(f"M{num(bx)},{num(by)} C{num(bx + 6)},{num(by - 9)} {num(bx + 12)},{num(by - 4)} {num(bx + 10)},{num(by + 2)} "
-                    f"C{num(bx + 8)},{num(by + 5)} {num(bx + 3)},{num(by + 3)} {num(bx)},{num(by)} Z", DRESS, 1.0),
-              shape(f"M{num(bx - 1)},{num(by + 1)} L{num(bx - 4)},{num(by + 9)} L{num(bx - 1)},{num(by + 8)} L{num(bx + 1)},{num(by + 10)} "
-                    f"L{num(bx + 2)},{num(by + 1)} Z", DRESS, 0.8),
-              circle(bx, by, 2.2, DRESS_LIGHT, stroke=LINE, width=0.8)]
     return parts
+
+
+def brim_band():
+    steps = 24
+    top = " L".join("{},{}".format(*map(num, brim_arc(k / steps, 1))) for k in range(steps + 1))
+    bottom = " L".join("{},{}".format(*map(num, brim_arc(k / steps, -7))) for k in range(steps, -1, -1))
+    seam = " L".join("{},{}".format(*map(num, brim_arc(k / steps, -4.5))) for k in range(1, steps))
+    return [shape(f"M{top} L{bottom} Z", APRON, 1.4), line(f"M{seam}", 0.8, "#cdbfc0")]
+
+
+def brim_bow(bx, by):
+    def p(dx, dy):
+        return f"{num(bx + dx)},{num(by + dy)}"
+    return [shape(f"M{p(0, 0)} C{p(-6, -8)} {p(-11, -3)} {p(-9, 3)} C{p(-7, 6)} {p(-3, 3)} {p(0, 0)} Z", DRESS, 1.0),
+            shape(f"M{p(0, 0)} C{p(6, -9)} {p(12, -4)} {p(10, 2)} C{p(8, 5)} {p(3, 3)} {p(0, 0)} Z", DRESS, 1.0),
+            shape(f"M{p(-1, 1)} L{p(-4, 9)} L{p(-1, 8)} L{p(1, 10)} L{p(2, 1)} Z", DRESS, 0.8),
+            circle(bx, by, 2.2, DRESS_LIGHT, stroke=LINE, width=0.8)]
 
 
 # ---------------------------------------------------------------- body
@@ -340,7 +350,7 @@ def bezier(p0, p1, p2, p3, count):
     return points
 
 
-def ruffle(points, height, fill=APRON, width=1.2, fold_color=APRON_SHADE):
+def ruffle(points, height):
     """A frill along `points`: the gathered edge lies on the points, the scalloped edge `height`
     away on the left of the walking direction; one scallop per segment."""
     def normal(i):
@@ -359,9 +369,9 @@ def ruffle(points, height, fill=APRON, width=1.2, fold_color=APRON_SHADE):
         d += (f" C{num(x0 + nx * bulge)},{num(y0 + ny * bulge)} {num(x1 + nx * bulge)},{num(y1 + ny * bulge)} "
               f"{num(x1)},{num(y1)}")
     d += " L" + " L".join(f"{num(x)},{num(y)}" for x, y in reversed(points)) + " Z"
-    folds = [line(f"M{num(x)},{num(y)} L{num(ox - nx * height * 0.25)},{num(oy - ny * height * 0.25)}", 0.8, fold_color)
+    folds = [line(f"M{num(x)},{num(y)} L{num(ox - nx * height * 0.25)},{num(oy - ny * height * 0.25)}", 0.8, APRON_SHADE)
              for (x, y), (ox, oy, nx, ny) in list(zip(points, outer))[1:-1]]
-    return [shape(d, fill, width), *folds]
+    return [shape(d, APRON, 1.2), *folds]
 
 
 def skirt():
