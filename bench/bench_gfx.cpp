@@ -9,26 +9,14 @@
 #include "platform/Bmp.h"
 #include "platform/FileStream.h"
 #include "platform/VirtualClock.h"
+#include "SilentHost.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 namespace {
 
-// A Host that does nothing: the benchmarks measure the game's own work.
-class QuietHost : public Host {
- public:
-  bool FileExists(const std::string&) override { return true; }
-  void ShowMessage(const std::string&) override {}
-  void ShowModal(DialogId) override {}
-  void CloseMainWindow() override {}
-  void PlaySound(const std::string&) override {}
-  void TextOut(Bitmap&, int, int, const std::string&) override {}
-  int Random(int) override { return 0; }
-  void ReportError(const std::string&) override {}
-};
-
 struct Game {
-  QuietHost host;
+  SilentHost host;
   VirtualClock clock;
   TXP_Form form{host, clock};
   Game() {

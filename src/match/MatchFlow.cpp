@@ -1,22 +1,334 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
+// How a match runs. MatchPhase says who is to act; two timers of the main form move it on, and
+// between two events at most one of them is enabled:
+// - Koma_Timer draws discs. At 250 ms its steps 2..5 place the four starting discs one by one;
+//   the last one starts play. At 50 ms its step 0 finds the next disc a move turns (in row order)
+//   and turns it in the model, step 1 draws it and hands over to Game_Timer.
+// - Game_Timer paces everything else: after each turned disc (200 ms) it starts Koma_Timer again
+//   for the next one; at the end of a move (400 ms) it gives the computer its move, the player
+//   the turn, a pass, or (100 ms after a win) the result.
+// So a disc turns every 300 ms, and the player's presses, which are dropped while Koma_Timer
+// runs, never land between a disc's two steps. The Match screen's procedures also run the
+// introduction's timed steps, as Koma_Timer is its clock too.
 #include "match/MatchFlow.h"
-#include "platform/StringList.h"
+
+#include "match/Opponent.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void MatchFlow::ResetMatch(int) {}
-void MatchFlow::MatchScreen(int) {}
-void MatchFlow::BoardClick(int, int) {}
-void MatchFlow::GameTick() {}
-void MatchFlow::KomaTick(int) {}
-void MatchFlow::ComputerTurn() {}
-void MatchFlow::BeginTurn(int) {}
-void MatchFlow::PassTurn(int) {}
-void MatchFlow::ShowTurn(int) {}
-void MatchFlow::FinishMatch() {}
-void MatchFlow::ShowResult() {}
-void MatchFlow::AfterMatch() {}
-void MatchFlow::Game_TimerTimer() {}
-void MatchFlow::Koma_TimerTimer() {}
+namespace {
+
+constexpr int OpeningInterval = 250, TurningInterval = 50;
+constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
+constexpr int OpeningFirstStep = 2;
+constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
+constexpr int BoardSquares = 64;
+constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
+
+int AiLevelFor(int32_t stage) {
+  if (stage == 1) return 2;
+  if (stage == 2 || stage == 3) return 3;
+  if (stage == 4 || stage == 5) return 4;
+  return 5;
+}
+
+}  // namespace
+
+void MatchFlow::ResetMatch(int mode) {
+  MatchVariables& m = f.Match;
+  switch (mode) {
+    case 0:
+      m.MatchPhase = PhaseNone;
+      m.Stage = 1;
+      m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
+      m.RetriesLeft = 3;
+      m.PlayerDiscs = m.CpuDiscs = 0;
+      break;
+    case 1:
+      m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
+      m.HiddenPick = f.host.Random(2) == 0 ? 1 : 2;
+      break;
+    case 2:
+      m.MatchResult = 0;
+      m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
+      SetupBoard(f.Board, SetupStart, m.FirstTurn);
+      m.PlayerDiscs = m.CpuDiscs = 0;
+      m.MatchPhase = m.FirstTurn;
+      f.Anim.PortraitAnimMode = 1;
+      break;
+    case 3:
+      m.RetriesLeft = 3;
+      f.Play.SceneNumber = f.SavedScene;
+      break;
+    default: break;
+  }
+}
+
+void MatchFlow::MatchScreen(int mode) {
+  MatchVariables& m = f.Match;
+  const int32_t pressed = f.Play.PressedButton;
+  switch (mode) {
+    case 0:
+      f.MatchDraw.DrawMatchScreen(0);
+      f.Screens.ClearActiveButtons();
+      break;
+    case 1:
+      f.Koma_Timer.SetInterval(OpeningInterval);
+      f.Koma_Timer.Tag = OpeningFirstStep;
+      f.Koma_Timer.SetEnabled(true);
+      break;
+    case 2:
+      if (m.MatchPhase == PhasePlayerToMove && pressed == 0) f.Sound.PlayCue(4);
+      if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
+        f.Sound.PlayCue(1);
+        f.MatchDraw.DrawPassButton(1, false);
+      }
+      break;
+    case 3:
+      if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
+          f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+        PlaceDisc(f.Board, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+        f.Game_Timer.SetEnabled(true);
+      }
+      if (m.MatchPhase == PhaseResultShown) AfterMatch();
+      if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
+        m.MatchPhase = PhasePlayerToMove;
+        PassTurn(ComputerSide);
+      }
+      break;
+    case 4:
+      ResetMatch(2);
+      MarkLegalMoves(f.Board, m.MatchPhase);
+      CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+      ShowTurn(m.MatchPhase);
+      if (m.MatchPhase == PhaseCpuToMove) f.Game_Timer.SetEnabled(true);
+      break;
+    default: break;
+  }
+}
+
+// The square is chosen at the press; where the button is released does not matter.
+void MatchFlow::BoardClick(int x, int y) {
+  MatchVariables& m = f.Match;
+  if (m.MatchPhase == PhasePlayerToMove) {
+    m.MoveCol = PixelToCell(x, 1);
+    m.MoveRow = PixelToCell(y, 2);
+    if (m.MoveCol > 0 && m.MoveRow > 0 && f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+      f.Play.PressedButton = 1;
+      f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, PlayerSide, false);
+    }
+  } else if (m.MatchPhase == PhasePlayerMustPass) {
+    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) f.Play.PressedButton = 1;
+  }
+}
+
+// A tick left over from an abandoned match must not draw on the screen that replaced it.
+void MatchFlow::GameTick() {
+  if (f.Screens.CurrentScreen != ScreenState::Match) return;
+  switch (f.Match.MatchPhase) {
+    case PhaseCpuToMove: ComputerTurn(); break;
+    case PhasePlayerPlaced:
+    case PhaseCpuPlaced:
+      f.Game_Timer.SetEnabled(false);
+      if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
+      f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
+      f.Koma_Timer.SetEnabled(true);
+      break;
+    case PhasePlayerAnnounced: BeginTurn(PlayerSide); break;
+    case PhaseCpuPassed: PassTurn(PlayerSide); break;
+    case PhasePlayerWon: ShowResult(); break;
+    case PhaseResultShown: f.Game_Timer.SetEnabled(false); break;
+    default: break;
+  }
+}
+
+void MatchFlow::KomaTick(int step) {
+  switch (f.Screens.CurrentScreen) {
+    case ScreenState::Match:
+      if (step >= 2 && step <= 5) OpeningStep(step);
+      else if (step == 0) FindDiscToTurn();
+      else if (step == 1) ShowTurnedDisc();
+      break;
+    case ScreenState::MatchIntro: {
+      Timer& koma = f.Koma_Timer;
+      koma.Tag = koma.Tag + 1;
+      if (step >= 1 && step <= 3) f.Intro.MatchIntroStep(step + 4);
+      break;
+    }
+    default: break;
+  }
+}
+
+// The pictures agree with the starting position, which MatchScreen(4) sets up only after the
+// last of them: the first mover's discs on (5,4) and (4,5).
+void MatchFlow::OpeningStep(int step) {
+  Timer& koma = f.Koma_Timer;
+  koma.Tag = koma.Tag + 1;
+  const int32_t firstMover = f.Match.PlayerColour == 1 ? PlayerSide : ComputerSide;
+  const bool secondMoversSquare = step == 2 || step == 5;
+  const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
+  switch (step) {
+    case 2: f.MatchDraw.DrawCell(4, 4, side, false); break;
+    case 3: f.MatchDraw.DrawCell(5, 4, side, false); break;
+    case 4: f.MatchDraw.DrawCell(4, 5, side, false); break;
+    case 5:
+      koma.SetEnabled(false);
+      koma.SetInterval(TurningInterval);
+      koma.Tag = 0;
+      f.MatchDraw.DrawCell(5, 5, side, false);
+      MatchScreen(4);
+      break;
+  }
+}
+
+// The model turns the disc now; its picture follows at the next tick.
+void MatchFlow::FindDiscToTurn() {
+  MatchVariables& m = f.Match;
+  for (int row = 1; row <= 8; ++row)
+    for (int col = 1; col <= 8; ++col) {
+      if (f.Board.Marks[col][row] != MarkToTurn) continue;
+      m.MoveCol = col;
+      m.MoveRow = row;
+      f.Board.Squares[col][row] = m.MatchPhase - 2;
+      f.Board.Marks[col][row] = MarkTurned;
+      f.Koma_Timer.Tag = 1;
+      return;
+    }
+  EndOfMove();
+  f.Koma_Timer.SetEnabled(false);
+  f.Game_Timer.SetEnabled(true);
+}
+
+void MatchFlow::ShowTurnedDisc() {
+  MatchVariables& m = f.Match;
+  f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, m.MatchPhase - 2, false);
+  f.Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
+  f.Koma_Timer.Tag = 0;
+  f.Koma_Timer.SetEnabled(false);
+  f.Game_Timer.SetInterval(BetweenDiscs);
+  f.Game_Timer.SetEnabled(true);
+}
+
+// The match ends when a side has no disc left or the board is full; otherwise the other side's
+// turn comes.
+void MatchFlow::EndOfMove() {
+  MatchVariables& m = f.Match;
+  f.Game_Timer.SetInterval(AfterMove);
+  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+  if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
+    FinishMatch();
+    return;
+  }
+  if (m.MatchPhase == PhasePlayerPlaced) {
+    BeginTurn(ComputerSide);
+  } else {
+    ShowTurn(PlayerSide);
+    m.MatchPhase = PhasePlayerAnnounced;
+  }
+}
+
+void MatchFlow::ComputerTurn() {
+  MatchVariables& m = f.Match;
+  if (CountMarks(f.Board, CountLegal) > 0) {
+    CountFlips(f.Board);
+    ChooseMove(f.Board, m.AiLevel, [this](int n) { return f.host.Random(n); }, m.MoveCol, m.MoveRow);
+    f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, ComputerSide, false);
+    PlaceDisc(f.Board, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+  } else {
+    f.MatchDraw.DrawMatchPanel(4, ComputerSide, false);
+    m.MatchPhase = PhaseCpuPassed;
+  }
+}
+
+// The player's turn waits for a press (or the pass button); the computer's for the next tick of
+// Game_Timer, which the caller enables.
+void MatchFlow::BeginTurn(int side) {
+  MatchVariables& m = f.Match;
+  m.MatchPhase = side;
+  MarkLegalMoves(f.Board, side);
+  if (side == PlayerSide) {
+    if (CountMarks(f.Board, CountLegal) == 0) {
+      f.MatchDraw.DrawPassButton(0, false);
+      m.MatchPhase = PhasePlayerMustPass;
+    }
+    f.Game_Timer.SetEnabled(false);
+  } else if (side == ComputerSide) {
+    ShowTurn(ComputerSide);
+  }
+}
+
+// `side` takes the turn because the other side passed; a player who could still move cannot pass.
+void MatchFlow::PassTurn(int side) {
+  MatchVariables& m = f.Match;
+  if (side == PlayerSide) {
+    f.MatchDraw.DrawMatchPanel(4, ComputerSide, false);
+  } else if (side == ComputerSide) {
+    if (CountMarks(f.Board, CountLegal) > 0) return;
+    f.MatchDraw.DrawMatchPanel(4, PlayerSide, false);
+  }
+  m.MatchPhase = side;
+  ShowTurn(side);
+  MarkLegalMoves(f.Board, side);
+  if (CountMarks(f.Board, CountLegal) == 0) {
+    FinishMatch();
+    return;
+  }
+  f.Game_Timer.SetEnabled(side == ComputerSide);
+}
+
+// The portrait comes alive while the player thinks and stands still while the computer does.
+void MatchFlow::ShowTurn(int side) {
+  if (side != PlayerSide && side != ComputerSide) return;
+  f.MatchDraw.DrawMatchPanel(1, side, false);
+  if (side == PlayerSide) {
+    f.Sound.PlayCue(3);
+    f.Ani_Timer.SetEnabled(true);
+  } else {
+    f.Ani_Timer.SetEnabled(false);
+    f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
+    f.Ani_Timer.Tag = 0;
+  }
+}
+
+// A draw counts as a loss. A win is shown at the next tick, a loss at once.
+void MatchFlow::FinishMatch() {
+  MatchVariables& m = f.Match;
+  if (m.PlayerDiscs > m.CpuDiscs) {
+    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
+    m.MatchPhase = PhasePlayerWon;
+    f.Game_Timer.SetInterval(BeforeWinShown);
+  } else {
+    m.MatchResult = 3;
+    ShowResult();
+  }
+  if (!f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(true);
+}
+
+void MatchFlow::ShowResult() {
+  MatchVariables& m = f.Match;
+  if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
+  f.Ani_Timer.Tag = 0;
+  f.Game_Timer.SetInterval(AfterMove);
+  f.MatchDraw.DrawMatchPanel(7, 0, false);
+  const bool won = m.MatchResult == 1 || m.MatchResult == 2;
+  f.MatchDraw.DrawPortrait(3 * f.Play.Character - (won ? 1 : 0), false);
+  f.MatchDraw.DrawMatchPanel(6, won ? PlayerSide : ComputerSide, false);
+  f.Gfx.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
+  f.Gfx.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
+  m.MatchPhase = PhaseResultShown;
+}
+
+void MatchFlow::AfterMatch() {
+  if (f.Match.MatchResult == 3) {
+    f.Screens.SetScreen(ScreenState::Retry);
+    return;
+  }
+  f.Match.Stage = f.Match.Stage + 1;
+  f.Screens.SetScreen(ScreenState::Story);
+}
+
+void MatchFlow::Game_TimerTimer() { GameTick(); }
+
+void MatchFlow::Koma_TimerTimer() { KomaTick(f.Koma_Timer.Tag); }
 
 }  // namespace tess

@@ -25,10 +25,15 @@ class MatchFlow {
  public:
   explicit MatchFlow(TXP_Form& form) : f(form) {}
 
+  // 0 a new game, 1 before an introduction (draws HiddenPick), 2 the start of play, 3 continue.
   void ResetMatch(int mode);
+  // 0 compose, 1 after the wipe (the opening starts), 2 press, 3 release, 4 the start of play.
   void MatchScreen(int mode);
+  // At a press, before MatchScreen(2): the pressed square, or the pass button.
   void BoardClick(int x, int y);
   void GameTick();
+  // On Match: 2..5 the opening, 0 the next disc to turn, 1 its picture. On MatchIntro: the
+  // introduction's timed steps. Elsewhere nothing.
   void KomaTick(int step);
   void ComputerTurn();
   void BeginTurn(int side);
@@ -42,6 +47,10 @@ class MatchFlow {
   void Koma_TimerTimer();
 
  private:
+  void OpeningStep(int step);
+  void FindDiscToTurn();
+  void ShowTurnedDisc();
+  void EndOfMove();
   TXP_Form& f;
 };
 

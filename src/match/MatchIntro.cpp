@@ -1,12 +1,145 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
+// How the introduction runs. Composing the screen draws a new HiddenPick, and the finish shows the
+// two covered picks with the first box of text over the board and the opponent's first lines
+// beside her face. The press on a pick decides FirstTurn (the hidden pick wins the first move)
+// and starts Koma_Timer, which the match flow passes back here: its second tick reveals the
+// player's disc on the picked square, the third shows the last lines, the fourth changes to the
+// Match screen. Every text block is the script's lines after a "*sel_" label up to "END".
 #include "match/MatchIntro.h"
+
+#include <iterator>
+
 #include "platform/StringList.h"
+#include "scenario/Script.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void MatchIntro::MatchIntroStep(int) {}
-void MatchIntro::IntroBoardText(int) {}
-void MatchIntro::IntroSpeech(int) {}
-std::string FaceName(int) { return {}; }
+namespace {
+
+constexpr int PickRow = 4;
+constexpr int Pick1Column = 3, Pick2Column = 6;
+constexpr int RevealInterval = 100, LinesInterval = 300, LeaveInterval = 600;
+constexpr Point BoxTextAt{IntroTextBox.Left + 20, IntroTextBox.Top + 10};
+constexpr Point SpeechTextAt{200, TextWindow.Top + 20};
+constexpr int LinePitch = 20;
+constexpr Point StageNumberAt{330, 553};
+
+// Indexed by Character from 0.
+constexpr const char* FaceNames[] = {"メイド顔", "メイド顔"};
+
+bool IsPick(int32_t button) { return button == 1 || button == 2; }
+
+}  // namespace
+
+std::string FaceName(int character) {
+  return character >= 0 && character < static_cast<int>(std::size(FaceNames)) ? FaceNames[character] : "";
+}
+
+void MatchIntro::MatchIntroStep(int mode) {
+  MatchVariables& m = f.Match;
+  const int32_t pressed = f.Play.PressedButton;
+  switch (mode) {
+    case 0:
+      f.MatchPlay.ResetMatch(1);
+      f.MatchDraw.DrawMatchScreen(1);
+      f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, m.Stage, true);
+      f.MatchDraw.DrawMatchPanel(3, m.RetriesLeft, true);
+      f.Screens.ClearActiveButtons();
+      break;
+    case 1:
+      f.MatchDraw.DrawCell(Pick1Column, PickRow, 3, false);
+      f.MatchDraw.DrawCell(Pick2Column, PickRow, 3, false);
+      IntroBoardText(1);
+      IntroSpeech(1);
+      break;
+    case 2:
+      if (m.FirstTurn == 0 && IsPick(pressed)) f.Sound.PlayCue(1);
+      break;
+    case 3:
+      if (m.FirstTurn == 0 && IsPick(pressed)) MatchIntroStep(4);
+      break;
+    case 4:
+      m.FirstTurn = m.PlayerColour = pressed == m.HiddenPick ? 1 : 2;
+      f.Koma_Timer.SetInterval(RevealInterval);
+      f.Koma_Timer.Tag = 0;
+      f.Koma_Timer.SetEnabled(true);
+      break;
+    case 5: Reveal(); break;
+    case 6:
+      IntroBoardText(3);
+      IntroSpeech(3);
+      f.Koma_Timer.SetInterval(LeaveInterval);
+      break;
+    case 7:
+      f.Anim.PortraitAnim(0);
+      f.Koma_Timer.Tag = 0;
+      f.Koma_Timer.SetEnabled(false);
+      f.Screens.SetScreen(ScreenState::Match);
+      break;
+    default: break;
+  }
+}
+
+// Whoever moves first, the disc stands on the square the player picked, in the player's colour:
+// the hidden pick when it was found, the other one when it was missed.
+void MatchIntro::Reveal() {
+  const MatchVariables& m = f.Match;
+  f.MatchDraw.DrawCell(Pick1Column, PickRow, 0, false);
+  f.MatchDraw.DrawCell(Pick2Column, PickRow, 0, false);
+  const int pickedColumn = m.FirstTurn == 1 ? 3 * m.HiddenPick : 9 - 3 * m.HiddenPick;
+  f.MatchDraw.DrawCell(pickedColumn, PickRow, 1, false);
+  f.MatchDraw.DrawCell(0, 0, 4, false);
+  f.MatchDraw.DrawCell(0, 0, 5, false);
+  IntroBoardText(2);
+  IntroSpeech(2);
+  f.Koma_Timer.SetInterval(LinesInterval);
+}
+
+void MatchIntro::IntroBoardText(int n) {
+  f.Gfx.ShadeRect(1, IntroTextBox);
+  std::string label = "*sel_" + std::to_string(n);
+  if (n == 2) label += "_" + std::to_string(f.Match.FirstTurn);
+  ShowBlock(label, BoxTextAt);
+}
+
+// The face's animation restarts with every speech; its first frame comes at the next tick.
+void MatchIntro::IntroSpeech(int n) {
+  f.Anim.PortraitAnim(0);
+  const std::string face = FaceName(f.Play.Character);
+  std::string label;
+  switch (n) {
+    case 1:
+      f.Story.ShowFace(1, face);
+      label = "*sel_m1";
+      break;
+    case 2:
+      f.Story.ShowFace(1, face);
+      label = "*sel_m2_" + std::to_string(f.Match.FirstTurn);
+      break;
+    case 3:
+      f.Story.ShowFace(1, face + "4");
+      label = "*sel_m3";
+      break;
+    default: return;
+  }
+  f.Anim.PortraitAnimMode = 4;
+  f.Anim.PortraitAnim(1);
+  ShowBlock(label, SpeechTextAt);
+}
+
+// The lines after `label` up to the next "END" line, one below the other from `at`. The line right
+// after the label is always drawn, even when it is "END". A label missing from the script shows
+// nothing; a block that never ends runs off the script, which raises an index error.
+void MatchIntro::ShowBlock(const std::string& label, Point at) {
+  const int32_t first = f.Script.LineAfter(label);
+  if (first == 0) return;
+  const StringList& lines = *f.ScriptLines;
+  f.Gfx.SetTextStyle(0, 12, White);
+  int k = 0;
+  do {
+    f.Gfx.TextOut(at.X, at.Y + LinePitch * k, lines.Get(first + k));
+    ++k;
+  } while (lines.Get(first + k) != BlockEndLine);
+}
 
 }  // namespace tess

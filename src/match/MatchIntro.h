@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Rect.h"
+#include "shell/Hotspots.h"
 
 namespace tess {
 
@@ -18,11 +19,16 @@ class MatchIntro {
  public:
   explicit MatchIntro(TXP_Form& form) : f(form) {}
 
+  // 0 compose, 1 after the wipe, 2 press, 3 release, 4 decide, 5..7 the timed steps.
   void MatchIntroStep(int mode);
+  // Block n in the box over the board.
   void IntroBoardText(int n);
+  // The face and block n (1..3) in the text window; any other n only stops the animation.
   void IntroSpeech(int n);
 
  private:
+  void Reveal();
+  void ShowBlock(const std::string& label, Point at);
   TXP_Form& f;
 };
 

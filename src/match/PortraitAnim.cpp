@@ -1,14 +1,85 @@
-// PENDING: placeholder bodies so the tree links while this unit is written. Replace the whole file.
 #include "match/PortraitAnim.h"
-#include "platform/StringList.h"
+
+#include "shell/XP_Form.h"
 
 namespace tess {
 
-void PortraitAnimation::PortraitAnim(int) {}
-void PortraitAnimation::DrawPortraitFrame() {}
-void PortraitAnimation::Ani_TimerTimer() {}
-const std::array<AnimPart, 11> PortraitAnimTable{};
-int AnimFrame(int, int) { return 1; }
-int AnimImageBase(int) { return 0; }
+namespace {
+
+constexpr int FirstFramePicture = 31;  // frame f of part p is picture 31 + AnimImageBase(p) + f
+// The archive holds frame pictures for parts 1 and 2 (the first opponent) only; the picture
+// numbers of the other parts belong to other pictures or to none.
+constexpr int PartsWithPictures = 2;
+constexpr int LastTick = 100;
+
+constexpr Point PortraitOrigin{525, 20};  // the match screen's portrait
+constexpr Point FaceOrigin{0, 380};       // the introduction's face
+
+}  // namespace
+
+const std::array<AnimPart, 11> PortraitAnimTable = {{
+    {0, 0, 0, 0, 0, 0},
+    {1, 2, 94, 91, 54, 81},
+    {2, 2, 108, 152, 68, 142},
+    {1, 2, 90, 90, 39, 75},
+    {2, 2, 121, 144, 75, 129},
+    {1, 2, 90, 99, 51, 94},
+    {2, 2, 109, 159, 70, 154},
+    {1, 2, 79, 94, 46, 89},
+    {2, 2, 104, 149, 71, 144},
+    {1, 2, 94, 98, 59, 93},
+    {2, 2, 106, 156, 71, 151},
+}};
+
+// Pattern 1 blinks now and then over 6 s, pattern 2 moves the mouth over 3 s (at 200 ms a tick).
+int AnimFrame(int pattern, int tick) {
+  if (pattern == 1) {
+    const int r = tick % 30;
+    return r == 4 || r == 16 || r == 18 || r == 24 || r == 25 ? 2 : 1;
+  }
+  if (pattern == 2) {
+    const int r = tick % 15;
+    return r == 3 || r == 4 || r == 6 || r == 8 || r == 9 ? 2 : 1;
+  }
+  return 1;
+}
+
+int AnimImageBase(int part) {
+  int base = 0;
+  for (int p = 1; p < part && p < static_cast<int>(PortraitAnimTable.size()); ++p) base += PortraitAnimTable[p].Frames;
+  return base;
+}
+
+void PortraitAnimation::PortraitAnim(int mode) {
+  if (mode == 0) {
+    f.Ani_Timer.SetEnabled(false);
+    PortraitAnimMode = 0;
+  } else if (mode == 1) {
+    f.Ani_Timer.Tag = 0;
+    if (!f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(true);
+  }
+}
+
+// Modes 1 and 2 animate the match portrait, 3 and 4 the introduction's face; odd modes the
+// character's first part, even modes its second.
+void PortraitAnimation::DrawPortraitFrame() {
+  if (PortraitAnimMode < 1 || PortraitAnimMode > 4) return;
+  const int part = 2 * f.Play.Character - PortraitAnimMode % 2;
+  if (part < 1 || part > PartsWithPictures) return;
+  const AnimPart& p = PortraitAnimTable[part];
+  const bool onPortrait = PortraitAnimMode <= 2;
+  const Point origin = onPortrait ? PortraitOrigin : FaceOrigin;
+  const int x = origin.X + (onPortrait ? p.MatchDx : p.FaceDx);
+  const int y = origin.Y + (onPortrait ? p.MatchDy : p.FaceDy);
+  f.Files.DrawImage(x, y, FirstFramePicture + AnimImageBase(part) + AnimFrame(p.Pattern, f.Ani_Timer.Tag), false);
+}
+
+// The counter takes the values 0..100; as 101 is no multiple of either pattern's cycle, each
+// pattern starts over a little early at the wrap.
+void PortraitAnimation::Ani_TimerTimer() {
+  DrawPortraitFrame();
+  Timer& timer = f.Ani_Timer;
+  timer.Tag = timer.Tag + 1 > LastTick ? 0 : timer.Tag + 1;
+}
 
 }  // namespace tess

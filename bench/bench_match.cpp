@@ -1,0 +1,81 @@
+// One whole move of a match on the virtual clock with the real archive (run in the game folder):
+// the player's press and release, the still portrait, ten discs turned one by one, the
+// computer's choice, its disc and flips, and the player's next turn announced. Every disc is a
+// sprite read from the archive again, so this is mostly file reading and decoding. The counter
+// game_ms is the time the move takes on the game's clock; the work, spread over some thirty timer
+// ticks, must stay far below it.
+#include <benchmark/benchmark.h>
+
+#include "match/Board.h"
+#include "match/MatchDrawing.h"
+#include "platform/VirtualClock.h"
+#include "SilentHost.h"
+#include "shell/XP_Form.h"
+
+namespace tess {
+namespace {
+
+// The player's (4,4) closes all eight lines around it: ten discs to turn. Top row first, '.' empty,
+// 'X' the player, 'O' the computer.
+constexpr const char* Position[8] = {"........", ".XOXOX..", "..OOO...", "XOO.OOX.",
+                                     "..OOO...", ".XOXOX..", "........", "........"};
+
+struct MatchInProgress {
+  SilentHost host;
+  VirtualClock clock;
+  TXP_Form form{host, clock};
+
+  MatchInProgress() {
+    form.FormCreate();
+    clock.Advance(3000);
+    form.Match.FirstTurn = form.Match.PlayerColour = 1;
+    form.Screens.SetScreen(ScreenState::Match);
+    clock.Advance(2000);
+  }
+
+  void SetPosition() {
+    Board& board = form.Board;
+    SetupBoard(board, SetupStart, PlayerSide);
+    for (int row = 1; row <= 8; ++row)
+      for (int col = 1; col <= 8; ++col) {
+        const char c = Position[row - 1][col - 1];
+        board.Squares[col][row] = c == 'X' ? PlayerSide : c == 'O' ? ComputerSide : EmptySquare;
+      }
+    form.Match.MatchPhase = PhasePlayerToMove;
+    MarkLegalMoves(board, PlayerSide);
+  }
+
+  // Runs the clock until the player may act again or the match is over.
+  void RunToThePlayersTurn() {
+    for (;;) {
+      const int32_t phase = form.Match.MatchPhase;
+      if (phase == PhasePlayerToMove || phase == PhasePlayerMustPass || phase == PhaseResultShown) return;
+      if (!clock.RunNext(clock.Now() + 10000)) return;
+    }
+  }
+};
+
+void OneMoveOfTheFlow(benchmark::State& state) {
+  if (!std::filesystem::exists("data/kelbo_t.red")) {
+    state.SkipWithError("run in the game folder: data/kelbo_t.red is missing");
+    return;
+  }
+  MatchInProgress match;
+  const Rect square = SquareRect(4, 4);
+  int64_t gameTime = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    match.SetPosition();
+    const int64_t start = match.clock.Now();
+    state.ResumeTiming();
+    match.form.MouseDown(MouseButton::Left, square.Left + 26, square.Top + 26);
+    match.form.MouseUp(MouseButton::Left, square.Left + 26, square.Top + 26);
+    match.RunToThePlayersTurn();
+    gameTime = match.clock.Now() - start;
+  }
+  state.counters["game_ms"] = static_cast<double>(gameTime);
+}
+BENCHMARK(OneMoveOfTheFlow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tess
