@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveInspection.h"
+#include "ArchiveListing.h"
 #include "GameFolderBuild.h"
 #include "platform/Bmp.h"
 #include "platform/Errors.h"

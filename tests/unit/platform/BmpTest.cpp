@@ -22,7 +22,7 @@ void PutLE(Bytes& out, uint32_t value, int size) {
 }
 
 // A BMP file put together field by field, so that each fixture states only what it is about.
-struct BmpSpec {
+struct BmpRecipe {
   uint32_t headerSize = 40;
   int32_t width = 1, height = 1;
   uint16_t bitDepth = 24;
@@ -105,29 +105,29 @@ const Bytes Rle8Codes = {0x02, 0x01, 0x00, 0x02, 0x01, 0x01, 0x01, 0x02, 0x00, 0
 const Bytes Rle4Codes = {0x04, 0x12, 0x00, 0x00, 0x00, 0x02, 0x01, 0x00,
                          0x00, 0x05, 0x31, 0x23, 0x10, 0x00, 0x00, 0x01};
 
-BmpSpec Rle8Spec() {
+BmpRecipe Rle8Recipe() {
   return {.width = 4, .height = 3, .bitDepth = 8, .compression = 1, .coloursUsed = 4,
           .palette = {C0, C1, C2, C3}, .pixels = Rle8Codes};
 }
 
-BmpSpec Rle4Spec() {
+BmpRecipe Rle4Recipe() {
   return {.width = 6, .height = 2, .bitDepth = 4, .compression = 2, .coloursUsed = 4,
           .palette = {C0, C1, C2, C3}, .pixels = Rle4Codes};
 }
 
-BmpSpec Indexed8Spec() {
+BmpRecipe Indexed8Recipe() {
   // 3 x 2; the bottom row is stored first.
   return {.width = 3, .height = 2, .bitDepth = 8, .coloursUsed = 4, .palette = {C0, C1, C2, C3},
           .pixels = Rows({{3, 0, 1}, {2, 2, 0}})};
 }
 
-BmpSpec Rgb24Spec() {
+BmpRecipe Rgb24Recipe() {
   return {.width = 2, .height = 2, .pixels = Rows({{0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}, {0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}})};
 }
 
 struct GoodCase {
   const char* name;
-  BmpSpec spec;
+  BmpRecipe recipe;
   size_t fileSize;
   int width, height;
   std::vector<Rgb> pixels;  // top row first
@@ -149,16 +149,16 @@ std::vector<GoodCase> GoodCases() {
       {"an index past a short palette is black",
        {.width = 2, .bitDepth = 4, .coloursUsed = 2, .palette = {C0, C1}, .pixels = Rows({{0x13}})},
        14 + 40 + 8 + 4, 2, 1, {C1, Black}},
-      {"8 bpp, bottom-up", Indexed8Spec(), 14 + 40 + 16 + 8, 3, 2, {C2, C2, C0, C3, C0, C1}},
+      {"8 bpp, bottom-up", Indexed8Recipe(), 14 + 40 + 16 + 8, 3, 2, {C2, C2, C0, C3, C0, C1}},
       {"16 bpp uncompressed is 5-5-5 scaled to full range",
        {.width = 5, .bitDepth = 16, .pixels = Rows({Words16({0x7C00, 0x03E0, 0x001F, 0x4210, 0x8000})})},
        14 + 40 + 12, 5, 1, {0xFF0000, 0x00FF00, 0x0000FF, 0x848484, Black}},
       {"16 bpp 5-6-5 bit fields after an INFO header",
        {.width = 4, .bitDepth = 16, .compression = 3, .masks = masks565, .pixels = pixels565},
        14 + 40 + 12 + 8, 4, 1, colours565},
-      {"24 bpp, bottom-up", Rgb24Spec(), 14 + 40 + 16, 2, 2, {0x00FF7F, 0xFEDCBA, 0x102030, 0xA0B0C0}},
+      {"24 bpp, bottom-up", Rgb24Recipe(), 14 + 40 + 16, 2, 2, {0x00FF7F, 0xFEDCBA, 0x102030, 0xA0B0C0}},
       {"24 bpp, top-down",
-       [] { BmpSpec s = Rgb24Spec(); s.height = -2; return s; }(),
+       [] { BmpRecipe s = Rgb24Recipe(); s.height = -2; return s; }(),
        14 + 40 + 16, 2, 2, {0x102030, 0xA0B0C0, 0x00FF7F, 0xFEDCBA}},
       {"32 bpp uncompressed ignores the fourth byte",
        {.width = 2, .bitDepth = 32, .pixels = rgba}, 14 + 40 + 8, 2, 1, {0x332211, 0x0000FF}},
@@ -187,9 +187,9 @@ std::vector<GoodCase> GoodCases() {
        14 + 124 + 4, 1, 1, {0xFF0000}},
       {"V5 header at 24 bpp",
        {.headerSize = 124, .width = 1, .pixels = Rows({{0x01, 0x02, 0x03}})}, 14 + 124 + 4, 1, 1, {0x030201}},
-      {"RLE8 with a delta, end of line and a padded literal; skipped pixels are index 0", Rle8Spec(),
+      {"RLE8 with a delta, end of line and a padded literal; skipped pixels are index 0", Rle8Recipe(),
        14 + 40 + 16 + 18, 4, 3, {C3, C2, C1, C0, C0, C0, C0, C2, C1, C1, C0, C0}},
-      {"RLE4 with a delta, end of line and a padded literal", Rle4Spec(), 14 + 40 + 16 + 16, 6, 2,
+      {"RLE4 with a delta, end of line and a padded literal", Rle4Recipe(), 14 + 40 + 16 + 16, 6, 2,
        {C0, C3, C1, C2, C3, C1, C1, C2, C1, C2, C0, C0}},
   };
 }
@@ -197,13 +197,13 @@ std::vector<GoodCase> GoodCases() {
 TEST(BmpDecodeTest, EveryVariantGivesItsPixels) {
   for (const GoodCase& c : GoodCases()) {
     SCOPED_TRACE(c.name);
-    const Bytes file = c.spec.Build();
+    const Bytes file = c.recipe.Build();
     ASSERT_EQ(file.size(), c.fileSize);
     const Picture picture = DecodeBmp(file);
     EXPECT_EQ(picture.Width(), c.width);
     EXPECT_EQ(picture.Height(), c.height);
-    EXPECT_EQ(picture.BitDepth, c.spec.bitDepth);
-    EXPECT_EQ(static_cast<uint32_t>(picture.Compression), c.spec.compression);
+    EXPECT_EQ(picture.BitDepth, c.recipe.bitDepth);
+    EXPECT_EQ(static_cast<uint32_t>(picture.Compression), c.recipe.compression);
     EXPECT_EQ(ColoursOf(picture.Image), c.pixels);
     EXPECT_TRUE(AllOpaque(picture.Image));
     EXPECT_EQ(picture.StoredRows.size(), static_cast<size_t>(picture.RowBytes) * picture.Height());
@@ -211,45 +211,45 @@ TEST(BmpDecodeTest, EveryVariantGivesItsPixels) {
 }
 
 TEST(BmpDecodeTest, PaletteIsKeptAsRgb) {
-  const Picture picture = DecodeBmp(Indexed8Spec().Build());
+  const Picture picture = DecodeBmp(Indexed8Recipe().Build());
   EXPECT_EQ(picture.Palette, (std::vector<Rgb>{C0, C1, C2, C3}));
-  EXPECT_TRUE(DecodeBmp(Rgb24Spec().Build()).Palette.empty());
+  EXPECT_TRUE(DecodeBmp(Rgb24Recipe().Build()).Palette.empty());
 }
 
 TEST(BmpDecodeTest, StoredRowsOfAnIndexedPictureAreItsIndicesTopRowFirst) {
-  const Picture picture = DecodeBmp(Indexed8Spec().Build());
+  const Picture picture = DecodeBmp(Indexed8Recipe().Build());
   EXPECT_EQ(picture.RowBytes, 4);
   EXPECT_EQ(picture.StoredRows, Rows({{2, 2, 0}, {3, 0, 1}}));
   EXPECT_EQ(picture.StoredRow(1)[0], 3);
 }
 
 TEST(BmpDecodeTest, StoredRowsOfA24BitPictureAreItsBgrBytesTopRowFirst) {
-  const Picture picture = DecodeBmp(Rgb24Spec().Build());
+  const Picture picture = DecodeBmp(Rgb24Recipe().Build());
   EXPECT_EQ(picture.RowBytes, 8);
   EXPECT_EQ(picture.StoredRows, Rows({{0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}, {0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}}));
-  BmpSpec topDown = Rgb24Spec();
+  BmpRecipe topDown = Rgb24Recipe();
   topDown.height = -2;
   EXPECT_EQ(DecodeBmp(topDown.Build()).StoredRows, Rows({{0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}, {0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}}));
 }
 
 TEST(BmpDecodeTest, StoredRowsOfRlePicturesAreTheExpandedIndexRows) {
-  const Picture rle8 = DecodeBmp(Rle8Spec().Build());
+  const Picture rle8 = DecodeBmp(Rle8Recipe().Build());
   EXPECT_EQ(rle8.RowBytes, 4);
   EXPECT_EQ(rle8.StoredRows, (Bytes{3, 2, 1, 0, 0, 0, 0, 2, 1, 1, 0, 0}));
-  const Picture rle4 = DecodeBmp(Rle4Spec().Build());
+  const Picture rle4 = DecodeBmp(Rle4Recipe().Build());
   EXPECT_EQ(rle4.RowBytes, 4);
   EXPECT_EQ(rle4.StoredRows, (Bytes{0x03, 0x12, 0x31, 0x00, 0x12, 0x12, 0x00, 0x00}));
 }
 
 TEST(BmpDecodeTest, PixelsMayStartAfterAGap) {
-  BmpSpec spec = Rgb24Spec();
-  spec.pixelOffset = 14 + 40 + 6;
-  spec.pixels.insert(spec.pixels.begin(), 6, 0xEE);
-  EXPECT_EQ(ColoursOf(DecodeBmp(spec.Build()).Image), ColoursOf(DecodeBmp(Rgb24Spec().Build()).Image));
+  BmpRecipe recipe = Rgb24Recipe();
+  recipe.pixelOffset = 14 + 40 + 6;
+  recipe.pixels.insert(recipe.pixels.begin(), 6, 0xEE);
+  EXPECT_EQ(ColoursOf(DecodeBmp(recipe.Build()).Image), ColoursOf(DecodeBmp(Rgb24Recipe().Build()).Image));
 }
 
 TEST(BmpDecodeTest, DecodesAtAnOffsetInsideABiggerBufferIgnoringWhatFollows) {
-  const Bytes picture = Rle8Spec().Build();
+  const Bytes picture = Rle8Recipe().Build();
   Bytes buffer(37, 0xAB);
   buffer.insert(buffer.end(), picture.begin(), picture.end());
   buffer.insert(buffer.end(), 500, 0xCD);
@@ -315,7 +315,7 @@ class ReadBmpTest : public testing::Test {
 };
 
 TEST_F(ReadBmpTest, ReadsOnlyThePictureAtTheStreamPosition) {
-  for (const Bytes& picture : {Indexed8Spec().Build(), Rgb24Spec().Build()}) {
+  for (const Bytes& picture : {Indexed8Recipe().Build(), Rgb24Recipe().Build()}) {
     FileStream stream(Write(Bytes(100, 0x11), picture, Bytes(4000, 0x22)));
     stream.Seek(100);
     EXPECT_EQ(ReadBmp(stream).Image, DecodeBmp(picture).Image);
@@ -324,14 +324,14 @@ TEST_F(ReadBmpTest, ReadsOnlyThePictureAtTheStreamPosition) {
 }
 
 TEST_F(ReadBmpTest, RleWithoutBiSizeImageReadsToTheEndOfTheStream) {
-  const Bytes picture = Rle4Spec().Build();
+  const Bytes picture = Rle4Recipe().Build();
   FileStream stream(Write(Bytes(10, 0), picture, Bytes(64, 0x77)));
   stream.Seek(10);
   EXPECT_EQ(ReadBmp(stream).StoredRows, DecodeBmp(picture).StoredRows);
 }
 
 TEST_F(ReadBmpTest, APictureCutShortByTheEndOfTheFileIsAnError) {
-  Bytes picture = Rgb24Spec().Build();
+  Bytes picture = Rgb24Recipe().Build();
   picture.resize(picture.size() - 1);
   FileStream stream(Write(Bytes(5, 0), picture, {}));
   stream.Seek(5);
@@ -351,9 +351,9 @@ struct BadCase {
 };
 
 template <typename Edit>
-Bytes Edited(BmpSpec spec, Edit edit) {
-  edit(spec);
-  return spec.Build();
+Bytes Edited(BmpRecipe recipe, Edit edit) {
+  edit(recipe);
+  return recipe.Build();
 }
 
 Bytes Truncated(Bytes file, size_t size) {
@@ -362,56 +362,56 @@ Bytes Truncated(Bytes file, size_t size) {
 }
 
 Bytes Rle8With(Bytes codes) {
-  BmpSpec spec = Rle8Spec();
-  spec.pixels = std::move(codes);
-  return spec.Build();
+  BmpRecipe recipe = Rle8Recipe();
+  recipe.pixels = std::move(codes);
+  return recipe.Build();
 }
 
 Bytes Rle4With(Bytes codes) {
-  BmpSpec spec = Rle4Spec();
-  spec.pixels = std::move(codes);
-  return spec.Build();
+  BmpRecipe recipe = Rle4Recipe();
+  recipe.pixels = std::move(codes);
+  return recipe.Build();
 }
 
 std::vector<BadCase> BadCases() {
-  const Bytes good24 = Rgb24Spec().Build();
-  const Bytes good8 = Indexed8Spec().Build();
+  const Bytes good24 = Rgb24Recipe().Build();
+  const Bytes good8 = Indexed8Recipe().Build();
   return {
       {"empty", {}},
       {"shorter than a file header", Truncated(good24, 13)},
       {"wrong signature", [&] { Bytes f = good24; f[1] = 'A'; return f; }()},
       {"info header cut short", Truncated(good24, 14 + 30)},
       {"info header size missing", Truncated(good24, 16)},
-      {"unknown info header size", Edited(Rgb24Spec(), [](BmpSpec& s) { s.headerSize = 64; })},
+      {"unknown info header size", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.headerSize = 64; })},
       {"info header size 0", [&] { Bytes f = good24; f[14] = 0; return f; }()},
-      {"zero width", Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = 0; })},
-      {"negative width", Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = -2; })},
-      {"zero height", Edited(Rgb24Spec(), [](BmpSpec& s) { s.height = 0; })},
-      {"smallest height", Edited(Rgb24Spec(), [](BmpSpec& s) { s.height = INT32_MIN; })},
-      {"width above the cap", Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = 16385; })},
-      {"height above the cap", Edited(Rgb24Spec(), [](BmpSpec& s) { s.height = -70000; })},
-      {"too many pixels", Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = s.height = 10000; })},
-      {"width near the int limit", Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = 0x7FFFFFFF; s.bitDepth = 32; })},
-      {"core header of zero width", Edited(Rgb24Spec(), [](BmpSpec& s) { s.headerSize = 12; s.width = 0; })},
-      {"bit depth 0", Edited(Rgb24Spec(), [](BmpSpec& s) { s.bitDepth = 0; })},
-      {"bit depth 2", Edited(Rgb24Spec(), [](BmpSpec& s) { s.bitDepth = 2; })},
-      {"bit depth 64", Edited(Rgb24Spec(), [](BmpSpec& s) { s.bitDepth = 64; })},
-      {"core header at 16 bpp", Edited(Rgb24Spec(), [](BmpSpec& s) { s.headerSize = 12; s.bitDepth = 16; })},
-      {"bit fields at 24 bpp", Edited(Rgb24Spec(), [](BmpSpec& s) { s.compression = 3; s.masks = {1, 2, 4}; })},
-      {"bit fields at 8 bpp", Edited(Indexed8Spec(), [](BmpSpec& s) { s.compression = 3; })},
-      {"RLE8 at 4 bpp", Edited(Rle4Spec(), [](BmpSpec& s) { s.compression = 1; })},
-      {"RLE4 at 8 bpp", Edited(Rle8Spec(), [](BmpSpec& s) { s.compression = 2; })},
-      {"RLE8 at 24 bpp", Edited(Rgb24Spec(), [](BmpSpec& s) { s.compression = 1; })},
-      {"JPEG compression", Edited(Rgb24Spec(), [](BmpSpec& s) { s.compression = 4; })},
-      {"PNG compression", Edited(Rgb24Spec(), [](BmpSpec& s) { s.compression = 5; })},
-      {"unknown compression", Edited(Rgb24Spec(), [](BmpSpec& s) { s.compression = 0x80000000; })},
-      {"top-down RLE8", Edited(Rle8Spec(), [](BmpSpec& s) { s.height = -3; })},
-      {"top-down RLE4", Edited(Rle4Spec(), [](BmpSpec& s) { s.height = -2; })},
-      {"bit field masks missing", Truncated(Edited(Rgb24Spec(), [](BmpSpec& s) { s.bitDepth = 16; s.compression = 3; }), 14 + 40 + 8)},
+      {"zero width", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = 0; })},
+      {"negative width", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = -2; })},
+      {"zero height", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.height = 0; })},
+      {"smallest height", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.height = INT32_MIN; })},
+      {"width above the cap", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = 16385; })},
+      {"height above the cap", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.height = -70000; })},
+      {"too many pixels", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = s.height = 10000; })},
+      {"width near the int limit", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = 0x7FFFFFFF; s.bitDepth = 32; })},
+      {"core header of zero width", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.headerSize = 12; s.width = 0; })},
+      {"bit depth 0", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.bitDepth = 0; })},
+      {"bit depth 2", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.bitDepth = 2; })},
+      {"bit depth 64", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.bitDepth = 64; })},
+      {"core header at 16 bpp", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.headerSize = 12; s.bitDepth = 16; })},
+      {"bit fields at 24 bpp", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.compression = 3; s.masks = {1, 2, 4}; })},
+      {"bit fields at 8 bpp", Edited(Indexed8Recipe(), [](BmpRecipe& s) { s.compression = 3; })},
+      {"RLE8 at 4 bpp", Edited(Rle4Recipe(), [](BmpRecipe& s) { s.compression = 1; })},
+      {"RLE4 at 8 bpp", Edited(Rle8Recipe(), [](BmpRecipe& s) { s.compression = 2; })},
+      {"RLE8 at 24 bpp", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.compression = 1; })},
+      {"JPEG compression", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.compression = 4; })},
+      {"PNG compression", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.compression = 5; })},
+      {"unknown compression", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.compression = 0x80000000; })},
+      {"top-down RLE8", Edited(Rle8Recipe(), [](BmpRecipe& s) { s.height = -3; })},
+      {"top-down RLE4", Edited(Rle4Recipe(), [](BmpRecipe& s) { s.height = -2; })},
+      {"bit field masks missing", Truncated(Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.bitDepth = 16; s.compression = 3; }), 14 + 40 + 8)},
       {"palette past the end", Truncated(good8, 14 + 40 + 10)},
-      {"huge biClrUsed with a short palette", Edited(Indexed8Spec(), [](BmpSpec& s) { s.coloursUsed = 0xFFFFFFFF; })},
-      {"pixel offset inside the headers", Edited(Rgb24Spec(), [](BmpSpec& s) { s.pixelOffset = 20; })},
-      {"pixel offset past the end", Edited(Rgb24Spec(), [](BmpSpec& s) { s.pixelOffset = 0xFFFFFFFF; })},
+      {"huge biClrUsed with a short palette", Edited(Indexed8Recipe(), [](BmpRecipe& s) { s.coloursUsed = 0xFFFFFFFF; })},
+      {"pixel offset inside the headers", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.pixelOffset = 20; })},
+      {"pixel offset past the end", Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.pixelOffset = 0xFFFFFFFF; })},
       {"pixel data one byte short", Truncated(good24, good24.size() - 1)},
       {"pixel data missing", Truncated(good24, 14 + 40)},
       {"RLE run past the right edge", Rle8With({0x05, 0x01, 0x00, 0x01})},
@@ -426,8 +426,8 @@ std::vector<BadCase> BadCases() {
       {"RLE literal cut short", Rle8With({0x00, 0x04, 1, 2})},
       {"RLE literal padding missing", Rle8With({0x00, 0x03, 1, 2, 3})},
       {"RLE delta cut short", Rle8With({0x00, 0x02, 0x01})},
-      {"RLE biSizeImage past the end", Edited(Rle8Spec(), [](BmpSpec& s) { s.imageSize = 1000; })},
-      {"RLE biSizeImage ending before the end of picture", Edited(Rle8Spec(), [](BmpSpec& s) { s.imageSize = 4; })},
+      {"RLE biSizeImage past the end", Edited(Rle8Recipe(), [](BmpRecipe& s) { s.imageSize = 1000; })},
+      {"RLE biSizeImage ending before the end of picture", Edited(Rle8Recipe(), [](BmpRecipe& s) { s.imageSize = 4; })},
       {"RLE4 run past the right edge", Rle4With({0x07, 0x12, 0x00, 0x01})},
       {"RLE4 literal past the right edge", Rle4With({0x00, 0x07, 0x12, 0x34, 0x56, 0x70, 0x00, 0x01})},
       {"RLE4 literal padding missing", Rle4With({0x00, 0x05, 0x12, 0x34, 0x50})},
@@ -450,11 +450,11 @@ TEST(BmpDecodeTest, ErrorsSayWhatIsWrongAndWhere) {
     }
     return "no error";
   };
-  const Bytes good24 = Rgb24Spec().Build();
+  const Bytes good24 = Rgb24Recipe().Build();
   EXPECT_EQ(messageOf(Truncated(good24, 60)), "BMP pixel data is truncated: need 16 bytes at offset 54, file has 60");
-  EXPECT_EQ(messageOf(Truncated(Indexed8Spec().Build(), 64)),
+  EXPECT_EQ(messageOf(Truncated(Indexed8Recipe().Build(), 64)),
             "BMP palette of 4 colours is truncated: need 16 bytes at offset 54, file has 64");
-  EXPECT_EQ(messageOf(Edited(Rgb24Spec(), [](BmpSpec& s) { s.width = 0; })),
+  EXPECT_EQ(messageOf(Edited(Rgb24Recipe(), [](BmpRecipe& s) { s.width = 0; })),
             "BMP width 0 is not a positive number of pixels");
   EXPECT_EQ(messageOf(Rle8With({0x05, 0x01})),
             "BMP RLE run of 5 pixels at column 0 runs past the right edge (width 4)");

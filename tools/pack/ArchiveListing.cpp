@@ -1,4 +1,4 @@
-#include "ArchiveInspection.h"
+#include "ArchiveListing.h"
 
 #include <algorithm>
 #include <cstdio>
