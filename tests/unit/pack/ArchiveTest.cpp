@@ -4,7 +4,7 @@
 
 #include "gfx/ArchiveTables.h"
 #include "pack/ArchiveAssembly.h"
-#include "pack/ArchiveInspection.h"
+#include "pack/ArchiveListing.h"
 #include "pack/PackError.h"
 #include "platform/Bmp.h"
 
