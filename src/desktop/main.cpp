@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   tess::MainWindow window(game);
   host.SetMainWindow(&window);
   timers.AfterTick = [&window] { window.RefreshScreen(); };
-  // FormClose leaves some timers running; once the window has closed they must not reach the game.
+  // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 
   game.Dispatch([&game] { game.FormCreate(); });

@@ -2,6 +2,7 @@
 
 #include "gfx/ArchiveTables.h"
 #include "platform/Bmp.h"
+#include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
 #include "shell/XP_Form.h"
@@ -51,6 +52,10 @@ void Archive::DrawFullScreen(int imageId, bool toBackBuffer) {
 }
 
 void Archive::LoadScript() {
+  // Started without its archive, the game never made its script list (the reload menu item can
+  // still be reached): refuse with a message rather than touch what is not there.
+  if (!f.ScriptLines)
+    throw GameError("The script cannot be loaded: the game was started without \"" + HostPath(ArchiveFile) + "\".");
   f.ScriptLines->Clear();
   FileStream archive(ArchivePath());
   archive.Seek(0);

@@ -27,6 +27,8 @@ class CgPresentationTest : public GameTest {
     g().Screens.SetScreen(ScreenState::CgShow);
     FinishTransition();
     EXPECT_TRUE(g().CG_Timer.Enabled());
+    EXPECT_EQ(g().ImageBa.Pixel(0, 0), CoordinateColour(g().Cg.CgScrollX, g().Cg.CgScrollY))
+        << "the wipe revealed the first window";
     std::vector<Point> shown;
     while (g().CG_Timer.Enabled() && shown.size() < 1000) {
       shown.push_back({g().Cg.CgScrollX, g().Cg.CgScrollY});
@@ -99,6 +101,18 @@ TEST_F(CgPresentationTest, ShippedCgsShowByTheWipeAndReturnToTheGalleryView) {
   EXPECT_FALSE(g().CG_Timer.Enabled());
   EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::GalleryView);
   EXPECT_EQ(g().ImageBa.Pixel(5, 5), Rgb{0x010000u * 200});
+}
+
+TEST_F(CgPresentationTest, AnEntryShowsItsOwnCgNumberNotItsPosition) {
+  archive.SetCg(3, Solid(800, 600, 0x0A0B0C));
+  BootToTitle();
+  g().CgEntries[1] = {3, 0, 0, 0, "x"};
+  g().Play.CurrentCg = 1;
+  g().Screens.SetScreen(ScreenState::CgShow);
+  FinishTransition();
+  EXPECT_EQ(g().ImageBa.Pixel(0, 0), Rgb{0x0A0B0C});
+  g().Cg.ExportCg();
+  EXPECT_TRUE(std::filesystem::exists("kelbo_t3.bmp"));
 }
 
 TEST_F(CgPresentationTest, ExportReplacesAnOlderFileAndReportsCompletion) {

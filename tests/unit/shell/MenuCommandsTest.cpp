@@ -109,6 +109,8 @@ TEST_F(MissingArchiveTest, ShowsTheMessageAndABlankWindowThatStillAnswersItsMenu
   EXPECT_TRUE(g().CG_O.Checked());
   g().Click(g().About_Btn);
   EXPECT_EQ(host.Dialogs.size(), 1u);
+  g().Click(g().Text_Btn);
+  EXPECT_EQ(host.Errors.size(), 1u) << "reloading the script is refused with a message";
   g().Click(g().Exit_Btn);
   EXPECT_EQ(host.CloseRequests, 1);
   g().FormClose();

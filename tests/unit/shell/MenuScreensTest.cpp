@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/GameFixture.h"
 
 namespace tess::test {
@@ -181,6 +183,64 @@ TEST_F(MenuScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsTo
   }
   Click(10, 10);
   EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+}
+
+TEST_F(MenuScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
+  BootToTitle();
+  g().Progress.CanContinue = 1;
+  g().Screens.SetScreen(ScreenState::Title);
+  FinishTransition();
+  Click(480, 270);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery);
+  Click(690, 545);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+}
+
+TEST_F(MenuScreensTest, InputWaitsWhileADiscIsTurning) {
+  BootToTitle();
+  g().Koma_Timer.SetEnabled(true);
+  host.ClearRecords();
+  Click(480, 205);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_TRUE(host.Sounds.empty());
+}
+
+TEST_F(MenuScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
+  archive.SetCg(4, Solid(800, 600, 0x445566));
+  BootToTitle();
+  g().CgEntries[2] = {5, 4, 0, 0, "x"};  // position 2 shows CG 5 and closes on CG 4
+  g().Progress.CgUnlocked[2] = 1;
+  g().Play.CurrentCg = 2;
+  g().Screens.SetScreen(ScreenState::GalleryView);
+  FinishTransition();
+  EXPECT_EQ(g().ImageBa.Pixel(10, 10), Rgb{0x445566}) << "the view shows the alternate";
+  g().ImageBa.Fill({0, 0, 800, 600}, Black);
+  host.ClearRecords();
+  g().MouseDown(MouseButton::Left, 675, 560);
+  EXPECT_EQ(g().ImageBa.Pixel(10, 10), Rgb{0x445566}) << "a live press redraws the whole view first";
+  EXPECT_EQ(At(671, 553), CoordinateColour(0, 50)) << "then the pressed look";
+  g().MouseUp(MouseButton::Left, 675, 560);
+  EXPECT_TRUE(std::filesystem::exists("kelbo_t5.bmp")) << "named after the entry's CG number";
+  EXPECT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(At(671, 553), CoordinateColour(0, 28)) << "the save button returns to its normal look";
+}
+
+TEST_F(MenuScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
+  archive.SetPicture(3, CoordinatePicture(165, 23));
+  archive.SetPicture(4, Solid(8, 8, Black));  // the wide digit sheet runs on into slot 4
+  archive.SetPicture(26, Solid(270, 480, 0x00AA00));
+  archive.SetMask(29, 270, 480, 255);
+  BootToTitle();
+  g().Match.Stage = 4;
+  g().Match.RetriesLeft = 2;
+  g().Screens.SetScreen(ScreenState::Retry);
+  FinishTransition();
+  EXPECT_EQ(At(82, 93), Rgb{0x00AA00});
+  EXPECT_EQ(At(351, 572), Rgb{0x00AA00});
+  EXPECT_EQ(At(559, 406), CoordinateColour(60, 0)) << "the stage's units digit";
+  EXPECT_EQ(At(694, 406), CoordinateColour(30, 0)) << "the retries' units digit";
 }
 
 TEST(FindCgByNumber, FirstEntryWithThatNumber) {

@@ -56,16 +56,30 @@ TEST_F(ScreenMachineTest, MenuFollowsTheScreenAndIsOffDuringTransitions) {
 }
 
 TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepSkipsItsComposition) {
+  // The story's finish runs its match command at once: the introduction's transition begins
+  // inside the finishing step and so goes straight to its wipe.
+  archive.SetScript("bg=1\nmatch=3\nroom=0\n*op\nbg=room\nmatch=\n\n");
   BootToTitle();
-  g().Screens.SetScreen(ScreenState::Gallery);
-  Wait(26 * 30);
-  // The finish of the gallery is running: a new transition started now goes straight to its wipe.
-  g().Screens.ScreenPhase(1);
-  g().BackBuffer->Fill(WholeScreen, 0x123456);
-  g().Screens.SetScreen(ScreenState::Retry);
-  g().Cha_Timer.Tag += 1;  // what Cha_TimerTimer does after the step it dispatched
+  g().Screens.ResetAndStart(1);
+  Wait(27 * 30);
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_TRUE(g().Cha_Timer.Enabled());
+  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition continues at step 1";
   FinishTransition();
-  EXPECT_EQ(g().ImageBa.Pixel(400, 300), Rgb{0x123456}) << "the retry screen was never composed";
+  EXPECT_EQ(g().ImageBa.Pixel(400, 300), TinyArchive::DefaultColour(12)) << "the introduction was never composed";
+}
+
+TEST_F(ScreenMachineTest, AScreenChangeStopsThePromptTheMatchPaceAndTheAnimation) {
+  BootToTitle();
+  for (Timer* t : {&g().Ani_Timer, &g().Text_Timer, &g().Game_Timer}) t->SetEnabled(true);
+  g().Anim.PortraitAnimMode = 1;
+  g().CG_Timer.SetEnabled(true);
+  g().Koma_Timer.SetEnabled(true);
+  g().Screens.SetScreen(ScreenState::Gallery);
+  for (Timer* t : {&g().Ani_Timer, &g().Text_Timer, &g().Game_Timer}) EXPECT_FALSE(t->Enabled()) << t->Name();
+  EXPECT_EQ(g().Anim.PortraitAnimMode, 0);
+  EXPECT_TRUE(g().CG_Timer.Enabled()) << "left alone";
+  EXPECT_TRUE(g().Koma_Timer.Enabled()) << "left alone";
 }
 
 TEST_F(ScreenMachineTest, AStepThatFailsIsReportedOnceAndTheTransitionRunsToItsEnd) {
@@ -94,10 +108,14 @@ TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag)
   EXPECT_EQ(g().Play.SceneNumber, g().SavedScene);
 }
 
-TEST_F(ScreenMachineTest, UnlockedCgsSurviveNewGamesAndReturnsToTheTitle) {
+TEST_F(ScreenMachineTest, UnlockedCgsAndTheContinueFlagSurviveNewGamesAndReturnsToTheTitle) {
   BootToTitle();
   g().Progress.CgUnlocked[2] = 1;
+  g().Progress.CanContinue = 1;
+  g().Story.IntroFaceShown = 1;
   g().Screens.ResetAndStart(1);
+  EXPECT_EQ(g().Progress.CanContinue, 1);
+  EXPECT_EQ(g().Story.IntroFaceShown, 0);
   FinishTransition();
   g().ReSet_BtnClick(g().ReSet_Btn);
   FinishTransition();
