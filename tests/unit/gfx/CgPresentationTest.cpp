@@ -155,6 +155,9 @@ TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   g().CG_FClick(g().CG_H);
   EXPECT_EQ(g().CG_Timer.Interval(), 20);
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 早");
+  g().CG_FClick(g().CG_F);
+  EXPECT_EQ(g().CG_Timer.Interval(), 40);
+  EXPECT_EQ(g().CG_Btn.Caption(), "CG 普通");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ TEST_F(MenuCommandsTest, DialogsAreRefusedDuringTransitionsAndCgScrolls) {
   FinishTransition(3000);
   g().CG_Timer.SetEnabled(true);
   g().About_BtnClick(g().About_Btn);
+  g().Mes_BtnClick(g().Mes_Btn);
   EXPECT_TRUE(host.Dialogs.empty());
   g().CG_Timer.SetEnabled(false);
   g().About_BtnClick(g().About_Btn);
@@ -70,6 +71,19 @@ TEST_F(MenuCommandsTest, ReloadingTheScriptKeepsOnlyTheNewLines) {
   g().Text_BtnClick(g().Text_Btn);
   ASSERT_EQ(g().ScriptLines->Count(), 1);
   EXPECT_EQ(g().ScriptLines->Get(0), "only");
+}
+
+TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
+  archive.SetPicture(10, CoordinatePicture(146, 158));
+  BootToTitle();
+  g().Pass_BtnClick(g().Pass_Btn);
+  EXPECT_EQ(g().ImageBa.Pixel(429, 558), CoordinateColour(0, 106));
+  EXPECT_EQ(g().ImageBa.Pixel(113, 547), CoordinateColour(54, 106)) << "the player's pass marker";
+  EXPECT_EQ(g().ImageBa.Pixel(616, 547), CoordinateColour(54, 106)) << "the computer's pass marker";
+  EXPECT_EQ(g().Pass_Btn.Tag, 1);
+  g().Pass_BtnClick(g().Pass_Btn);
+  EXPECT_EQ(g().ImageBa.Pixel(429, 558), CoordinateColour(0, 124));
+  EXPECT_EQ(g().Pass_Btn.Tag, 0);
 }
 
 TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
