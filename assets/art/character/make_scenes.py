@@ -8,14 +8,14 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the art folder free of caches
 
+import dozing  # noqa: E402
 import poses  # noqa: E402
 import scenery  # noqa: E402
+import side_view  # noqa: E402
 import tsumugi  # noqa: E402
 from svg import document, group, write, ellipse, circle  # noqa: E402
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BOWING = dict(eyes="closed", brows="calm", mouth="smile")
-ASLEEP = dict(eyes="closed", brows="calm", mouth="smile", cheeks="soft")
 
 
 def scene(parts):
@@ -23,11 +23,8 @@ def scene(parts):
 
 
 def cg_welcome():
-    """She greets the new master at the door with a bow of the head."""
-    nod = "translate(102,200) rotate(-9) scale(1,0.93) translate(-102,-186)"
-    lean = "translate(100,350) scale(1,0.88) translate(-100,-350)"
-    bowing = group(tsumugi.figure(BOWING, "folded", head_transform=nod, lean=lean),
-                   transform="translate(316,96) scale(0.8)")
+    """She greets the new master at the door with a deep bow, seen from her side so it reads as one."""
+    bowing = group(side_view.bowing(), transform="translate(236,98) scale(0.82)")
     petals = [ellipse(x, y, 5, 2.6, "#ffc8d4", stroke="#d88a9a", width=0.6, transform=f"rotate({a},{x},{y})")
               for x, y, a in ((120, 120, 30), (236, 60, -20), (690, 90, 60), (610, 260, 15), (160, 300, -40),
                               (720, 380, 80), (520, 40, 5), (80, 210, 50))]
@@ -50,15 +47,9 @@ def cg_tea():
 def cg_dozing():
     """Evening: she has fallen asleep over the board, a disc still in her hand."""
     room = group(scenery.parlour("evening", furnished=False), transform="translate(-140,-90) scale(1.35)")
-    body = group(tsumugi.neck() + tsumugi.bodice(),
-                 transform="translate(285,372) rotate(30) scale(1.25) translate(-102,-205)")
-    head = group(tsumugi.back_hair() + tsumugi.face(ASLEEP) + tsumugi.tail_bow(),
-                 transform="translate(306,376) rotate(44) scale(1.25) translate(-102,-196)")
     table = (scenery.table_top(400) + scenery.lamp(700, 404) +
              scenery.board(((420, 414), (680, 414), (720, 540), (396, 540)), scenery.MIDGAME_DISCS))
-    arms = [element for piece in poses.dozing_arms() for element in piece]
-    return scene([room, *scenery.lamp_glow(700, 330), body, *table, *arms, *poses.resting_tail(262, 330), head,
-                  *poses.sleep_marks(200, 230)])
+    return scene([room, *scenery.lamp_glow(700, 330), *dozing.body(), *table, *dozing.on_table()])
 
 
 def cg_laundry():
@@ -76,13 +67,14 @@ def cg_key():
     beaming = dict(eyes="gentle", brows="calm", mouth="grin", cheeks="soft")
     tilt = "translate(102,196) rotate(-5) translate(-102,-196)"
     maid = group(tsumugi.figure(beaming, poses.offer_arms, head_transform=tilt), transform="translate(250,-36) scale(1.5)")
-    glints = [element for x, y, r in ((318, 404, 10), (470, 372, 7), (508, 440, 5), (292, 350, 6))
+    shine = circle(394, 430, 70, "url(#scGlow)", opacity=0.55)
+    glints = [element for x, y, r in ((336, 392, 9), (546, 408, 7), (470, 482, 5), (300, 346, 6), (420, 382, 5))
               for element in tsumugi.sparkle(x, y, r)]
-    return scene([view, maid, *glints])
+    return scene([view, maid, shine, *glints])
 
 
 PICTURES = {
-    "12_story_bg0.svg": lambda: scene(scenery.parlour("day")),
+    "12_story_bg0.svg": lambda: scene(scenery.parlour("lamplit")),
     "13_story_bg1.svg": lambda: scene(scenery.terrace()),
     "cg1_mei02t.svg": cg_welcome,
     "cg2_od02t.svg": cg_tea,

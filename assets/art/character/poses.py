@@ -1,7 +1,8 @@
 """Poses and props for the CG illustrations, in Tsumugi's own frame (see tsumugi.py). The arm
-poses return two lists of pieces, (behind the tail, in front of it); the dozing CG's arms and
-tail are drawn in screen pixels, and `back_view` is her whole figure seen from behind."""
+poses return two lists of pieces, (behind the tail, in front of it), and `back_view` is her whole
+figure seen from behind."""
 
+import glance
 import tsumugi
 from svg import path, ellipse, circle, group, num
 from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, SKIN_SHADE, shape, line, sleeve, cuff, hand
@@ -54,22 +55,24 @@ def pour_arms():
 
 
 def offer_arms():
-    """The key held up by its ribbon in her right hand, her left hand over her heart."""
-    near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,312 20,328 C28,340 42,340 48,330 "
-                  "C50,310 52,292 56,278 L42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
-    near_forearm = sleeve("M22,326 C34,298 48,268 62,242 L80,252 C68,278 56,304 46,330 C40,340 26,338 22,326 Z")
-    near_cuff = cuff("M60,240 L80,252 L86,242 L66,230 Z")
-    grip = fist(80, 228, angle=-70, scale=1.3)
-    key = old_key(80, 236, 90)
-    far = sleeve("M164,222 C180,226 188,242 186,262 C186,292 184,318 176,336 C166,346 152,344 148,334 "
-                 "C146,322 144,312 140,304 L156,290 C158,296 158,300 160,306 C160,294 158,282 158,272 "
-                 "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,266")
-    far_cuff = cuff("M138,306 L156,292 L162,300 L146,314 Z")
-    heart_hand = hand(148, 302, angle=-64, scale=1.15)
-    return [far], [far_cuff, heart_hand, near, near_forearm, near_cuff, key, grip]
+    """Both hands held out towards the viewer, palms up, the key lying across them with its ribbon
+    hanging over her fingers. Her forearms come towards the viewer, so they look short and widen
+    to the cuffs, and her hands, nearer than the rest of her, are drawn larger."""
+    arm = [*sleeve("M36,222 C20,226 12,242 14,262 C14,282 16,298 22,310 C32,326 58,322 84,312 L84,272 "
+                   "C72,272 60,274 50,278 C46,276 43,274 42,272 C42,250 40,232 36,222 Z",
+                   "M16,264 C24,270 34,270 42,264"),
+           line("M22,292 C28,302 36,306 46,306", 1.1, DRESS_LIGHT, opacity=0.8),
+           ellipse(86, 292, 9, 21, APRON, stroke=LINE, width=1.3),
+           ellipse(88, 292, 5, 15, APRON_SHADE, opacity=0.8),
+           group(hand(0, 0, angle=180, scale=2.0), transform="translate(89,290) scale(1,0.62)")]
+    far = group(arm, transform="translate(200,0) scale(-1,1)")
+    key = old_key(52, 318, -10, 1.1)
+    ribbon_tail = [shape("M66,316 C72,332 70,350 60,368 L71,366 L72,376 C82,356 84,334 78,314 Z", "#b8323a", 1.1)]
+    shadow = [ellipse(100, 344, 46, 9, "#2b1a20", opacity=0.12)]
+    return [], [shadow, [far], arm, ribbon_tail, key]
 
 
-def old_key(x, y, angle):
+def old_key(x, y, angle, scale=1.0):
     """The house's old brass key on its crimson ribbon. (x, y) is where the ribbon is held; the
     key lies along +x of its frame, so `angle` 90 lets it hang straight down."""
     ribbon = "#b8323a"
@@ -85,57 +88,11 @@ def old_key(x, y, angle):
         path("M51,-6 L57,-8 L57,8 L51,6 Z", GOLD, stroke=LINE, width=1),
         path("M32,-5 C34,-9 38,-11 42,-10", stroke="#fff4c8", width=1.6, stroke_linecap="round"),
     ]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")]
-
-
-def disc(x, y, rx, ry, angle):
-    """A Reversi disc seen at a slant: black face up, white underneath."""
-    parts = [ellipse(0, ry * 0.35, rx, ry, "#f4f1ea", stroke=LINE, width=1.1),
-             ellipse(0, 0, rx, ry, "#1e1a22", stroke=LINE, width=1.1),
-             ellipse(-rx * 0.3, -ry * 0.3, rx * 0.35, ry * 0.25, "#5a5060", opacity=0.8)]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)})")]
-
-
-def dozing_arms():
-    """Screen-space arms of the dozing CG: one folded under her cheek, one stretched out towards
-    the board with a disc slipping from her fingers."""
-    folded = sleeve("M196,338 C172,356 160,400 168,434 C240,446 320,440 384,426 C392,414 388,392 372,386 "
-                    "C310,378 250,384 220,390 C220,372 216,354 210,342 Z", "M300,380 C296,398 298,416 304,434")
-    folded_cuff = cuff("M372,384 C382,386 392,400 392,412 C390,420 386,424 382,426 C388,412 384,394 372,384 Z")
-    folded_hand = [shape("M384,392 C400,388 414,396 414,408 C414,420 400,426 388,424 Z", "url(#tsSkin)", 1.3)]
-    stretched = sleeve("M296,418 C360,410 430,412 488,422 L492,456 C440,458 380,462 300,466 Z",
-                       "M420,416 C416,428 416,444 420,460")
-    stretched_cuff = cuff("M486,422 L498,424 L500,456 L490,456 Z")
-    fingers = [shape("M498,428 C512,424 524,428 530,436 C534,444 530,452 520,454 L498,456 Z", "url(#tsSkin)", 1.3),
-               shape("M518,436 C528,434 540,438 546,444 C548,448 544,450 540,448 C534,446 526,444 520,444 Z",
-                     "url(#tsSkin)", 1.1),
-               line("M506,444 C512,444 518,446 522,448", 0.9)]
-    return [stretched, stretched_cuff, disc(548, 440, 12, 6, -14), fingers, folded, folded_cuff, folded_hand]
-
-
-def resting_tail(x, y):
-    """The tail of the dozing CG, spilling from its ribbon at (x, y) over her arm onto the table."""
-    def p(dx, dy):
-        return f"{num(x + dx)},{num(y + dy)}"
-    return [shape(f"M{p(6, -6)} C{p(-26, -10)} {p(-66, 8)} {p(-84, 40)} C{p(-100, 66)} {p(-124, 92)} {p(-152, 108)} "
-                  f"C{p(-128, 108)} {p(-104, 96)} {p(-88, 82)} C{p(-92, 96)} {p(-100, 104)} {p(-110, 112)} "
-                  f"C{p(-80, 104)} {p(-60, 80)} {p(-46, 58)} C{p(-30, 34)} {p(-14, 18)} {p(8, 10)} Z", "url(#tsTail)", 1.5),
-            line(f"M{p(-10, 0)} C{p(-40, 8)} {p(-64, 34)} {p(-80, 62)}", 1.1, "#5e2e18"),
-            line(f"M{p(-4, 6)} C{p(-30, 20)} {p(-48, 46)} {p(-62, 72)}", 1.1, "#5e2e18"),
-            line(f"M{p(-20, -2)} C{p(-44, 4)} {p(-62, 22)} {p(-74, 42)}", 1.5, "#c07a4c", opacity=0.7)]
-
-
-def sleep_marks(x, y):
-    marks = []
-    for k, size in enumerate((10, 8, 6)):
-        mx, my = x + k * 18, y - k * 20
-        d = f"M{num(mx)},{num(my)} L{num(mx + size)},{num(my)} L{num(mx)},{num(my + size)} L{num(mx + size)},{num(my + size)}"
-        marks.append(path(d, stroke="#fff0c8", width=2.2, stroke_linecap="round", stroke_linejoin="round"))
-    return marks
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
 def back_view(expression, head_transform):
-    """Her whole figure from behind, the head turned back over her shoulder towards the viewer."""
+    """Her whole figure from behind, the head turned back over her left shoulder towards the viewer."""
     skirt = [shape("M64,346 C54,380 40,420 28,470 C14,530 4,580 -8,640 L208,640 C196,580 186,530 172,470 "
                    "C160,420 146,380 136,346 Z", "url(#tsDress)", 1.8),
              path("M136,350 C146,380 160,420 172,470 C186,530 196,580 208,640 L170,640 C166,560 156,460 136,350 Z",
@@ -165,8 +122,7 @@ def back_view(expression, head_transform):
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     hold_cuff = cuff("M12,370 L36,372 L36,384 L12,382 Z")
     hold_hand = hand(24, 384, angle=180, scale=1.05)
-    head_back = [group(tsumugi.back_hair(), transform=head_transform)]
-    head_front = [group(tsumugi.face(expression) + tsumugi.ponytail(), transform=head_transform)]
-    layers = [skirt, head_back, tsumugi.neck(), back, bow, hold, hold_cuff, hold_hand, reach, reach_cuff,
-              head_front, reach_hand]
+    turned_head = [group(glance.head(expression), transform=head_transform)]
+    layers = [skirt, tsumugi.neck(), back, bow, glance.tail(), hold, hold_cuff, hold_hand, reach, reach_cuff,
+              turned_head, reach_hand]
     return [element for layer in layers for element in layer]

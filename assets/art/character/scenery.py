@@ -1,7 +1,9 @@
 """The house's rooms and garden, shared by the story backgrounds and the CGs.
 
-Each function returns SVG elements in screen pixels (800x600). The parlour takes a mood, "day"
-or "evening" (night at the window, lamps lit); the terrace and the garden are seen at sunset."""
+Each function returns SVG elements in screen pixels (800x600). The parlour takes a mood: "day"
+(sun through the window), "evening" (night at the window, lamps lit) or "lamplit" (sheers drawn,
+lamps lit: the story shows the room after dinner as well as by day, so it must suit any hour);
+the terrace and the garden are seen at sunset."""
 
 from svg import path, ellipse, circle, rect, linear, radial, num
 
@@ -14,9 +16,14 @@ WOOD_LIGHT = "#9a6540"
 def defs():
     return [
         linear("scWallDay", [(0, "#f6e8cf"), (1, "#e9d3ae")]),
+        linear("scWallLamp", [(0, "#ecd4ae"), (1, "#dcbc92")]),
         linear("scWallEve", [(0, "#5a4038"), (1, "#8a6048")]),
         linear("scSkyDay", [(0, "#9fd0f0"), (1, "#e4f4fb")]),
         linear("scSkyEve", [(0, "#1e2450"), (1, "#6a4a78")]),
+        linear("scSkyVeiled", [(0, "#c9bcc0"), (1, "#e6d4bc")]),
+        linear("scSheer", [(0, "#fdf3e2"), (1, "#f6e4c8")]),
+        linear("scShadeLit", [(0, "#ffe9b0"), (1, "#fffbe8")]),
+        radial("scLampRoom", [(0, "#ffd890", 0.3), (0.6, "#ffc070", 0.12), (1, "#ffb060", 0)]),
         linear("scSunset", [(0, "#34407a"), (0.35, "#9a5a86"), (0.7, "#f0905a"), (1, "#ffd690")]),
         linear("scFloor", [(0, "#8a5634"), (1, "#5e3520")]),
         linear("scWainscot", [(0, "#8f5c3a"), (1, "#6c4128")]),
@@ -105,11 +112,12 @@ def teacup(x, y, s=1.0):
 def parlour(mood="day", furnished=True):
     """The parlour; without furniture it is the backdrop of a closer view (the CG brings its own table)."""
     evening = mood == "evening"
-    parts = wallpaper(evening) + wainscot() + floor()
-    parts += window(60, 96, 200, 290, evening)
+    lit = mood != "day"
+    parts = wallpaper(mood) + wainscot() + floor()
+    parts += window(60, 96, 200, 290, mood)
     parts += painting(574, 110, 150, 104, evening)
-    parts += sconce(300, 210, evening) + sconce(500, 210, evening)
-    parts += chandelier(400, evening)
+    parts += sconce(300, 210, lit) + sconce(500, 210, lit)
+    parts += chandelier(400, lit)
     if furnished:
         parts += rug()
         parts += plant(520, 470)
@@ -117,14 +125,17 @@ def parlour(mood="day", furnished=True):
         parts += coffee_table(600, 438)
     if evening:
         parts.append(rect(0, 0, 800, 600, "#1a1030", opacity=0.25))
+    elif lit:
+        parts.append(circle(400, 150, 640, "url(#scLampRoom)"))
     else:
         parts += [path("M84,118 L236,118 L470,600 L150,600 Z", "url(#scBeam)", opacity=0.10),
                   path("M150,520 L300,520 L360,600 L170,600 Z", "#fff6d8", opacity=0.18)]
     return parts
 
 
-def wallpaper(evening):
-    wall = "url(#scWallEve)" if evening else "url(#scWallDay)"
+def wallpaper(mood):
+    evening = mood == "evening"
+    wall = {"day": "url(#scWallDay)", "evening": "url(#scWallEve)", "lamplit": "url(#scWallLamp)"}[mood]
     motif = "#8a5a30" if not evening else "#1a1008"
     parts = [rect(0, 0, 800, 600, wall)]
     for row, y in enumerate(range(40, 372, 38)):
@@ -162,8 +173,8 @@ def rug():
             path("M460,536 L764,536 L800,600 L420,600 Z", "none", stroke="#c8747a", width=1.2)]
 
 
-def chandelier(x, evening):
-    light = "#fff4c8" if evening else "#fffaf0"
+def chandelier(x, lit):
+    light = "#fff4c8" if lit else "#fffaf0"
     parts = [rect(x - 1.5, 26, 3, 30, "#8a6a30"),
              path(f"M{x - 60},{74} C{x - 40},{92} {x + 40},{92} {x + 60},{74}", stroke="#c89a40", width=3),
              path(f"M{x - 36},{70} C{x - 24},{84} {x + 24},{84} {x + 36},{70}", stroke="#c89a40", width=3),
@@ -171,18 +182,21 @@ def chandelier(x, evening):
     for dx in (-60, -36, 0, 36, 60):
         parts += [rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8),
                   ellipse(x + dx, 56, 3, 5, light)]
-    if evening:
+        if lit:
+            parts += [circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
+    if lit:
         parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
     for dx in (-48, -18, 18, 48):
         parts.append(circle(x + dx, 92, 2.5, "#e8f4ff", stroke=LINE, width=0.6))
     return parts
 
 
-def sconce(x, y, evening):
+def sconce(x, y, lit):
     parts = [path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
-             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z", "#fff0c8", stroke=LINE, width=1.1)]
-    if evening:
-        parts.insert(0, circle(x, y - 10, 60, "url(#scLamp)"))
+             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z",
+                  "url(#scShadeLit)" if lit else "#fff0c8", stroke=LINE, width=1.1)]
+    if lit:
+        parts[:0] = [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)")]
     return parts
 
 
@@ -198,11 +212,14 @@ def plant(x, y):
     return parts
 
 
-def window(x, y, w, h, evening):
-    sky = "url(#scSkyEve)" if evening else "url(#scSkyDay)"
+def window(x, y, w, h, mood):
+    sky = {"day": "url(#scSkyDay)", "evening": "url(#scSkyEve)", "lamplit": "url(#scSkyVeiled)"}[mood]
     parts = [rect(x - 10, y - 10, w + 20, h + 20, "#f4ece0", stroke=LINE, stroke_width=1.5),
              rect(x, y, w, h, sky, stroke=LINE, stroke_width=1.2)]
-    if not evening:
+    if mood == "lamplit":
+        parts.append(path(f"M{x},{y + h} C{x + 50},{y + h - 60} {x + 130},{y + h - 70} {x + w},{y + h - 40} L{x + w},{y + h} Z",
+                          "#9a9a88", opacity=0.5))
+    elif mood == "day":
         parts += [ellipse(x + 60, y + 60, 40, 14, "#ffffff", opacity=0.8), ellipse(x + 140, y + 110, 30, 10, "#ffffff", opacity=0.7),
                   path(f"M{x},{y + h} C{x + 40},{y + h - 70} {x + 120},{y + h - 90} {x + w},{y + h - 50} L{x + w},{y + h} Z", "#7fb06a"),
                   path(f"M{x},{y + h} C{x + 60},{y + h - 40} {x + 140},{y + h - 40} {x + w},{y + h - 20} L{x + w},{y + h} Z", "#5e9650")]
@@ -211,8 +228,10 @@ def window(x, y, w, h, evening):
             parts.append(circle(sx, sy, 1.6 + (k % 2), "#fff6d8"))
         parts.append(circle(x + 150, y + 50, 16, "#fff3c8", opacity=0.9))
     parts += [rect(x + w / 2 - 4, y, 8, h, "#f4ece0", stroke=LINE, stroke_width=1),
-              rect(x, y + h * 0.42 - 4, w, 8, "#f4ece0", stroke=LINE, stroke_width=1),
-              rect(x - 18, y + h + 6, w + 36, 12, "#efe4d4", stroke=LINE, stroke_width=1.2)]
+              rect(x, y + h * 0.42 - 4, w, 8, "#f4ece0", stroke=LINE, stroke_width=1)]
+    if mood == "lamplit":
+        parts += sheer(x - 4, x + w / 2 + 3, y - 4, y + h + 4, -1) + sheer(x + w / 2 - 3, x + w + 4, y - 4, y + h + 4, 1)
+    parts += [rect(x - 18, y + h + 6, w + 36, 12, "#efe4d4", stroke=LINE, stroke_width=1.2)]
     parts += [path(f"M{x - 40},{y - 30} C{x - 20},{y + 100} {x - 30},{y + 220} {x - 44},{y + h + 40} "
                    f"L{x + 20},{y + h + 40} C{x + 30},{y + 200} {x + 20},{y + 90} {x + 30},{y - 30} Z",
                    "url(#scCurtain)", stroke=LINE, width=1.4),
@@ -220,6 +239,34 @@ def window(x, y, w, h, evening):
                    f"L{x + w - 20},{y + h + 40} C{x + w - 30},{y + 200} {x + w - 20},{y + 90} {x + w - 30},{y - 30} Z",
                    "url(#scCurtain)", stroke=LINE, width=1.4),
               rect(x - 60, y - 38, w + 120, 12, WOOD, stroke=LINE, stroke_width=1.2)]
+    return parts
+
+
+def sheer(left, right, top, bottom, side):
+    """One lace sheer hanging from `top` to `bottom` across the glass; `side` -1 is the left one,
+    whose inner edge is its right, and 1 the right one. The two part a little at the hem."""
+    inner, outer = (right, left) if side < 0 else (left, right)
+    parted = inner + 10 * side
+    gathers = 7
+    folds = [parted + (outer - parted) * k / gathers for k in range(gathers + 1)]
+    hem = "".join(f" C{num(x0)},{num(bottom + 7)} {num(x1)},{num(bottom + 7)} {num(x1)},{num(bottom)}"
+                  for x0, x1 in zip(folds, folds[1:]))
+    outline = (f"M{num(outer)},{num(top)} L{num(inner)},{num(top)} "
+               f"C{num(inner)},{num(top + (bottom - top) * 0.5)} {num(parted)},{num(bottom - 60)} {num(parted)},{num(bottom)}"
+               f"{hem} Z")
+    parts = [path(outline, "url(#scSheer)", stroke="#d8c8b4", width=1, opacity=0.84)]
+    for k in range(1, gathers):
+        fx = inner + (outer - inner) * k / gathers
+        bx = parted + (outer - parted) * k / gathers
+        parts.append(path(f"M{num(fx)},{num(top + 4)} C{num(fx)},{num(top + (bottom - top) * 0.6)} {num(bx)},{num(bottom - 40)} "
+                          f"{num(bx)},{num(bottom + 3)}", stroke="#d9c4ac", width=2.4, opacity=0.35))
+        parts.append(path(f"M{num(fx + 5)},{num(top + 4)} C{num(fx + 5)},{num(top + (bottom - top) * 0.6)} {num(bx + 5)},{num(bottom - 40)} "
+                          f"{num(bx + 5)},{num(bottom + 2)}", stroke="#ffffff", width=2, opacity=0.45))
+    for k in range(gathers):
+        lx = parted + (outer - parted) * (k + 0.5) / gathers
+        parts.append(circle(lx, bottom - 9, 3.2, "none", stroke="#d8c8b4", width=0.9, opacity=0.8))
+    parts.append(path(f"M{num(min(parted, outer))},{num(bottom - 16)} L{num(max(parted, outer))},{num(bottom - 16)}",
+                      stroke="#d8c8b4", width=0.9, opacity=0.8))
     return parts
 
 

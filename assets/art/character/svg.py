@@ -3,9 +3,24 @@
 Every number goes through one formatter so the output is byte-for-byte repeatable."""
 
 
+import math
+
+
 def num(v):
     text = f"{v:.2f}".rstrip("0").rstrip(".")
     return "0" if text == "-0" else text
+
+
+def pair(point):
+    """A point as path text, "x,y"."""
+    return f"{num(point[0])},{num(point[1])}"
+
+
+def rotated(point, angle, centre):
+    """Where SVG's rotate(angle, centre) carries `point`: clockwise on screen, in degrees."""
+    a = math.radians(angle)
+    dx, dy = point[0] - centre[0], point[1] - centre[1]
+    return centre[0] + dx * math.cos(a) - dy * math.sin(a), centre[1] + dx * math.sin(a) + dy * math.cos(a)
 
 
 def attrs(**kw):
