@@ -8,7 +8,7 @@ WERROR  ?= $(if $(CI),ON,OFF)
 DEB_PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
   fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils python3
 
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -47,7 +47,7 @@ fuzz: deps
 	cmake --build $(FUZZDIR) -j $(JOBS)
 	@for t in $(FUZZDIR)/fuzz_*; do \
 	  echo "== $$t"; mkdir -p $(FUZZDIR)/corpus/$$(basename $$t); \
-	  $$t -max_total_time=$${FUZZ_SECONDS:-60} $(FUZZDIR)/corpus/$$(basename $$t) fuzz/seeds/$$(basename $$t) || exit 1; \
+	  $$t -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 $(FUZZDIR)/corpus/$$(basename $$t) fuzz/seeds/$$(basename $$t) || exit 1; \
 	done
 
 soak: build
