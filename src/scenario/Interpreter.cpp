@@ -10,6 +10,7 @@
 #include "scenario/Interpreter.h"
 
 #include "gfx/ArchiveTables.h"
+#include "platform/Errors.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "scenario/Script.h"
@@ -99,8 +100,11 @@ void Interpreter::ShowCgStep(std::string_view name, bool noTransition) {
 }
 
 // The continue flag is set before the scene number is read, so a bad number line leaves it set.
+// Met as the first line after a wipe, the introduction's transition would skip its composing
+// step — no board, no hidden pick drawn — so the introduction is composed here then.
 void Interpreter::StartMatch() {
   PlayState& play = f.Play;
+  const bool composeNow = InTransitionFinish();
   f.Screens.UpdateProgress(4);
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = StrToInt(next);
@@ -108,6 +112,7 @@ void Interpreter::StartMatch() {
   play.LabelKind = 0;
   IntroFaceShown = 0;
   f.Screens.SetScreen(ScreenState::MatchIntro);
+  if (composeNow) f.Screens.ScreenPhase(0);
 }
 
 void Interpreter::ShowEndNotice() {
@@ -122,12 +127,21 @@ void Interpreter::ShowEndNotice() {
 
 // A text line after the ending's label waits for the next click: RunScript(0) does nothing once
 // the cursor is set.
+// An ending whose first line jumps again is followed at once; a chain of jumps longer than the
+// script has lines must be going round in a circle, and would otherwise run until the stack ends.
 void Interpreter::Jump() {
   PlayState& play = f.Play;
   const int32_t ending = StrToInt(Line(play.ScriptCursor));
   play.LabelKind = 4;
   play.ScriptCursor = f.Script.FindLabel(ending);
   if (play.ScriptCursor == 0) return;
+  struct Nesting {
+    int& depth;
+    ~Nesting() { --depth; }
+  } nesting{++jumpDepth_};
+  if (jumpDepth_ > f.ScriptLines->Count())
+    throw GameError("The script's endings jump round in a circle: \"" + f.Script.BuildLabel(ending) +
+                    "\" never reaches a page.");
   RunScript(f.Script.CommandCode());
 }
 

@@ -43,6 +43,7 @@ class Interpreter {
   const std::string& Line(int32_t index) const;
   bool InTransitionFinish() const;
   TXP_Form& f;
+  int jumpDepth_ = 0;  // jumps being followed right now, one inside the other
 };
 
 }  // namespace tess

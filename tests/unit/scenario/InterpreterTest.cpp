@@ -157,6 +157,31 @@ TEST_F(InterpreterTest, ACgRightAfterAWipeIsStillShown) {
   EXPECT_EQ(TakePage(), PageAt(100, {"二"}));
 }
 
+TEST_F(InterpreterTest, AMatchRightAfterAWipeStillComposesItsIntroduction) {
+  StartStory("*op\nbg=room\n一\nbg=garden\nmatch=\n1\n");
+  TakePage();
+  host.Draws = {1};
+  ClickOn();
+  Wait(27 * 30);  // the garden's transition, whose finish meets the match
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(g().Match.HiddenPick, 2) << "so the introduction was composed by the match step itself";
+  EXPECT_EQ(Back(3, 3), PictureColour(9)) << "the board picture (8x8 in the test archive)";
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(Screen(3, 3), PictureColour(9));
+}
+
+TEST_F(InterpreterTest, EndingsThatJumpRoundInACircleAreReportedNotFollowedForever) {
+  StartStory("*op\nbg=room\n一\njump=\n1\n*end_1\njump=\n1\n");
+  TakePage();
+  ClickOn();
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("*end_1"), std::string::npos) << host.Errors[0];
+  ClickOn();
+  EXPECT_EQ(host.Errors.size(), 2u) << "the game goes on and says so again";
+}
+
 TEST_F(InterpreterTest, ACgShownWhileTheSceneNumberIsNegativeIsNotUnlocked) {
   StartStory("*maid_-2\ncg=s02t.bmp\n一\n＜\n", -2);
   EXPECT_EQ(Screen(400, 100), Rgb{0xA00000});

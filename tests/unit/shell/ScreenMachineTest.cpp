@@ -55,18 +55,17 @@ TEST_F(ScreenMachineTest, MenuFollowsTheScreenAndIsOffDuringTransitions) {
   EXPECT_EQ(g().Cha_Timer.Interval(), 30) << "the interval stays 30 ms after the logo";
 }
 
-TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepSkipsItsComposition) {
-  // The story's finish runs its match command at once: the introduction's transition begins
-  // inside the finishing step and so goes straight to its wipe.
-  archive.SetScript("bg=1\nmatch=3\nroom=0\n*op\nbg=room\nmatch=\n\n");
+TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepStartsAtItsWipe) {
+  // The story's finish meets a background command at once: the new transition begins inside the
+  // finishing step, goes straight to its wipe and reveals what the command drew.
+  archive.SetScript("bg=1\nroom=0\ngarden=1\n*op\nbg=room\nbg=garden\n一\n");
   BootToTitle();
   g().Screens.ResetAndStart(1);
   Wait(27 * 30);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition continues at step 1";
   FinishTransition();
-  EXPECT_EQ(g().ImageBa.Pixel(400, 300), TinyArchive::DefaultColour(12)) << "the introduction was never composed";
+  EXPECT_EQ(g().ImageBa.Pixel(400, 300), TinyArchive::DefaultColour(13));
 }
 
 TEST_F(ScreenMachineTest, AScreenChangeStopsThePromptTheMatchPaceAndTheAnimation) {
