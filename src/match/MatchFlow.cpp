@@ -124,7 +124,8 @@ void MatchFlow::BoardClick(int x, int y) {
 
 // A tick left over from an abandoned match must not draw on the screen that replaced it.
 void MatchFlow::GameTick() {
-  if (f.Screens.CurrentScreen != ScreenState::Match) return;
+  const ScreenState screen = f.Screens.CurrentScreen;
+  if (screen != ScreenState::Match && screen != ScreenState::MatchIntro) return;
   switch (f.Match.MatchPhase) {
     case PhaseCpuToMove: ComputerTurn(); break;
     case PhasePlayerPlaced:

@@ -9,6 +9,8 @@
 // faces and the prompt live on the screen only, so every wipe removes them.
 #include "scenario/Interpreter.h"
 
+#include <algorithm>
+
 #include "gfx/ArchiveTables.h"
 #include "platform/Errors.h"
 #include "platform/IntText.h"
@@ -53,7 +55,7 @@ void Interpreter::RunScript(int32_t code) {
   const std::string arg(AssignmentValue(Line(play.ScriptCursor - 1)));
   switch (code) {
     case CmdBackground: ShowBackground(arg); break;
-    case CmdCg: ShowCgStep(arg, noTransition); break;
+    case CmdCg: ShowCgStep(arg); break;
     case CmdMatch: StartMatch(); return;
     case CmdEndNotice: ShowEndNotice(); break;
     case CmdFace:
@@ -87,7 +89,7 @@ void Interpreter::ShowBackground(std::string_view name) {
 // Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
 // the one already running when the CG opens a scene, and one begun in the finishing step of
 // another (the CG as the first line after a wipe). In both the CG is prepared here.
-void Interpreter::ShowCgStep(std::string_view name, bool noTransition) {
+void Interpreter::ShowCgStep(std::string_view name) {
   PlayState& play = f.Play;
   play.CurrentCg = static_cast<uint8_t>(f.Script.FindCg(name));
   if (play.CurrentCg == 0) {
@@ -96,15 +98,16 @@ void Interpreter::ShowCgStep(std::string_view name, bool noTransition) {
   }
   if (play.SceneNumber >= 0) f.Screens.UpdateProgress(3);
   f.Screens.CurrentScreen = ScreenState::CgShow;
-  if (noTransition || InTransitionFinish()) f.Cg.ShowCg();
+  if (NextTransitionSkipsComposing()) f.Cg.ShowCg();
 }
 
 // The continue flag is set before the scene number is read, so a bad number line leaves it set.
-// Met as the first line after a wipe, the introduction's transition would skip its composing
-// step — no board, no hidden pick drawn — so the introduction is composed here then.
+// Met inside a transition's composing or finishing step (a scene's opening line, or the first
+// line after a wipe), the introduction's transition would skip its composing step — no board,
+// no hidden pick drawn — so the introduction is composed here then.
 void Interpreter::StartMatch() {
   PlayState& play = f.Play;
-  const bool composeNow = InTransitionFinish();
+  const bool composeNow = NextTransitionSkipsComposing();
   f.Screens.UpdateProgress(4);
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = StrToInt(next);
@@ -127,21 +130,22 @@ void Interpreter::ShowEndNotice() {
 
 // A text line after the ending's label waits for the next click: RunScript(0) does nothing once
 // the cursor is set.
-// An ending whose first line jumps again is followed at once; a chain of jumps longer than the
-// script has lines must be going round in a circle, and would otherwise run until the stack ends.
+// An ending whose first line jumps again is followed at once. A jump back to an ending that is
+// still being followed goes round in a circle and would run until the stack ends.
 void Interpreter::Jump() {
   PlayState& play = f.Play;
   const int32_t ending = StrToInt(Line(play.ScriptCursor));
   play.LabelKind = 4;
   play.ScriptCursor = f.Script.FindLabel(ending);
   if (play.ScriptCursor == 0) return;
-  struct Nesting {
-    int& depth;
-    ~Nesting() { --depth; }
-  } nesting{++jumpDepth_};
-  if (jumpDepth_ > f.ScriptLines->Count())
+  if (std::find(endingsFollowed_.begin(), endingsFollowed_.end(), ending) != endingsFollowed_.end())
     throw GameError("The script's endings jump round in a circle: \"" + f.Script.BuildLabel(ending) +
                     "\" never reaches a page.");
+  endingsFollowed_.push_back(ending);
+  struct Followed {
+    std::vector<int32_t>& endings;
+    ~Followed() { endings.pop_back(); }
+  } followed{endingsFollowed_};
   RunScript(f.Script.CommandCode());
 }
 
@@ -224,6 +228,9 @@ const std::string& Interpreter::Line(int32_t index) const { return f.ScriptLines
 // True only inside a transition's finishing step: ScreenPhase(1) has just stopped Cha_Timer and
 // set its step back to 0, and the tick running it advances the step once more when it returns
 // (a finished transition rests at step 1). A transition begun now starts at its wipe.
-bool Interpreter::InTransitionFinish() const { return !f.Cha_Timer.Enabled() && f.Cha_Timer.Tag == 0; }
+// Inside a transition's composing step (step 0) or finishing step (the step just reset to 0), a
+// transition begun now continues at step 1: Cha_TimerTimer adds one after the step it ran. A
+// finished transition rests at step 1, so outside transitions this is false.
+bool Interpreter::NextTransitionSkipsComposing() const { return f.Cha_Timer.Tag == 0; }
 
 }  // namespace tess

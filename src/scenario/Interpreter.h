@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -36,14 +37,14 @@ class Interpreter {
 
  private:
   void ShowBackground(std::string_view name);
-  void ShowCgStep(std::string_view name, bool noTransition);
+  void ShowCgStep(std::string_view name);
   void StartMatch();
   void ShowEndNotice();
   void Jump();
   const std::string& Line(int32_t index) const;
-  bool InTransitionFinish() const;
+  bool NextTransitionSkipsComposing() const;
   TXP_Form& f;
-  int jumpDepth_ = 0;  // jumps being followed right now, one inside the other
+  std::vector<int32_t> endingsFollowed_;  // the endings of the jumps being followed right now
 };
 
 }  // namespace tess

@@ -172,8 +172,23 @@ TEST_F(InterpreterTest, AMatchRightAfterAWipeStillComposesItsIntroduction) {
   EXPECT_EQ(Screen(3, 3), PictureColour(9));
 }
 
+TEST_F(InterpreterTest, AMatchOpeningAScenePreparesItsIntroductionToo) {
+  host.Draws = {0};
+  StartStory("*op\nmatch=\n1\n");
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Match.HiddenPick, 1);
+  EXPECT_EQ(Screen(3, 3), PictureColour(9));
+}
+
+TEST_F(InterpreterTest, ACgReachedByAJumpThatOpensASceneIsShown) {
+  StartStory("*op\njump=\n1\n*end_1\ncg=od02t.bmp\n一\n＜\n");
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(Screen(400, 100), Rgb{0x500000});
+  EXPECT_EQ(TakePage(), PageAt(100, {"一"}));
+}
+
 TEST_F(InterpreterTest, EndingsThatJumpRoundInACircleAreReportedNotFollowedForever) {
-  StartStory("*op\nbg=room\n一\njump=\n1\n*end_1\njump=\n1\n");
+  StartStory("*op\nbg=room\n一\njump=\n1\n*end_1\njump=\n2\n*end_2\nface=smile\njump=\n1\n");
   TakePage();
   ClickOn();
   ASSERT_EQ(host.Errors.size(), 1u);
