@@ -202,6 +202,18 @@ TEST_F(MatchFlowTest, DiscsTurn300MsApartAndTheComputerAnswers400MsAfterItsTurnI
   EXPECT_EQ(g().Board.Marks[5][1], MarkLegal);
 }
 
+TEST_F(MatchFlowTest, DiscsTurnInRowOrderLeftToRight) {
+  // The player's (4,4) takes (5,3) on row 3 and (3,4) on row 4: by columns it would be the other way.
+  StartMatch(1);
+  SetPosition(With({{2, ".....X.."}, {3, "....O..."}, {4, ".XO....."}}), PlayerSide);
+  PlaySquare(4, 4);
+  Wait(g().Game_Timer.Interval() + 50);
+  EXPECT_EQ(g().Board.Squares[5][3], PlayerSide);
+  EXPECT_EQ(g().Board.Squares[3][4], ComputerSide);
+  Wait(300);
+  EXPECT_EQ(g().Board.Squares[3][4], PlayerSide);
+}
+
 // --- Passing and the end of a match ------------------------------------------------------------
 
 // After the player's (4,3) the computer has no move; after the player's (6,6) neither side has.

@@ -210,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"TopEdgeBesideATakenCorner",
                   With({{1, "O.XXXO.."}, {2, ".X......"}, {3, ".O......"}}), {2, 1}, 4, 6},
         ScoreCase{"BottomEdgeBesideAnEmptyCorner", With({{8, "..OXXX.."}}), {7, 8}, 3, 1},
+        // Column 7 looks at its own corners (8,1) and (8,8), not at column 1's.
+        ScoreCase{"RightCornerEmptyLeftCornerTaken", With({{1, "O..OXX.."}}), {7, 1}, 2, 1},
+        ScoreCase{"RightCornerTakenLeftCornerEmpty", With({{1, "...OXX.O"}}), {7, 1}, 2, 3},
         ScoreCase{"LeftEdgeBesideACornerHasNoLimit",
                   With({{3, "X......."}, {4, "X......."}, {5, "O......."}}), {1, 2}, 2, 3},
         ScoreCase{"DiagonalTopLeft", With({{3, "..X....."}, {4, "...X...."}, {5, "....O..."}}),
@@ -259,6 +262,8 @@ const Rows CornerAndStrongEdge = With({{1, ".XO....."}, {8, "....XXXO"}});
 const Rows StrongCorner = With({{1, ".XXXXO.."}});
 // (1,2), next to the empty corner, scores 3; the allowed (3,4) scores 1.
 const Rows GuardedBest = With({{3, "X......."}, {4, "X..XO..."}, {5, "O......."}});
+// Only (1,2) and (8,7) are legal, both next to empty corners; (1,2) scores 3, (8,7) 2.
+const Rows OnlyGuardedUnequal = With({{3, "X......."}, {4, "X......."}, {5, "O......."}, {7, ".....OX."}});
 // Only (1,2) and (8,7) are legal, both next to empty corners, both scoring 3.
 const Rows OnlyGuarded =
     With({{3, "X......."}, {4, "X......O"}, {5, "O......X"}, {6, ".......X"}});
@@ -282,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"Level4WithNothingAllowedFirstDraw", OnlyGuarded, 4, 0, {1, 2}, {2}},
         ChoiceCase{"Level4WithNothingAllowedSecondDraw", OnlyGuarded, 4, 1, {8, 7}, {2}},
         ChoiceCase{"Level5WithNothingAllowed", OnlyGuarded, 5, 1, {8, 7}, {2}},
+        ChoiceCase{"Level4WithNothingAllowedStillTakesTheBestScore", OnlyGuardedUnequal, 4, 0, {1, 2}, {1}},
         ChoiceCase{"Level3PrefersTheCorner", CornerAndStrongEdge, 3, 0, {1, 1}, {1}},
         ChoiceCase{"Level4PrefersTheCorner", CornerAndStrongEdge, 4, 0, {1, 1}, {1}},
         ChoiceCase{"Level5TakesTheBetterScore", CornerAndStrongEdge, 5, 0, {4, 8}, {1}},
