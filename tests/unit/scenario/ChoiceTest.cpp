@@ -56,6 +56,14 @@ TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
   EXPECT_EQ(Screen(400, 579), Shaded(PictureColour(12)));
 }
 
+TEST_F(ChoiceTest, ASecondChoiceStartsWithNoLiveOptionOfTheFirst) {
+  OpenChoice("はい\n\n別の人\n7\n8\n1\n");
+  g().Input.ActiveButtons[2] = 1;  // as if an earlier screen had left hotspot 2 live
+  g().Screens.CurrentScreen = ScreenState::Choice;
+  g().Choices.ChoiceScreen(1);
+  EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
+}
+
 TEST_F(ChoiceTest, AnAbsentOptionCannotBePressed) {
   OpenChoice("はい\n\n別の人\n7\n8\n1\n");
   host.ClearRecords();

@@ -197,6 +197,17 @@ TEST_F(InterpreterTest, EndingsThatJumpRoundInACircleAreReportedNotFollowedForev
   EXPECT_EQ(host.Errors.size(), 2u) << "the game goes on and says so again";
 }
 
+TEST_F(InterpreterTest, APortraitIsBlendedOverAFreshBackgroundEachTime) {
+  archive.SetMask(29, 8, 8, 128);  // a half-transparent portrait shows what it was blended over
+  StartStory("*op\nportrait=stand\n一\nportrait=stand\n二\n");
+  const Rgb once = Back(256, 120);
+  EXPECT_NE(once, PictureColour(26));
+  EXPECT_NE(once, PictureColour(12));
+  ClickOn();
+  FinishTransition();
+  EXPECT_EQ(Back(256, 120), once) << "the second portrait is not blended over the first";
+}
+
 TEST_F(InterpreterTest, ACgShownWhileTheSceneNumberIsNegativeIsNotUnlocked) {
   StartStory("*maid_-2\ncg=s02t.bmp\n一\n＜\n", -2);
   EXPECT_EQ(Screen(400, 100), Rgb{0xA00000});
