@@ -7,7 +7,7 @@ the bodice's own shoulders, carried through BODY, so the arms stay joined to her
 placement."""
 
 import tsumugi
-from svg import path, ellipse, group, num, pair, rotated
+from svg import path, ellipse, group, num, offset_from, pair, rotated
 from tsumugi import LINE, HAIR_DARK, HAIR_LIGHT, SKIN_SHADE, shape, line, sleeve, cuff
 
 BODY = (386, 332, -10, 1.2, 0.8)         # shoulder centre x, y, turn, scale, squash of the lean
@@ -56,8 +56,7 @@ def folded_arm():
 
 def resting_hand(x, y):
     """A hand lying loose on the table, back up, fingers towards +x; (x, y) is the wrist."""
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     back = shape(f"M{p(0, -14)} C{p(14, -18)} {p(30, -16)} {p(38, -10)} C{p(46, -6)} {p(50, 2)} {p(46, 8)} "
                  f"C{p(40, 14)} {p(26, 16)} {p(12, 15)} C{p(6, 15)} {p(2, 14)} {p(0, 13)} Z", "url(#tsSkin)", 1.3)
     thumb = shape(f"M{p(10, -14)} C{p(18, -24)} {p(28, -26)} {p(34, -22)} C{p(30, -18)} {p(22, -16)} {p(16, -12)} Z",
@@ -80,8 +79,7 @@ def reaching_arm():
 
 def pinching_hand(x, y):
     """A hand palm down, reaching along +x, a disc held loosely between thumb and first finger."""
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     back = shape(f"M{p(0, -14)} C{p(14, -16)} {p(26, -12)} {p(34, -4)} C{p(38, 2)} {p(36, 10)} {p(28, 14)} "
                  f"C{p(18, 18)} {p(8, 16)} {p(-2, 14)} Z", "url(#tsSkin)", 1.3)
     finger = shape(f"M{p(28, -6)} C{p(38, -8)} {p(48, -4)} {p(54, 2)} C{p(56, 6)} {p(52, 8)} {p(48, 6)} "
@@ -102,8 +100,7 @@ def spilled_tail():
     """Her tail, from its ribbon under her chin, spilling over her forearm onto the table."""
     x, y = placed((53, 191), HEAD, HEAD_CENTRE)
 
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     hair = [shape(f"M{p(-10, -4)} C{p(-24, 20)} {p(-30, 50)} {p(-24, 80)} C{p(-20, 100)} {p(-28, 118)} {p(-40, 130)} "
                   f"C{p(-20, 126)} {p(-8, 112)} {p(-6, 96)} C{p(0, 110)} {p(0, 124)} {p(-6, 136)} "
                   f"C{p(10, 122)} {p(14, 100)} {p(10, 80)} C{p(6, 50)} {p(8, 20)} {p(10, -2)} Z", "url(#tsTail)", 1.5),

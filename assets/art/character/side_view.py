@@ -4,7 +4,7 @@ The frame matches tsumugi.py's (the same head size, the waist at y 350), turned 
 +x. Her upper body pivots at the hip joint, HIP; the skirt below it stays upright, and her arms and
 tail hang from wherever the bow carries her shoulder and her ribbon."""
 
-from svg import path, ellipse, group, num, pair, rotated
+from svg import path, ellipse, group, num, offset_from, pair, rotated
 from tsumugi import (LINE, APRON, APRON_SHADE, DRESS_LIGHT, HAIR_DARK, HAIR_LIGHT, BROW, SKIN_SHADE,
                      shape, line, sleeve, cuff, ruffle, bezier, brooch, tail_bow)
 
@@ -92,8 +92,7 @@ def torso():
 def apron_bow(x, y, angle):
     """The apron's bow at the small of her back, (x, y) its knot: the loops lie along the back,
     turned by `angle`, and the tails hang straight down."""
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     loops = group([shape("M0,-4 C-16,-22 -38,-18 -36,-4 C-34,10 -14,12 0,4 Z", APRON, 1.3),
                    line("M-6,-4 C-14,-8 -24,-8 -30,-4", 0.9, APRON_SHADE),
                    shape("M0,-4 C10,-20 30,-18 28,-6 C26,6 10,8 0,4 Z", APRON, 1.3)],
@@ -141,8 +140,7 @@ def arm(shoulder, hands):
 def folded_hands(x, y):
     """Her hands laid one over the other in front of the apron, fingers pointing down; (x, y) is
     the near wrist."""
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     far = shape(f"M{p(6, 8)} C{p(16, 10)} {p(22, 20)} {p(22, 30)} C{p(22, 36)} {p(16, 38)} {p(12, 34)} "
                 f"C{p(10, 28)} {p(8, 20)} {p(4, 14)} Z", "url(#tsSkin)", 1.1)
     near = shape(f"M{p(-9, -1)} C{p(-11, 8)} {p(-10, 16)} {p(-6, 22)} C{p(-3, 28)} {p(0, 34)} {p(4, 38)} "
@@ -160,8 +158,7 @@ def tail(knot):
     """Her tail falling from the ribbon at `knot` straight down past her shoulder, and the ribbon."""
     x, y = knot
 
-    def p(dx, dy):
-        return pair((x + dx, y + dy))
+    p = offset_from(x, y)
     hair = [shape(f"M{p(-8, -4)} C{p(-16, 30)} {p(-10, 70)} {p(-4, 110)} C{p(-2, 130)} {p(-8, 150)} {p(-14, 166)} "
                   f"C{p(0, 156)} {p(6, 140)} {p(6, 124)} C{p(10, 140)} {p(12, 152)} {p(10, 164)} "
                   f"C{p(20, 146)} {p(22, 120)} {p(18, 96)} C{p(14, 60)} {p(12, 24)} {p(10, -2)} Z", "url(#tsTail)"),

@@ -16,6 +16,11 @@ def pair(point):
     return f"{num(point[0])},{num(point[1])}"
 
 
+def offset_from(x, y):
+    """Path text for points given relative to (x, y): p(dx, dy) is "x+dx,y+dy"."""
+    return lambda dx, dy: pair((x + dx, y + dy))
+
+
 def rotated(point, angle, centre):
     """Where SVG's rotate(angle, centre) carries `point`: clockwise on screen, in degrees."""
     a = math.radians(angle)

@@ -5,7 +5,7 @@ of her body continues below it to y 616, which is where a portrait is cut. Pictu
 with a transform, so every picture shares these shapes and a fix here shows up everywhere.
 Layers are returned as lists of SVG elements and stacked by `figure`."""
 
-from svg import path, ellipse, circle, group, linear, radial, num
+from svg import path, ellipse, circle, group, linear, radial, num, offset_from
 
 LINE = "#4b2a20"
 SKIN_SHADE = "#f3c3ac"
@@ -330,8 +330,7 @@ def brim_band():
 
 
 def brim_bow(bx, by):
-    def p(dx, dy):
-        return f"{num(bx + dx)},{num(by + dy)}"
+    p = offset_from(bx, by)
     return [shape(f"M{p(0, 0)} C{p(-6, -8)} {p(-11, -3)} {p(-9, 3)} C{p(-7, 6)} {p(-3, 3)} {p(0, 0)} Z", DRESS, 1.0),
             shape(f"M{p(0, 0)} C{p(6, -9)} {p(12, -4)} {p(10, 2)} C{p(8, 5)} {p(3, 3)} {p(0, 0)} Z", DRESS, 1.0),
             shape(f"M{p(-1, 1)} L{p(-4, 9)} L{p(-1, 8)} L{p(1, 10)} L{p(2, 1)} Z", DRESS, 0.8),
