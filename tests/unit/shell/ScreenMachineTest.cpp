@@ -39,7 +39,6 @@ TEST_F(ScreenMachineTest, LogoThenTitleWipedInOverTwentyFiveSteps) {
 TEST_F(ScreenMachineTest, MenuFollowsTheScreenAndIsOffDuringTransitions) {
   BootToTitle();
   g().Progress.CanContinue = 1;
-  g().Click(g().ReSet_Btn);  // disabled on the title: a front end never delivers it, the game ignores nothing
   g().Screens.SetScreen(ScreenState::Gallery);
   for (MenuItem* item : {&g().Start_Btn, &g().ReStart_Btn, &g().ReSet_Btn}) EXPECT_FALSE(item->Enabled()) << item->Name;
   g().Start_BtnClick(g().Start_Btn);
