@@ -1,5 +1,6 @@
 #include "sim/SimHost.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <utility>
@@ -8,7 +9,18 @@
 
 namespace tess {
 
-SimHost::SimHost() : random_(std::random_device{}()) {}
+namespace {
+
+// TESS_SIM_SEED fixes the draws that no script queued, so two runs of the same script show the
+// same screens (for comparing screenshots before and after a change).
+std::mt19937::result_type Seed() {
+  if (const char* seed = std::getenv("TESS_SIM_SEED")) return static_cast<std::mt19937::result_type>(std::strtoul(seed, nullptr, 10));
+  return std::random_device{}();
+}
+
+}  // namespace
+
+SimHost::SimHost() : random_(Seed()) {}
 
 bool SimHost::FileExists(const std::string& path) {
   std::error_code error;
