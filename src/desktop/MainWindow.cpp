@@ -14,10 +14,7 @@ MainWindow::MainWindow(TXP_Form& game) : game_(game), screen_(new ScreenWidget(g
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(screen_);
-  menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) {
-    game_.Click(item);
-    RefreshScreen();
-  });
+  menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) { game_.Click(item); });
 }
 
 MainWindow::~MainWindow() = default;

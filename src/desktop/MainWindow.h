@@ -18,7 +18,7 @@ class MainWindow : public QMainWindow {
 
   // Takes the caption and client size the game's FormCreate set, centres the window and shows it.
   void Present();
-  // Repaints the picture (coalesced by Qt) after the game has handled an event.
+  // Asks for a repaint of the picture (coalesced by Qt); the game's AfterEvent calls it.
   void RefreshScreen();
 
  protected:

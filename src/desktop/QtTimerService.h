@@ -1,7 +1,6 @@
 #pragma once
 // The game's timers on Qt: one precise QTimer per tess::Timer.
 #include <QObject>
-#include <functional>
 #include <map>
 
 #include "platform/Timer.h"
@@ -13,13 +12,11 @@ namespace tess {
 class QtTimerService : public TimerService {
  public:
   void Register(Timer& timer) override;
+  void Unregister(Timer& timer) override;
   void Start(Timer& timer) override;
   void Stop(Timer& timer) override;
   // No tick comes after this: the window that owned the timers is gone.
   void StopAll();
-
-  // Runs after every tick the game has handled (the window repaints there).
-  std::function<void()> AfterTick;
 
  private:
   QObject owner_;

@@ -49,7 +49,6 @@ void ScreenWidget::mousePressEvent(QMouseEvent* event) {
   if (!button) return;
   const QPoint p = PicturePixel(*event);
   game_.MouseDown(*button, p.x(), p.y());
-  update();
 }
 
 void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -57,13 +56,11 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!button) return;
   const QPoint p = PicturePixel(*event);
   game_.MouseUp(*button, p.x(), p.y());
-  update();
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = PicturePixel(*event);
   game_.MouseMove(p.x(), p.y());
-  update();
 }
 
 }  // namespace tess

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
   tess::MainWindow window(game);
   host.SetMainWindow(&window);
-  timers.AfterTick = [&window] { window.RefreshScreen(); };
+  game.AfterEvent = [&window] { window.RefreshScreen(); };
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 

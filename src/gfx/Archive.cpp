@@ -23,24 +23,27 @@ Picture ReadAt(FileStream& archive, int64_t offset) {
   return ReadBmp(archive);
 }
 
+bool InTable(int imageId) { return imageId >= 0 && imageId < ImageCount; }
+
 }  // namespace
 
 bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
 
-std::optional<Picture> Archive::ReadArchivePicture(int64_t offset, bool testExists) const {
-  if (testExists && !Exists()) return std::nullopt;
+Picture Archive::ReadArchivePicture(int64_t offset) const {
   FileStream archive(ArchivePath());
   return ReadAt(archive, offset);
 }
 
 std::optional<Picture> Archive::ReadImage(int imageId) const {
-  if (imageId < 0 || imageId >= ImageCount) return std::nullopt;
-  return ReadArchivePicture(ImageOffsets[imageId], true);
+  if (!InTable(imageId) || !Exists()) return std::nullopt;
+  return ReadArchivePicture(ImageOffsets[imageId]);
 }
 
-std::optional<Picture> Archive::ReadImage(FileStream& archive, int imageId) {
-  if (imageId < 0 || imageId >= ImageCount) return std::nullopt;
-  return ReadAt(archive, ImageOffsets[imageId]);
+std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId) const {
+  if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
+  FileStream archive(ArchivePath());
+  Picture image = ReadAt(archive, ImageOffsets[imageId]);
+  return PictureAndMask{std::move(image), ReadAt(archive, ImageOffsets[maskImageId])};
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {

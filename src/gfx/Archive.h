@@ -11,19 +11,26 @@ namespace tess {
 
 class TXP_Form;
 class Bitmap;
-class FileStream;
+
+// A picture and the mask it is blended through, read from one opening of the archive.
+struct PictureAndMask {
+  Picture Image;
+  Picture Mask;
+};
 
 class Archive {
  public:
   explicit Archive(TXP_Form& form) : f(form) {}
 
   bool Exists() const;
-  // The picture at `offset`; with testExists, nothing when the archive is missing.
-  std::optional<Picture> ReadArchivePicture(int64_t offset, bool testExists) const;
-  // Picture `imageId` (0..36), with the existence test; nothing for an id outside the table.
+  // The picture at `offset`, without the existence test: a missing archive raises the file's
+  // open error.
+  Picture ReadArchivePicture(int64_t offset) const;
+  // Picture `imageId` (0..36) after the existence test: nothing when the archive is missing or
+  // the id is outside the table.
   std::optional<Picture> ReadImage(int imageId) const;
-  // The same from an archive that is already open (DrawMasked reads two pictures from one open).
-  static std::optional<Picture> ReadImage(FileStream& archive, int imageId);
+  // Pictures `imageId` and `maskImageId`, the same way but from one opening of the archive.
+  std::optional<PictureAndMask> ReadImageAndMask(int imageId, int maskImageId) const;
 
   void DrawImage(int x, int y, int imageId, bool toBackBuffer);
   void DrawFullScreen(int imageId, bool toBackBuffer);

@@ -20,11 +20,11 @@ std::string CgExportMessage() { return std::string("CG作成終了。") + " " + 
 
 void CgPresentation::LoadCgPicture(int n, int mode) {
   if (n < 1 || n > CgCount) return;
-  const auto picture = f.Files.ReadArchivePicture(CgOffsets[n], false);
+  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
   if (mode == 1)
-    f.ImageCG = picture->Image;
+    f.ImageCG = picture.Image;
   else if (mode == 2)
-    f.BackBuffer->Draw(0, 0, picture->Image);
+    f.BackBuffer->Draw(0, 0, picture.Image);
 }
 
 void CgPresentation::ShowCg() {
@@ -78,8 +78,8 @@ void CgPresentation::ExportCg() {
 // completion message comes only after that.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
-  const auto picture = f.Files.ReadArchivePicture(CgOffsets[n], false);
-  WriteFileReplacing(HostPath(fileName), EncodeBmp24(picture->Image));
+  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
+  WriteFileReplacing(HostPath(fileName), EncodeBmp24(picture.Image));
   f.host.ShowMessage(CgExportMessage());
 }
 

@@ -4,8 +4,6 @@
 
 #include "gfx/Archive.h"
 #include "platform/Errors.h"
-#include "platform/FileStream.h"
-#include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "gfx/ArchiveTables.h"
 #include "shell/XP_Form.h"
@@ -72,11 +70,8 @@ void Compositor::DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageI
 }
 
 void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target) {
-  if (!f.Files.Exists()) return;
-  FileStream archive(HostPath(ArchiveFile));
-  const auto picture = Archive::ReadImage(archive, imageId);
-  const auto mask = Archive::ReadImage(archive, maskImageId);
-  if (picture && mask) BlendThroughMask(target, x, y, picture->Image, *mask);
+  if (const auto pictures = f.Files.ReadImageAndMask(imageId, maskImageId))
+    BlendThroughMask(target, x, y, pictures->Image.Image, pictures->Mask);
 }
 
 void Compositor::ShadeRect(int mode, const Rect& rect) {

@@ -43,25 +43,4 @@ int StringList::IndexOf(std::string_view s) const {
   return -1;
 }
 
-std::string StringList::Values(std::string_view name) const {
-  for (const std::string& line : lines_) {
-    const size_t equals = line.find('=');
-    if (equals != std::string::npos && SameTextAscii(std::string_view(line).substr(0, equals), name))
-      return line.substr(equals + 1);
-  }
-  return {};
-}
-
-std::string StringList::Names(int i) const {
-  const std::string& line = Get(i);
-  const size_t equals = line.find('=');
-  return equals == std::string::npos ? std::string() : line.substr(0, equals);
-}
-
-std::string StringList::ValueFromIndex(int i) const {
-  const std::string& line = Get(i);
-  const size_t equals = line.find('=');
-  return equals == std::string::npos ? std::string() : line.substr(equals + 1);
-}
-
 }  // namespace tess

@@ -21,12 +21,6 @@ class StringList {
   const std::string& Get(int i) const;
   // Index of the first line equal to s, ASCII letters compared without case; -1 if none.
   int IndexOf(std::string_view s) const;
-  // The text after the first "=" of the first line whose name (the text before its first "=")
-  // equals name, without case; empty when there is none. A line without "=" has no name.
-  std::string Values(std::string_view name) const;
-  // The text before / after the first "=" of line i; both are empty when the line has no "=".
-  std::string Names(int i) const;
-  std::string ValueFromIndex(int i) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -7,6 +7,8 @@ Timer::Timer(TimerService& service, std::string name, int interval)
   service_.Register(*this);
 }
 
+Timer::~Timer() { service_.Unregister(*this); }
+
 void Timer::SetInterval(int ms) {
   if (ms == interval_) return;
   interval_ = ms;

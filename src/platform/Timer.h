@@ -1,10 +1,11 @@
 #pragma once
-// A timer with the semantics the game was written for:
+// A timer that behaves the way the game's handlers count on:
 // - enabling a disabled timer starts its period: the first tick comes one Interval later;
 // - enabling an enabled timer changes nothing;
 // - setting a new Interval while enabled restarts the period (the same value changes nothing);
 // - a handler may enable, disable and retime any timer, its own included.
-// The scheduling itself belongs to a TimerService, which each front end provides.
+// The scheduling itself belongs to a TimerService, which each front end provides; the service
+// must outlive its timers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ class TimerService {
   virtual ~TimerService() = default;
   // A timer was made (called once, in creation order; ties between due ticks go by this order).
   virtual void Register(Timer& timer) = 0;
+  // The timer is being destroyed: forget it, so that no tick can reach it afterwards.
+  virtual void Unregister(Timer& timer) = 0;
   // Begin (or begin again) the timer's period from now.
   virtual void Start(Timer& timer) = 0;
   virtual void Stop(Timer& timer) = 0;
@@ -26,6 +29,7 @@ class TimerService {
 class Timer {
  public:
   Timer(TimerService& service, std::string name, int interval);
+  ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 

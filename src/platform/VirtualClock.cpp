@@ -1,21 +1,24 @@
 #include "platform/VirtualClock.h"
 
+#include <algorithm>
+
 namespace tess {
 
-void VirtualClock::Register(Timer& timer) {
-  entries_.push_back({&timer});
-  timers_.push_back(&timer);
+void VirtualClock::Register(Timer& timer) { entries_.push_back({&timer}); }
+
+void VirtualClock::Unregister(Timer& timer) {
+  std::erase_if(entries_, [&timer](const Entry& e) { return e.timer == &timer; });
 }
 
-VirtualClock::Entry* VirtualClock::Find(Timer& timer) {
+VirtualClock::Entry* VirtualClock::Find(const Timer* timer) {
   for (auto& e : entries_)
-    if (e.timer == &timer) return &e;
+    if (e.timer == timer) return &e;
   return nullptr;
 }
 
 void VirtualClock::Start(Timer& timer) {
-  // A timer without a positive interval never ticks, as with the toolkit's timers.
-  if (Entry* e = Find(timer)) {
+  // A timer without a positive interval never ticks.
+  if (Entry* e = Find(&timer)) {
     e->running = timer.Interval() > 0;
     e->due = now_ + timer.Interval();
     ++e->generation;
@@ -23,30 +26,22 @@ void VirtualClock::Start(Timer& timer) {
 }
 
 void VirtualClock::Stop(Timer& timer) {
-  if (Entry* e = Find(timer)) e->running = false;
-}
-
-std::optional<int64_t> VirtualClock::NextDue() const {
-  std::optional<int64_t> best;
-  for (const auto& e : entries_)
-    if (e.running && (!best || e.due < *best)) best = e.due;
-  return best;
+  if (Entry* e = Find(&timer)) e->running = false;
 }
 
 bool VirtualClock::RunNext(int64_t limit) {
-  size_t index = entries_.size();
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (e.running && e.due <= limit && (index == entries_.size() || e.due < entries_[index].due)) index = i;
-  }
-  if (index == entries_.size()) return false;
-  // Index access throughout: a handler never adds timers, but keep no reference across Fire().
-  now_ = entries_[index].due;
-  const uint64_t generation = entries_[index].generation;
-  entries_[index].timer->Fire();
-  Entry& e = entries_[index];
-  // A handler that restarted its own timer has already set the next due time.
-  if (e.running && e.generation == generation) e.due += e.timer->Interval();
+  const Entry* next = nullptr;
+  for (const Entry& e : entries_)
+    if (e.running && e.due <= limit && (!next || e.due < next->due)) next = &e;
+  if (!next) return false;
+  now_ = next->due;
+  Timer* const fired = next->timer;
+  const uint64_t generation = next->generation;
+  fired->Fire();
+  // The handler may have destroyed timers (its own included), so look the entry up again; one
+  // that restarted its own timer has already set the next due time.
+  Entry* e = Find(fired);
+  if (e && e->running && e->generation == generation) e->due += fired->Interval();
   return true;
 }
 

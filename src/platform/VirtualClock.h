@@ -3,7 +3,6 @@
 // intervals from the moment the timer was started, and run in due order, ties in the order the
 // timers were created. Used by the sim and by the tests.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/Timer.h"
@@ -15,17 +14,14 @@ class VirtualClock : public TimerService {
   int64_t Now() const { return now_; }
 
   void Register(Timer& timer) override;
+  void Unregister(Timer& timer) override;
   void Start(Timer& timer) override;
   void Stop(Timer& timer) override;
 
-  // Time of the next due tick, if any timer runs.
-  std::optional<int64_t> NextDue() const;
   // Runs the next due tick if it falls at or before `limit`, moving the clock to it; false when none.
   bool RunNext(int64_t limit);
   // Runs every tick due up to now + ms, then sets the clock to now + ms.
   void Advance(int64_t ms);
-
-  const std::vector<Timer*>& Timers() const { return timers_; }
 
  private:
   struct Entry {
@@ -34,9 +30,8 @@ class VirtualClock : public TimerService {
     int64_t due = 0;
     uint64_t generation = 0;
   };
-  Entry* Find(Timer& timer);
+  Entry* Find(const Timer* timer);
   std::vector<Entry> entries_;
-  std::vector<Timer*> timers_;
   int64_t now_ = 0;
 };
 

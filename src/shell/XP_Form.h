@@ -101,7 +101,8 @@ class TXP_Form {
   // BackBuffer when toBackBuffer, else the screen: the target of every drawing operation.
   Bitmap& Canvas(bool toBackBuffer) { return toBackBuffer ? *BackBuffer : ImageBa; }
 
-  // Called after every dispatched event, so a front end can repaint.
+  // Called once at the end of every dispatched event, whether its handler finished or raised: the
+  // front end's one place to ask for a repaint.
   std::function<void()> AfterEvent;
 
   TAboutBox AboutBox;

@@ -60,8 +60,6 @@ TEST(StringListTest, GetOutsideTheListThrows) {
     EXPECT_STREQ(e.what(), "List index out of bounds (2)");
   }
   EXPECT_THROW(list.Get(-1), ListIndexError);
-  EXPECT_THROW(list.Names(2), ListIndexError);
-  EXPECT_THROW(list.ValueFromIndex(-1), ListIndexError);
 }
 
 TEST(StringListTest, IndexOfIgnoresTheCaseOfAsciiLettersOnly) {
@@ -72,23 +70,6 @@ TEST(StringListTest, IndexOfIgnoresTheCaseOfAsciiLettersOnly) {
   EXPECT_EQ(list.IndexOf("＊ＭＡＩＤ"), -1);  // full-width letters compare exactly
   EXPECT_EQ(list.IndexOf("*maid_2"), -1);   // whole lines: the trailing blank counts
   EXPECT_EQ(list.IndexOf("*maid"), -1);
-}
-
-TEST(StringListTest, NamesAndValuesSplitAtTheFirstEquals) {
-  const StringList list = ListOf({"plain", "背景=2", "Cmd=a=b", "=start", "cmd=later"});
-  const struct {
-    int index;
-    std::string name, value;
-  } lines[] = {{0, "", ""}, {1, "背景", "2"}, {2, "Cmd", "a=b"}, {3, "", "start"}, {4, "cmd", "later"}};
-  for (const auto& line : lines) {
-    EXPECT_EQ(list.Names(line.index), line.name) << line.index;
-    EXPECT_EQ(list.ValueFromIndex(line.index), line.value) << line.index;
-  }
-  EXPECT_EQ(list.Values("CMD"), "a=b");  // the first line with that name
-  EXPECT_EQ(list.Values("背景"), "2");
-  EXPECT_EQ(list.Values("plain"), "");   // a line without "=" has no name
-  EXPECT_EQ(list.Values(""), "start");
-  EXPECT_EQ(list.Values("missing"), "");
 }
 
 }  // namespace

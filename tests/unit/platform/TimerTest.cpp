@@ -55,7 +55,6 @@ TEST_F(TimerTest, AdvanceRunsEveryDueTickAndStopsAtItsEnd) {
   clock_.Advance(90);
   EXPECT_EQ(ticks_, (Ticks{{"T", 30}, {"T", 60}, {"T", 90}}));
   EXPECT_EQ(clock_.Now(), 90);
-  EXPECT_EQ(clock_.NextDue(), 120);
 }
 
 TEST_F(TimerTest, EnablingAnEnabledTimerChangesNothing) {
@@ -158,6 +157,33 @@ TEST_F(TimerTest, TicksDueTogetherFireInCreationOrder) {
   a.SetEnabled(true);
   clock_.Advance(100);
   EXPECT_EQ(ticks_, (Ticks{{"C", 25}, {"B", 50}, {"C", 50}, {"C", 75}, {"A", 100}, {"B", 100}, {"C", 100}}));
+}
+
+// The clock must forget a timer that goes away while it runs; under the sanitizer build a tick
+// reaching it would be a use after free.
+TEST_F(TimerTest, ARunningTimerThatIsDestroyedNeverTicksAgain) {
+  Timer& kept = Make("Kept", 100);
+  kept.SetEnabled(true);
+  {
+    Timer gone(clock_, "Gone", 50);
+    gone.OnTimer = [this] { ticks_.emplace_back("Gone", clock_.Now()); };
+    gone.SetEnabled(true);
+    clock_.Advance(60);
+  }
+  clock_.Advance(140);
+  EXPECT_EQ(ticks_, (Ticks{{"Gone", 50}, {"Kept", 100}, {"Kept", 200}}));
+}
+
+TEST_F(TimerTest, AHandlerMayDestroyAnotherTimer) {
+  Make("First", 100).SetEnabled(true);
+  Make("Second", 100).SetEnabled(true);
+  Timer& third = Make("Third", 50);
+  AlsoOnTick(third, [&] {
+    if (timers_.size() == 3) timers_.erase(timers_.begin());
+  });
+  third.SetEnabled(true);
+  clock_.Advance(100);
+  EXPECT_EQ(ticks_, (Ticks{{"Third", 50}, {"Second", 100}, {"Third", 100}}));
 }
 
 }  // namespace

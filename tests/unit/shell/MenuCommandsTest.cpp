@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/GameFixture.h"
 
 namespace tess::test {
@@ -138,6 +140,34 @@ TEST_F(GameTest, AnErrorInAHandlerIsReportedAndTheGameGoesOn) {
   EXPECT_NE(host.Errors[0].find("kelbo_t.red"), std::string::npos) << host.Errors[0];
   g().Click(g().Start_Btn);
   EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+}
+
+// The front end repaints only from AfterEvent, so every kind of event must end in exactly one
+// call of it, a failed one included.
+TEST_F(GameTest, EveryEventEndsInOneRepaintRequest) {
+  BootToTitle();
+  int requests = 0;
+  g().AfterEvent = [&requests] { ++requests; };
+  const struct {
+    const char* event;
+    std::function<void()> deliver;
+  } events[] = {
+      {"press", [&] { g().MouseDown(MouseButton::Left, 400, 300); }},
+      {"release", [&] { g().MouseUp(MouseButton::Left, 400, 300); }},
+      {"move", [&] { g().MouseMove(10, 10); }},
+      {"menu", [&] { g().Click(g().CG_H); }},
+      {"tick", [&] { g().Ani_Timer.OnTimer(); }},
+      {"failed menu", [&] {
+         archive.RemoveArchive();
+         g().Click(g().Text_Btn);
+       }},
+  };
+  for (const auto& e : events) {
+    requests = 0;
+    e.deliver();
+    EXPECT_EQ(requests, 1) << e.event;
+  }
+  EXPECT_EQ(host.Errors.size(), 1u);
 }
 
 }  // namespace
