@@ -123,10 +123,16 @@ void MatchFlow::BoardClick(int x, int y) {
 }
 
 // A tick left over from an abandoned match must not draw on the screen that replaced it.
+// The hidden result items can finish a match from any screen. The result's two steps (7 shows
+// it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
+// the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const ScreenState screen = f.Screens.CurrentScreen;
-  if (screen != ScreenState::Match && screen != ScreenState::MatchIntro) return;
-  switch (f.Match.MatchPhase) {
+  const int32_t phase = f.Match.MatchPhase;
+  if (!OnMatchScreen() && phase != PhasePlayerWon && phase != PhaseResultShown) {
+    f.Game_Timer.SetEnabled(false);
+    return;
+  }
+  switch (phase) {
     case PhaseCpuToMove: ComputerTurn(); break;
     case PhasePlayerPlaced:
     case PhaseCpuPlaced:
@@ -310,14 +316,21 @@ void MatchFlow::ShowResult() {
   if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
   f.Ani_Timer.Tag = 0;
   f.Game_Timer.SetInterval(AfterMove);
+  if (OnMatchScreen()) DrawResult();
+  m.MatchPhase = PhaseResultShown;
+}
+
+void MatchFlow::DrawResult() {
+  const MatchVariables& m = f.Match;
   f.MatchDraw.DrawMatchPanel(7, 0, false);
   const bool won = m.MatchResult == 1 || m.MatchResult == 2;
   f.MatchDraw.DrawPortrait(3 * f.Play.Character - (won ? 1 : 0), false);
   f.MatchDraw.DrawMatchPanel(6, won ? PlayerSide : ComputerSide, false);
   f.Gfx.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
   f.Gfx.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
-  m.MatchPhase = PhaseResultShown;
 }
+
+bool MatchFlow::OnMatchScreen() const { return f.Screens.CurrentScreen == ScreenState::Match; }
 
 void MatchFlow::AfterMatch() {
   if (f.Match.MatchResult == 3) {

@@ -51,6 +51,8 @@ class MatchFlow {
   void FindDiscToTurn();
   void ShowTurnedDisc();
   void EndOfMove();
+  void DrawResult();
+  bool OnMatchScreen() const;
   TXP_Form& f;
 };
 

@@ -10,7 +10,6 @@ Timer::Timer(TimerService& service, std::string name, int interval)
 Timer::~Timer() { service_.Unregister(*this); }
 
 void Timer::SetInterval(int ms) {
-  if (ms == interval_) return;
   interval_ = ms;
   if (enabled_) service_.Start(*this);
 }

@@ -2,7 +2,8 @@
 // A timer that behaves the way the game's handlers count on:
 // - enabling a disabled timer starts its period: the first tick comes one Interval later;
 // - enabling an enabled timer changes nothing;
-// - setting a new Interval while enabled restarts the period (the same value changes nothing);
+// - setting Interval while enabled restarts the period, even to the value it has, so the next
+//   tick is always one whole Interval after the setting;
 // - a handler may enable, disable and retime any timer, its own included.
 // The scheduling itself belongs to a TimerService, which each front end provides; the service
 // must outlive its timers.

@@ -76,17 +76,17 @@ TEST_F(TimerTest, DisablingAndEnablingAgainRestartsThePeriod) {
   EXPECT_EQ(ticks_, (Ticks{{"T", 160}}));
 }
 
-TEST_F(TimerTest, ANewIntervalRestartsThePeriodTheSameOneDoesNot) {
+TEST_F(TimerTest, SettingTheIntervalRestartsThePeriodEvenWithTheSameValue) {
   Timer& timer = Make("T", 100);
   timer.SetEnabled(true);
   clock_.Advance(60);
   timer.SetInterval(100);
-  clock_.Advance(40);
-  EXPECT_EQ(ticks_, (Ticks{{"T", 100}}));
-  clock_.Advance(20);
+  clock_.Advance(99);
+  EXPECT_EQ(ticks_, Ticks{});
+  clock_.Advance(21);
   timer.SetInterval(50);
   clock_.Advance(100);
-  EXPECT_EQ(ticks_, (Ticks{{"T", 100}, {"T", 170}, {"T", 220}}));
+  EXPECT_EQ(ticks_, (Ticks{{"T", 160}, {"T", 230}, {"T", 280}}));
 }
 
 TEST_F(TimerTest, IntervalOfADisabledTimerCountsFromEnabling) {

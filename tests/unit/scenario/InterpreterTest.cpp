@@ -313,6 +313,43 @@ TEST_F(InterpreterTest, ThePromptAppearsOneIntervalAfterThePageAndBobs) {
   EXPECT_EQ(g().Text_Timer.Tag, 0) << "a new page starts the blink from its first phase";
 }
 
+// However its page came (by a wipe, or by a click while the previous page's blink was halfway
+// through its period), the first prompt comes one whole interval after the page.
+struct PromptCase {
+  const char* name;
+  const char* scene;
+  bool byClick;
+};
+
+class FirstPromptTest : public StoryTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(FirstPromptTest, ComesOneIntervalAfterItsPage) {
+  StartStory(GetParam().scene);
+  if (GetParam().byClick) {
+    Wait(610);
+    ClickOn();
+  }
+  const int page = g().Play.ScriptCursor;
+  auto promptShown = [&] {
+    for (const TextDrawn& t : host.TextsOn(g().ImageBa))
+      if (t.Text == "▼") return true;
+    return false;
+  };
+  host.Texts.clear();
+  Wait(399);
+  EXPECT_FALSE(promptShown());
+  Wait(1);
+  EXPECT_TRUE(promptShown());
+  EXPECT_EQ(g().Play.ScriptCursor, page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FirstPromptTest,
+    ::testing::Values(PromptCase{"AfterAWipe", "*op\nbg=room\n一\n＜\n", false},
+                      PromptCase{"AfterAClick", "*op\nbg=room\n一\n＜\n二\n＜\n", true},
+                      PromptCase{"BesideAFace", "*op\nbg=room\n一\n＜\nface=smile\n二\n＜\n", true}),
+    [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
+
 TEST_F(InterpreterTest, NothingRunsWhileACgIsViewedFromTheGallery) {
   StartStory("*op\nbg=room\n一\nbg=garden\n");
   g().CG_Timer.Tag = 1;

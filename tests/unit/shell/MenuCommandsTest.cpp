@@ -88,6 +88,31 @@ TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
   EXPECT_EQ(g().Pass_Btn.Tag, 0);
 }
 
+// The hidden result items finish "the match" from wherever they are clicked. Off the match
+// screen the result is kept but not drawn, and Game_Timer comes to rest after it.
+struct ResultItem {
+  MenuItem TXP_Form::*item;
+  int32_t result;
+};
+
+class ResultItemOffTheMatchTest : public GameTest, public ::testing::WithParamInterface<ResultItem> {};
+
+TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
+  BootToTitle();
+  const Bitmap title = g().ImageBa;
+  g().Click(g().*GetParam().item);
+  Wait(1000);
+  EXPECT_EQ(g().Match.MatchResult, GetParam().result);
+  EXPECT_EQ(g().Match.MatchPhase, PhaseResultShown);
+  EXPECT_FALSE(g().Game_Timer.Enabled());
+  EXPECT_TRUE(g().ImageBa == title) << "nothing of the match is drawn over the title";
+  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ResultItemOffTheMatchTest,
+                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, 1}, ResultItem{&TXP_Form::Game_Btn4, 2},
+                                           ResultItem{&TXP_Form::Game_Btn3, 3}, ResultItem{&TXP_Form::Game_Btn2, 3}));
+
 TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
   Boot();
   EXPECT_FALSE(g().Text_Btn.Visible());
