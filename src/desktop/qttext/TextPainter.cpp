@@ -21,6 +21,18 @@ QFont QtFont(const TextStyle& style) {
   return font;
 }
 
+// The Japanese fonts draw each of these with a gap at both ends, so "――" reads as two bars.
+bool IsDash(QChar c) { return c == QChar(0x2015) || c == QChar(0x2014) || c == QChar(0x2500); }
+
+// A run of one dash character drawn as a single bar: from where the first glyph's ink starts to
+// where the last one's ends, as thick as the glyph's own stroke.
+void DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, int count, int x, int baseline) {
+  const QRect ink = metrics.boundingRect(dash);
+  const int advance = metrics.horizontalAdvance(dash);
+  const QRect bar(x + ink.left(), baseline + ink.top(), advance * (count - 1) + ink.width(), ink.height());
+  painter.fillRect(bar, painter.pen().color());
+}
+
 }  // namespace
 
 std::string SubstituteFace(const std::string& face) {
@@ -46,7 +58,24 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
   if (style.Opaque) painter.fillRect(cell, QtColour(style.BackColour));
   painter.setFont(font);
   painter.setPen(QtColour(style.Colour));
-  painter.drawText(x, y + metrics.ascent(), qtext);
+  const int baseline = y + metrics.ascent();
+  // Text between dash runs is drawn piece by piece, each where it stands in the whole line.
+  qsizetype start = 0;
+  while (start < qtext.size()) {
+    const QChar first = qtext[start];
+    qsizetype end = start + 1;
+    if (IsDash(first)) {
+      while (end < qtext.size() && qtext[end] == first) ++end;
+    } else {
+      while (end < qtext.size() && !IsDash(qtext[end])) ++end;
+    }
+    const int left = x + metrics.horizontalAdvance(qtext.left(start));
+    if (IsDash(first))
+      DrawDashRun(painter, metrics, first, static_cast<int>(end - start), left, baseline);
+    else
+      painter.drawText(left, baseline, qtext.mid(start, end - start));
+    start = end;
+  }
 }
 
 }  // namespace tess
