@@ -45,7 +45,7 @@ BENCHMARK(MaskedPortrait)->Unit(benchmark::kMillisecond);
 
 void ShadeTextWindow(benchmark::State& state) {
   Game game;
-  for (auto _ : state) game.form.Gfx.ShadeRect(1, {0, 500, 800, 600});
+  for (auto _ : state) game.form.Gfx.ShadeRect({0, 500, 800, 600}, false);
 }
 BENCHMARK(ShadeTextWindow)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,7 @@ struct MatchInProgress {
 
   void SetPosition() {
     Board& board = form.Board;
-    SetupBoard(board, SetupStart, PlayerSide);
+    SetupBoard(board, BoardSetup::Start, PlayerSide);
     for (int row = 1; row <= 8; ++row)
       for (int col = 1; col <= 8; ++col) {
         const char c = Position[row - 1][col - 1];

@@ -24,7 +24,7 @@ const std::array<Rows, 3> Positions = {{
 
 Board ComputerToMove(const Rows& rows) {
   Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
   for (int row = 1; row <= 8; ++row)
     for (int col = 1; col <= 8; ++col) {
       const char c = rows[row - 1][col - 1];

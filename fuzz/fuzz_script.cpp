@@ -127,7 +127,7 @@ class Player {
       Menu(d - FirstMenuDecision);
       return;
     }
-    if (game_.Screens.CurrentScreen == ScreenState::Match && d % 4 == 0) {
+    if (game_.Screens.CurrentScreen() == ScreenState::Match && d % 4 == 0) {
       FinishMatch(d / 4);
       return;
     }
@@ -143,7 +143,7 @@ class Player {
   // What the player can click on the current screen, and a spot off every hotspot.
   std::vector<Point> Targets() const {
     std::vector<Point> points;
-    switch (game_.Screens.CurrentScreen) {
+    switch (game_.Screens.CurrentScreen()) {
       case ScreenState::Title: AddGrid(points, TitleGrid); break;
       case ScreenState::Gallery:
         AddGrid(points, ThumbRow(1));
@@ -194,7 +194,7 @@ class Player {
   // Nothing the player does lands during a transition, a disc animation or the computer's move.
   bool Busy() const {
     return game_.Cha_Timer.Enabled() || game_.Koma_Timer.Enabled() ||
-           (game_.Screens.CurrentScreen == ScreenState::Match && game_.Game_Timer.Enabled());
+           (game_.Screens.CurrentScreen() == ScreenState::Match && game_.Game_Timer.Enabled());
   }
 
   // A transition step that comes back to where an earlier one of the same stretch was, with no
@@ -209,7 +209,7 @@ class Player {
       const bool newStep = game_.Cha_Timer.Enabled() && (!wiping || game_.Cha_Timer.Tag != step);
       if (newStep && !stepsSeen.insert(Position()).second) {
         std::fprintf(stderr, "the game runs in a circle of transitions: screen %d, scene %d, line %d\n",
-                     static_cast<int>(game_.Screens.CurrentScreen), game_.Play.SceneNumber, game_.Play.ScriptCursor);
+                     static_cast<int>(game_.Screens.CurrentScreen()), game_.Play.SceneNumber, game_.Play.ScriptCursor);
         std::abort();
       }
     }
@@ -219,7 +219,7 @@ class Player {
   std::vector<int64_t> Position() const {
     const PlayState& play = game_.Play;
     const MatchVariables& match = game_.Match;
-    std::vector<int64_t> position = {static_cast<int>(game_.Screens.CurrentScreen), game_.Cha_Timer.Tag,
+    std::vector<int64_t> position = {static_cast<int>(game_.Screens.CurrentScreen()), game_.Cha_Timer.Tag,
                                      play.SceneNumber, play.ScriptCursor, play.LabelKind, play.Character,
                                      play.CurrentCg, play.CurrentBackground, game_.Story.IntroFaceShown,
                                      game_.CG_Timer.Tag, game_.Koma_Timer.Enabled(), game_.Koma_Timer.Tag,

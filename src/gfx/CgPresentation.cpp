@@ -18,19 +18,23 @@ bool Scrolls(const CgEntry& e) { return e.StepX != 0 || e.StepY != 0; }
 
 std::string CgExportMessage() { return std::string("CG作成終了。") + " " + "\n\n" + "制作：星空タイル工房"; }
 
-void CgPresentation::LoadCgPicture(int n, int mode) {
+bool CgPresentation::ViewedFromGallery() const { return f.CG_Timer.Tag == 1; }
+
+void CgPresentation::SetViewedFromGallery(bool viewed) { f.CG_Timer.Tag = viewed ? 1 : 0; }
+
+void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
   const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
-  if (mode == 1)
+  if (target == CgTarget::ImageCG)
     f.ImageCG = picture.Image;
-  else if (mode == 2)
+  else if (target == CgTarget::BackBuffer)
     f.BackBuffer->Draw(0, 0, picture.Image);
 }
 
 void CgPresentation::ShowCg() {
   const CgEntry* e = f.CurrentCgEntry();
   if (!e) return;
-  LoadCgPicture(e->Number, 1);
+  LoadCgPicture(e->Number, CgTarget::ImageCG);
   if (!Scrolls(*e)) {
     EndCgShow();
     return;
@@ -60,10 +64,10 @@ void CgPresentation::EndCgShow() {
   if (e->Alternate == 0)
     f.BackBuffer->CopyRect(ScreenWindow, f.ImageCG, ScreenWindow);
   else
-    LoadCgPicture(e->Alternate, 2);
+    LoadCgPicture(e->Alternate, CgTarget::BackBuffer);
   f.ImageCG.Clear();
   if (!Scrolls(*e))
-    f.Screens.CurrentScreen = ScreenState::Story;
+    f.Screens.SwitchWithoutWipe(ScreenState::Story);
   else
     f.Screens.SetScreen(ScreenState::Story);
 }

@@ -8,14 +8,23 @@ namespace tess {
 
 class TXP_Form;
 
+enum class CgTarget : int32_t { ImageCG = 1, BackBuffer = 2 };
+
 class CgPresentation {
  public:
   explicit CgPresentation(TXP_Form& form) : f(form) {}
 
+  // True while a CG shown from the gallery view owns the screens it passes through: its show, and
+  // the Story screen the show ends on, which then goes back to the gallery view. The flag is kept
+  // in CG_Timer's Tag (1).
+  bool ViewedFromGallery() const;
+  void SetViewedFromGallery(bool viewed);
+
   int32_t CgScrollX = 0, CgScrollY = 0;
   int32_t CgSpeed = 2;
 
-  void LoadCgPicture(int n, int mode);
+  // CG number n drawn at (0, 0) of the target; ImageCG takes the picture's size first.
+  void LoadCgPicture(int n, CgTarget target);
   void ShowCg();
   void CG_TimerTimer();
   void EndCgShow();

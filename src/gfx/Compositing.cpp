@@ -74,12 +74,11 @@ void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& 
     BlendThroughMask(target, x, y, pictures->Image.Image, pictures->Mask);
 }
 
-void Compositor::ShadeRect(int mode, const Rect& rect) {
-  if (mode != 0 && mode != 1) return;
+void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) {
   Bitmap work(rect.Width(), rect.Height());
   work.CopyRect(work.Bounds(), *f.BackBuffer, rect);
   ShadeInPlace(work, work.Bounds());
-  f.Canvas(mode == 0).Draw(rect.Left, rect.Top, work);
+  f.Canvas(toBackBuffer).Draw(rect.Left, rect.Top, work);
 }
 
 void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
@@ -92,22 +91,22 @@ void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
   DrawImagePart({W * tens, 0, W * tens + W, H}, {x, y, x + W, y + H}, DigitSheet, toBackBuffer);
 }
 
-void Compositor::SetTextStyle(int flag, int size, Rgb colour) {
+void Compositor::SetTextStyle(TextBackground background, int size, Rgb colour) {
   TextStyle style;
   style.Face = "ＭＳ ゴシック";
   style.SizePt = size;
   style.Colour = colour;
   style.BackColour = Black;
-  style.Opaque = flag == 1;
+  style.Opaque = background == TextBackground::Opaque;
   f.ImageBa.Font = style;
   if (f.BackBuffer) f.BackBuffer->Font = style;
 }
 
 void Compositor::DrawTextLine(int row, const std::string& text) {
   const Rect box{50, 50 + 20 * row, 550, 70 + 20 * row};
-  ShadeRect(1, box);
-  ShadeRect(0, box);
-  SetTextStyle(0, 12, White);
+  ShadeRect(box, false);
+  ShadeRect(box, true);
+  SetTextStyle(TextBackground::Transparent, 12, White);
   TextOut(60, 50 + 20 * row, text, false);
   TextOut(60, 50 + 20 * row, text, true);
 }

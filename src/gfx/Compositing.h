@@ -2,6 +2,7 @@
 // The compositing primitives every screen is built from, and one step of the screen wipe. Each
 // draws on BackBuffer (toBackBuffer) or straight on the screen, and reads its pictures from the
 // archive on every call.
+#include <cstdint>
 #include <string>
 
 #include "platform/Colour.h"
@@ -22,6 +23,8 @@ void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const 
 // Every channel of r darkened to (v * 80) div 255.
 void ShadeInPlace(Bitmap& bitmap, const Rect& r);
 
+enum class TextBackground : int32_t { Transparent = 0, Opaque = 1 };
+
 class Compositor {
  public:
   explicit Compositor(TXP_Form& form) : f(form) {}
@@ -29,9 +32,11 @@ class Compositor {
   void DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
   void DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
   void DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target);
-  void ShadeRect(int mode, const Rect& rect);
+  // BackBuffer's rect, darkened, onto the same place of BackBuffer itself or of the screen.
+  void ShadeRect(const Rect& rect, bool toBackBuffer);
   void DrawNumber(int x, int y, int value, bool toBackBuffer);
-  void SetTextStyle(int flag, int size, Rgb colour);
+  // On both canvases: the game's font at `size` points in `colour`, over black when opaque.
+  void SetTextStyle(TextBackground background, int size, Rgb colour);
   void DrawTextLine(int row, const std::string& text);
   void WipeStep(int step);
 

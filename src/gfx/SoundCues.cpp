@@ -5,18 +5,18 @@
 
 namespace tess {
 
-// The cue numbers and the file numbers differ: cue 2 is the disc's sound, "h_5".
-std::string_view CueFile(int cue) {
+// The cue numbers and the file numbers differ: the disc's sound is "h_5".
+std::string_view CueFile(Cue cue) {
   switch (cue) {
-    case 1: return "data\\wav\\h_1.wav";
-    case 2: return "data\\wav\\h_5.wav";
-    case 3: return "data\\wav\\h_3.wav";
-    case 4: return "data\\wav\\h_4.wav";
-    default: return {};
+    case Cue::Click: return "data\\wav\\h_1.wav";
+    case Cue::Disc: return "data\\wav\\h_5.wav";
+    case Cue::YourTurn: return "data\\wav\\h_3.wav";
+    case Cue::Refused: return "data\\wav\\h_4.wav";
   }
+  return {};
 }
 
-void SoundCues::PlayCue(int cue) {
+void SoundCues::PlayCue(Cue cue) {
   if (!f.ON1.Checked()) return;
   const std::string_view file = CueFile(cue);
   if (file.empty()) return;

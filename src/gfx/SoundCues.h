@@ -1,18 +1,28 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 namespace tess {
 
 class TXP_Form;
 
-// The file of cue 1..4 ("data\wav\h_1.wav" ...); empty for any other cue.
-std::string_view CueFile(int cue);
+// The game's four sounds, numbered as the game has always numbered them (not as their files).
+enum class Cue : int32_t {
+  Click = 1,    // a live button or a pick pressed
+  Disc = 2,     // a disc put down or turned
+  YourTurn = 3, // the player's turn begins
+  Refused = 4,  // a press on something that cannot be pressed
+};
+inline constexpr Cue AllCues[] = {Cue::Click, Cue::Disc, Cue::YourTurn, Cue::Refused};
+
+// The file of a cue ("data\wav\h_1.wav" ...); empty for a value that is no cue.
+std::string_view CueFile(Cue cue);
 
 class SoundCues {
  public:
   explicit SoundCues(TXP_Form& form) : f(form) {}
   // Plays the cue in the background while sound is on; a missing file is skipped silently.
-  void PlayCue(int cue);
+  void PlayCue(Cue cue);
 
  private:
   TXP_Form& f;

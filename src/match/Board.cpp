@@ -75,11 +75,11 @@ int32_t LineCapture(const Board& board, int col, int row, Step d, int32_t mover)
   return 0;
 }
 
-void SetupBoard(Board& board, int mode, int firstTurn) {
+void SetupBoard(Board& board, BoardSetup mode, int firstTurn) {
   switch (mode) {
-    case SetupStart: SetupStartingPosition(board, firstTurn); break;
-    case SetupClearLegal: ClearLegalMarks(board); break;
-    case SetupSettle: SettleMarks(board); break;
+    case BoardSetup::Start: SetupStartingPosition(board, firstTurn); break;
+    case BoardSetup::ClearLegal: ClearLegalMarks(board); break;
+    case BoardSetup::Settle: SettleMarks(board); break;
     default: break;
   }
 }
@@ -92,12 +92,12 @@ void MarkLegalMoves(Board& board, int mover) {
         board.Marks[col][row] = MarkLegal;
 }
 
-int32_t CountMarks(const Board& board, int mode) {
+int32_t CountMarks(const Board& board, MarkCount mode) {
   int32_t count = 0;
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row) {
-      if (mode == CountLegal && board.Marks[col][row] == MarkLegal) ++count;
-      if (mode == CountMultiCapture && board.Eval[col][row].Flips > 1) return 1;
+      if (mode == MarkCount::Legal && board.Marks[col][row] == MarkLegal) ++count;
+      if (mode == MarkCount::MultiCapture && board.Eval[col][row].Flips > 1) return 1;
     }
   return count;
 }

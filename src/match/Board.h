@@ -20,14 +20,16 @@ inline constexpr int32_t MarkSettled = 2;
 inline constexpr int32_t MarkPlaced = 3;
 inline constexpr int32_t MarkTurned = 4;
 
-// SetupBoard modes.
-inline constexpr int SetupStart = 0;         // starting position and fresh grids
-inline constexpr int SetupClearLegal = 1;    // legal marks become 0
-inline constexpr int SetupSettle = 4;        // occupied squares 2, legal marks 0
+enum class BoardSetup : int32_t {
+  Start = 0,       // starting position and fresh grids
+  ClearLegal = 1,  // legal marks become 0
+  Settle = 4,      // occupied squares 2, legal marks 0
+};
 
-// CountMarks modes.
-inline constexpr int CountLegal = 1;         // number of squares marked 1
-inline constexpr int CountMultiCapture = 2;  // 1 if some square has Flips > 1, else 0
+enum class MarkCount : int32_t {
+  Legal = 1,         // number of squares marked 1
+  MultiCapture = 2,  // 1 if some square has Flips > 1, else 0
+};
 
 struct SquareEval {
   int32_t Flips = 0;    // player's discs a computer move here would turn (0 when not legal)
@@ -66,16 +68,15 @@ constexpr int32_t OpponentOf(int32_t side) { return side == PlayerSide ? Compute
 // (captured + 1) steps from (col, row).
 int32_t LineCapture(const Board& board, int col, int row, Step d, int32_t mover);
 
-// Mode 0 builds the starting position for `firstTurn` (1 the player moves first, else the
-// computer); modes 1 and 4 clear marks as their names say. Other modes do nothing.
-void SetupBoard(Board& board, int mode, int firstTurn);
+// Start builds the starting position for `firstTurn` (1 the player moves first, else the
+// computer); the other two clear marks as their names say.
+void SetupBoard(Board& board, BoardSetup mode, int firstTurn);
 
-// Settles the marks (mode 4) and marks with 1 every square where `mover` (1 or 2, the current
+// Settles the marks and marks with 1 every square where `mover` (1 or 2, the current
 // MatchPhase) may play.
 void MarkLegalMoves(Board& board, int mover);
 
-// See the CountMarks modes above; other modes give 0.
-int32_t CountMarks(const Board& board, int mode);
+int32_t CountMarks(const Board& board, MarkCount mode);
 
 // Puts `side`'s disc on (col, row), marks it 3, adds 2 to matchPhase (1 -> 3, 2 -> 4) and marks
 // the discs it brackets. The square must have been marked legal for `side`.

@@ -1,5 +1,6 @@
 #include "match/MatchDrawing.h"
 
+#include "match/Board.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -36,89 +37,94 @@ Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col
 
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
 // neighbouring ranges hit nothing.
-int32_t PixelToCell(int v, int axis) {
-  if (axis != 1 && axis != 2) return 0;
-  const int offset = axis == 1 ? 7 : 9;
+int32_t PixelToCell(int v, Axis axis) {
+  if (axis != Axis::Column && axis != Axis::Row) return 0;
+  const int offset = axis == Axis::Column ? 7 : 9;
   for (int k = 1; k <= 8; ++k)
     if (56 * k - offset <= v && v <= 56 * k - offset + 53) return k;
   return 0;
 }
 
-void MatchDrawing::DrawMatchScreen(int mode) {
-  if (mode == 1) {
+void MatchDrawing::DrawMatchScreen(MatchScreenPart part) {
+  if (part == MatchScreenPart::BoardOnly) {
     f.Files.DrawImage(0, 0, BoardPicture, true);
-  } else if (mode == 0) {
-    DrawMatchScreen(1);
-    DrawCell(0, 0, 4, true);
-    DrawCell(0, 0, 5, true);
+  } else if (part == MatchScreenPart::Everything) {
+    DrawMatchScreen(MatchScreenPart::BoardOnly);
+    DrawSideBadges(true);
     DrawPortrait(3 * f.Play.Character - 2, true);
     f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, f.Match.Stage, true);
-    DrawMatchPanel(3, f.Match.RetriesLeft, true);
+    DrawMatchPanel(PanelMark::RetryMarks, f.Match.RetriesLeft, true);
   }
 }
 
-void MatchDrawing::DrawCell(int col, int row, int kind, bool toBackBuffer) {
+void MatchDrawing::DrawCell(int col, int row, CellLook look, bool toBackBuffer) {
   const Rect square = SquareRect(col, row);
   Compositor& gfx = f.Gfx;
-  switch (kind) {
-    case 0: gfx.DrawImagePart(square, square, BoardPicture, toBackBuffer); break;
-    case 1:
+  switch (look) {
+    case CellLook::Empty: gfx.DrawImagePart(square, square, BoardPicture, toBackBuffer); break;
+    case CellLook::PlayerDisc:
       gfx.DrawSprite(PlayerLook(f, DiscA, DiscB), square, SpriteSheet, toBackBuffer);
-      f.Sound.PlayCue(2);
       break;
-    case 2:
+    case CellLook::ComputerDisc:
       gfx.DrawSprite(ComputerLook(f, DiscA, DiscB), square, SpriteSheet, toBackBuffer);
-      f.Sound.PlayCue(2);
       break;
-    case 3: gfx.DrawSprite(PickMarker, square, SpriteSheet, toBackBuffer); break;
-    case 4:
-      gfx.DrawSprite(PlayerLook(f, BadgeA, BadgeB), GridCellRect(0, BadgeLayout), SpriteSheet, toBackBuffer);
-      break;
-    case 5:
-      gfx.DrawSprite(ComputerLook(f, BadgeA, BadgeB), GridCellRect(1, BadgeLayout), SpriteSheet, toBackBuffer);
-      break;
-    default: break;
+    case CellLook::PickMarker: gfx.DrawSprite(PickMarker, square, SpriteSheet, toBackBuffer); break;
   }
 }
 
-// Side 1 is the player (cell 0), side 2 the computer (cell 1); mode 3 takes the number of retry
-// marks instead of a side.
-void MatchDrawing::DrawMatchPanel(int mode, int side, bool toBackBuffer) {
-  Compositor& gfx = f.Gfx;
-  auto clear = [&](const GridLayout& layout, int cell) {
-    const Rect r = GridCellRect(cell, layout);
-    gfx.DrawImagePart(r, r, BoardPicture, toBackBuffer);
-  };
-  switch (mode) {
-    case 1:
-      clear(TurnLayout, side == 1 ? 1 : 0);
-      gfx.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), SpriteSheet, toBackBuffer);
-      DrawMatchPanel(5, side, toBackBuffer);
+void MatchDrawing::DrawDiscWithSound(int col, int row, int32_t side) {
+  if (side != PlayerSide && side != ComputerSide) return;
+  DrawCell(col, row, side == PlayerSide ? CellLook::PlayerDisc : CellLook::ComputerDisc, false);
+  f.Sound.PlayCue(Cue::Disc);
+}
+
+void MatchDrawing::DrawSideBadges(bool toBackBuffer) {
+  f.Gfx.DrawSprite(PlayerLook(f, BadgeA, BadgeB), GridCellRect(0, BadgeLayout), SpriteSheet, toBackBuffer);
+  f.Gfx.DrawSprite(ComputerLook(f, BadgeA, BadgeB), GridCellRect(1, BadgeLayout), SpriteSheet, toBackBuffer);
+}
+
+// Side 1 is the player (cell 0), side 2 the computer (cell 1).
+void MatchDrawing::DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer) {
+  switch (mark) {
+    case PanelMark::Turn: DrawTurnMarker(side, toBackBuffer); break;
+    case PanelMark::RetryMarks: DrawRetryMarks(side, toBackBuffer); break;
+    case PanelMark::Pass:
+      f.Gfx.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), SpriteSheet, toBackBuffer);
       break;
-    case 3:
-      if (side > 0) {
-        const int width = RetryIcons.Width() * side;
-        gfx.DrawImagePart(Rect::XYWH(RetryMarkOrigin.X, RetryMarkOrigin.Y, width, RetryIcons.Height()),
-                          Rect::XYWH(RetryIcons.Left, RetryIcons.Top, width, RetryIcons.Height()), SpriteSheet,
-                          toBackBuffer);
-      }
+    case PanelMark::ClearPass: ClearPanelCell(PassMarkLayout, side - 1, toBackBuffer); break;
+    case PanelMark::Result:
+      f.Gfx.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), SpriteSheet, toBackBuffer);
       break;
-    case 4: gfx.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), SpriteSheet, toBackBuffer); break;
-    case 5: clear(PassMarkLayout, side - 1); break;
-    case 6: gfx.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), SpriteSheet, toBackBuffer); break;
-    case 7:
-      clear(TurnLayout, 0);
-      clear(TurnLayout, 1);
-      clear(PassMarkLayout, 0);
-      clear(PassMarkLayout, 1);
+    case PanelMark::ClearTurnsAndPasses:
+      for (int cell : {0, 1}) ClearPanelCell(TurnLayout, cell, toBackBuffer);
+      for (int cell : {0, 1}) ClearPanelCell(PassMarkLayout, cell, toBackBuffer);
       break;
-    default: break;
   }
 }
 
-void MatchDrawing::DrawPassButton(int state, bool toBackBuffer) {
-  f.Gfx.DrawImagePart(Rect::XYWH(0, 106 + 18 * state, 54, 18), GridCellRect(0, PassButtonLayout), SpriteSheet,
+void MatchDrawing::DrawTurnMarker(int side, bool toBackBuffer) {
+  ClearPanelCell(TurnLayout, side == 1 ? 1 : 0, toBackBuffer);
+  f.Gfx.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), SpriteSheet, toBackBuffer);
+  DrawMatchPanel(PanelMark::ClearPass, side, toBackBuffer);
+}
+
+void MatchDrawing::DrawRetryMarks(int count, bool toBackBuffer) {
+  if (count <= 0) return;
+  const int width = RetryIcons.Width() * count;
+  f.Gfx.DrawImagePart(Rect::XYWH(RetryMarkOrigin.X, RetryMarkOrigin.Y, width, RetryIcons.Height()),
+                      Rect::XYWH(RetryIcons.Left, RetryIcons.Top, width, RetryIcons.Height()), SpriteSheet,
                       toBackBuffer);
+}
+
+// A panel cell back to the empty panel.
+void MatchDrawing::ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer) {
+  const Rect r = GridCellRect(cell, layout);
+  f.Gfx.DrawImagePart(r, r, BoardPicture, toBackBuffer);
+}
+
+void MatchDrawing::DrawPassButton(ButtonLook look, bool toBackBuffer) {
+  f.Gfx.DrawImagePart(Rect::XYWH(0, 106 + 18 * static_cast<int>(look), 54, 18), GridCellRect(0, PassButtonLayout),
+                      SpriteSheet, toBackBuffer);
 }
 
 // The area is cleared on the screen even when the portrait goes to BackBuffer; while a screen is

@@ -20,20 +20,40 @@ inline constexpr Rect PortraitArea{525, 20, 800, 500};
 
 // The 53x53 rectangle of square (col, row).
 Rect SquareRect(int col, int row);
-// Column (axis 1, v = x) or row (axis 2, v = y) under the pixel; 0 if none.
-int32_t PixelToCell(int v, int axis);
+// Column (v = x) or row (v = y) under the pixel; 0 if none.
+int32_t PixelToCell(int v, Axis axis);
+
+enum class MatchScreenPart : int32_t { Everything = 0, BoardOnly = 1 };
+// What a square shows; the disc looks are numbered as the sides.
+enum class CellLook : int32_t { Empty = 0, PlayerDisc = 1, ComputerDisc = 2, PickMarker = 3 };
+// The markers of the bottom panel, each for one side (1 the player, 2 the computer).
+enum class PanelMark : int32_t {
+  Turn = 1,          // the side's turn marker; the other side's is cleared, and the side's pass marker
+  RetryMarks = 3,    // one mark a retry left (the "side" is the number of marks)
+  Pass = 4,          // the side has passed
+  ClearPass = 5,
+  Result = 6,        // the winner's result marker
+  ClearTurnsAndPasses = 7,
+};
 
 class MatchDrawing {
  public:
   explicit MatchDrawing(TXP_Form& form) : f(form) {}
 
-  void DrawMatchScreen(int mode);
-  void DrawCell(int col, int row, int kind, bool toBackBuffer);
-  void DrawMatchPanel(int mode, int side, bool toBackBuffer);
-  void DrawPassButton(int state, bool toBackBuffer);
+  void DrawMatchScreen(MatchScreenPart part);
+  void DrawCell(int col, int row, CellLook look, bool toBackBuffer);
+  // Every disc that appears on the board is heard: the side's disc on the screen and its cue.
+  void DrawDiscWithSound(int col, int row, int32_t side);
+  // Both sides' badges beside the panel, in the looks PlayerColour gives them.
+  void DrawSideBadges(bool toBackBuffer);
+  void DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer);
+  void DrawPassButton(ButtonLook look, bool toBackBuffer);
   void DrawPortrait(int n, bool toBackBuffer);
 
  private:
+  void DrawTurnMarker(int side, bool toBackBuffer);
+  void DrawRetryMarks(int count, bool toBackBuffer);
+  void ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer);
   TXP_Form& f;
 };
 

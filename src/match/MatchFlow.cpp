@@ -34,88 +34,100 @@ int AiLevelFor(int32_t stage) {
 
 }  // namespace
 
-void MatchFlow::ResetMatch(int mode) {
+void MatchFlow::ResetMatch(MatchReset reset) {
   MatchVariables& m = f.Match;
-  switch (mode) {
-    case 0:
+  switch (reset) {
+    case MatchReset::NewGame:
       m.MatchPhase = PhaseNone;
       m.Stage = 1;
       m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
       m.RetriesLeft = 3;
       m.PlayerDiscs = m.CpuDiscs = 0;
       break;
-    case 1:
+    case MatchReset::BeforeIntroduction:
       m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
       m.HiddenPick = f.host.Random(2) == 0 ? 1 : 2;
       break;
-    case 2:
+    case MatchReset::StartOfPlay:
       m.MatchResult = 0;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
-      SetupBoard(f.Board, SetupStart, m.FirstTurn);
+      SetupBoard(f.Board, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
       m.MatchPhase = m.FirstTurn;
-      f.Anim.PortraitAnimMode = 1;
+      f.Anim.PortraitAnimMode = AnimPortraitFirstPart;
       break;
-    case 3:
+    case MatchReset::Continue:
       m.RetriesLeft = 3;
       f.Play.SceneNumber = f.SavedScene;
       break;
-    default: break;
   }
 }
 
-void MatchFlow::MatchScreen(int mode) {
+void MatchFlow::MatchScreen(MatchScreenMode mode) {
+  switch (mode) {
+    case MatchScreenMode::Compose: ComposeMatch(); break;
+    case MatchScreenMode::Finish: StartOpening(); break;
+    case MatchScreenMode::Press: PressOnBoard(); break;
+    case MatchScreenMode::Release: ReleaseOnBoard(); break;
+    case MatchScreenMode::StartPlay: StartPlay(); break;
+  }
+}
+
+void MatchFlow::ComposeMatch() {
+  f.MatchDraw.DrawMatchScreen(MatchScreenPart::Everything);
+  f.Screens.ClearActiveButtons();
+}
+
+void MatchFlow::StartOpening() {
+  f.Koma_Timer.SetInterval(OpeningInterval);
+  f.Koma_Timer.Tag = OpeningFirstStep;
+  f.Koma_Timer.SetEnabled(true);
+}
+
+// After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
+void MatchFlow::PressOnBoard() {
+  const MatchVariables& m = f.Match;
+  const int32_t pressed = f.Play.PressedButton;
+  if (m.MatchPhase == PhasePlayerToMove && pressed == 0) f.Sound.PlayCue(Cue::Refused);
+  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
+    f.Sound.PlayCue(Cue::Click);
+    f.MatchDraw.DrawPassButton(ButtonLook::Pressed, false);
+  }
+}
+
+void MatchFlow::ReleaseOnBoard() {
   MatchVariables& m = f.Match;
   const int32_t pressed = f.Play.PressedButton;
-  switch (mode) {
-    case 0:
-      f.MatchDraw.DrawMatchScreen(0);
-      f.Screens.ClearActiveButtons();
-      break;
-    case 1:
-      f.Koma_Timer.SetInterval(OpeningInterval);
-      f.Koma_Timer.Tag = OpeningFirstStep;
-      f.Koma_Timer.SetEnabled(true);
-      break;
-    case 2:
-      if (m.MatchPhase == PhasePlayerToMove && pressed == 0) f.Sound.PlayCue(4);
-      if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-        f.Sound.PlayCue(1);
-        f.MatchDraw.DrawPassButton(1, false);
-      }
-      break;
-    case 3:
-      if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
-          f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-        PlaceDisc(f.Board, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
-        f.Game_Timer.SetEnabled(true);
-      }
-      if (m.MatchPhase == PhaseResultShown) AfterMatch();
-      if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-        m.MatchPhase = PhasePlayerToMove;
-        PassTurn(ComputerSide);
-      }
-      break;
-    case 4:
-      ResetMatch(2);
-      MarkLegalMoves(f.Board, m.MatchPhase);
-      CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
-      ShowTurn(m.MatchPhase);
-      if (m.MatchPhase == PhaseCpuToMove) f.Game_Timer.SetEnabled(true);
-      break;
-    default: break;
+  if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
+      f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    PlaceDisc(f.Board, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+    f.Game_Timer.SetEnabled(true);
   }
+  if (m.MatchPhase == PhaseResultShown) AfterMatch();
+  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
+    m.MatchPhase = PhasePlayerToMove;
+    PassTurn(ComputerSide);
+  }
+}
+
+void MatchFlow::StartPlay() {
+  MatchVariables& m = f.Match;
+  ResetMatch(MatchReset::StartOfPlay);
+  MarkLegalMoves(f.Board, m.MatchPhase);
+  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+  ShowTurn(m.MatchPhase);
+  if (m.MatchPhase == PhaseCpuToMove) f.Game_Timer.SetEnabled(true);
 }
 
 // The square is chosen at the press; where the button is released does not matter.
 void MatchFlow::BoardClick(int x, int y) {
   MatchVariables& m = f.Match;
   if (m.MatchPhase == PhasePlayerToMove) {
-    m.MoveCol = PixelToCell(x, 1);
-    m.MoveRow = PixelToCell(y, 2);
+    m.MoveCol = PixelToCell(x, Axis::Column);
+    m.MoveRow = PixelToCell(y, Axis::Row);
     if (m.MoveCol > 0 && m.MoveRow > 0 && f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
       f.Play.PressedButton = 1;
-      f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, PlayerSide, false);
+      f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
   } else if (m.MatchPhase == PhasePlayerMustPass) {
     if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) f.Play.PressedButton = 1;
@@ -150,7 +162,7 @@ void MatchFlow::GameTick() {
 }
 
 void MatchFlow::KomaTick(int step) {
-  switch (f.Screens.CurrentScreen) {
+  switch (f.Screens.CurrentScreen()) {
     case ScreenState::Match:
       if (step >= 2 && step <= 5) OpeningStep(step);
       else if (step == 0) FindDiscToTurn();
@@ -159,14 +171,14 @@ void MatchFlow::KomaTick(int step) {
     case ScreenState::MatchIntro: {
       Timer& koma = f.Koma_Timer;
       koma.Tag = koma.Tag + 1;
-      if (step >= 1 && step <= 3) f.Intro.MatchIntroStep(step + 4);
+      if (step >= 1 && step <= 3) f.Intro.MatchIntroStep(static_cast<IntroMode>(step + 4));
       break;
     }
     default: break;
   }
 }
 
-// The pictures agree with the starting position, which MatchScreen(4) sets up only after the
+// The pictures agree with the starting position, which the start of play sets up only after the
 // last of them: the first mover's discs on (5,4) and (4,5).
 void MatchFlow::OpeningStep(int step) {
   Timer& koma = f.Koma_Timer;
@@ -175,15 +187,15 @@ void MatchFlow::OpeningStep(int step) {
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
   switch (step) {
-    case 2: f.MatchDraw.DrawCell(4, 4, side, false); break;
-    case 3: f.MatchDraw.DrawCell(5, 4, side, false); break;
-    case 4: f.MatchDraw.DrawCell(4, 5, side, false); break;
+    case 2: f.MatchDraw.DrawDiscWithSound(4, 4, side); break;
+    case 3: f.MatchDraw.DrawDiscWithSound(5, 4, side); break;
+    case 4: f.MatchDraw.DrawDiscWithSound(4, 5, side); break;
     case 5:
       koma.SetEnabled(false);
       koma.SetInterval(TurningInterval);
       koma.Tag = 0;
-      f.MatchDraw.DrawCell(5, 5, side, false);
-      MatchScreen(4);
+      f.MatchDraw.DrawDiscWithSound(5, 5, side);
+      MatchScreen(MatchScreenMode::StartPlay);
       break;
   }
 }
@@ -208,7 +220,7 @@ void MatchFlow::FindDiscToTurn() {
 
 void MatchFlow::ShowTurnedDisc() {
   MatchVariables& m = f.Match;
-  f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, m.MatchPhase - 2, false);
+  f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
   f.Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
   f.Koma_Timer.Tag = 0;
   f.Koma_Timer.SetEnabled(false);
@@ -236,13 +248,13 @@ void MatchFlow::EndOfMove() {
 
 void MatchFlow::ComputerTurn() {
   MatchVariables& m = f.Match;
-  if (CountMarks(f.Board, CountLegal) > 0) {
+  if (CountMarks(f.Board, MarkCount::Legal) > 0) {
     CountFlips(f.Board);
     ChooseMove(f.Board, m.AiLevel, [this](int n) { return f.host.Random(n); }, m.MoveCol, m.MoveRow);
-    f.MatchDraw.DrawCell(m.MoveCol, m.MoveRow, ComputerSide, false);
+    f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
     PlaceDisc(f.Board, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
   } else {
-    f.MatchDraw.DrawMatchPanel(4, ComputerSide, false);
+    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
     m.MatchPhase = PhaseCpuPassed;
   }
 }
@@ -254,8 +266,8 @@ void MatchFlow::BeginTurn(int side) {
   m.MatchPhase = side;
   MarkLegalMoves(f.Board, side);
   if (side == PlayerSide) {
-    if (CountMarks(f.Board, CountLegal) == 0) {
-      f.MatchDraw.DrawPassButton(0, false);
+    if (CountMarks(f.Board, MarkCount::Legal) == 0) {
+      f.MatchDraw.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = PhasePlayerMustPass;
     }
     f.Game_Timer.SetEnabled(false);
@@ -268,15 +280,15 @@ void MatchFlow::BeginTurn(int side) {
 void MatchFlow::PassTurn(int side) {
   MatchVariables& m = f.Match;
   if (side == PlayerSide) {
-    f.MatchDraw.DrawMatchPanel(4, ComputerSide, false);
+    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
   } else if (side == ComputerSide) {
-    if (CountMarks(f.Board, CountLegal) > 0) return;
-    f.MatchDraw.DrawMatchPanel(4, PlayerSide, false);
+    if (CountMarks(f.Board, MarkCount::Legal) > 0) return;
+    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
   }
   m.MatchPhase = side;
   ShowTurn(side);
   MarkLegalMoves(f.Board, side);
-  if (CountMarks(f.Board, CountLegal) == 0) {
+  if (CountMarks(f.Board, MarkCount::Legal) == 0) {
     FinishMatch();
     return;
   }
@@ -286,9 +298,9 @@ void MatchFlow::PassTurn(int side) {
 // The portrait comes alive while the player thinks and stands still while the computer does.
 void MatchFlow::ShowTurn(int side) {
   if (side != PlayerSide && side != ComputerSide) return;
-  f.MatchDraw.DrawMatchPanel(1, side, false);
+  f.MatchDraw.DrawMatchPanel(PanelMark::Turn, side, false);
   if (side == PlayerSide) {
-    f.Sound.PlayCue(3);
+    f.Sound.PlayCue(Cue::YourTurn);
     f.Ani_Timer.SetEnabled(true);
   } else {
     f.Ani_Timer.SetEnabled(false);
@@ -322,15 +334,15 @@ void MatchFlow::ShowResult() {
 
 void MatchFlow::DrawResult() {
   const MatchVariables& m = f.Match;
-  f.MatchDraw.DrawMatchPanel(7, 0, false);
+  f.MatchDraw.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
   const bool won = m.MatchResult == 1 || m.MatchResult == 2;
   f.MatchDraw.DrawPortrait(3 * f.Play.Character - (won ? 1 : 0), false);
-  f.MatchDraw.DrawMatchPanel(6, won ? PlayerSide : ComputerSide, false);
+  f.MatchDraw.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
   f.Gfx.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
   f.Gfx.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
 }
 
-bool MatchFlow::OnMatchScreen() const { return f.Screens.CurrentScreen == ScreenState::Match; }
+bool MatchFlow::OnMatchScreen() const { return f.Screens.CurrentScreen() == ScreenState::Match; }
 
 void MatchFlow::AfterMatch() {
   if (f.Match.MatchResult == 3) {

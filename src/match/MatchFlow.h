@@ -21,14 +21,22 @@ enum MatchPhaseValue : int32_t {
   PhasePlayerMustPass = 11,
 };
 
+enum class MatchReset : int32_t {
+  NewGame = 0,
+  BeforeIntroduction = 1,  // draws HiddenPick
+  StartOfPlay = 2,
+  Continue = 3,            // the saved scene, all retries again
+};
+
+enum class MatchScreenMode : int32_t { Compose = 0, Finish = 1, Press = 2, Release = 3, StartPlay = 4 };
+
 class MatchFlow {
  public:
   explicit MatchFlow(TXP_Form& form) : f(form) {}
 
-  // 0 a new game, 1 before an introduction (draws HiddenPick), 2 the start of play, 3 continue.
-  void ResetMatch(int mode);
-  // 0 compose, 1 after the wipe (the opening starts), 2 press, 3 release, 4 the start of play.
-  void MatchScreen(int mode);
+  void ResetMatch(MatchReset reset);
+  // The finish starts the opening; the start of play follows its last disc.
+  void MatchScreen(MatchScreenMode mode);
   // At a press, before MatchScreen(2): the pressed square, or the pass button.
   void BoardClick(int x, int y);
   void GameTick();
@@ -47,6 +55,11 @@ class MatchFlow {
   void Koma_TimerTimer();
 
  private:
+  void ComposeMatch();
+  void StartOpening();
+  void PressOnBoard();
+  void ReleaseOnBoard();
+  void StartPlay();
   void OpeningStep(int step);
   void FindDiscToTurn();
   void ShowTurnedDisc();

@@ -35,68 +35,77 @@ std::string FaceName(int character) {
   return character >= 0 && character < static_cast<int>(std::size(FaceNames)) ? FaceNames[character] : "";
 }
 
-void MatchIntro::MatchIntroStep(int mode) {
-  MatchVariables& m = f.Match;
+void MatchIntro::MatchIntroStep(IntroMode mode) {
   const int32_t pressed = f.Play.PressedButton;
+  const bool undecidedPick = f.Match.FirstTurn == 0 && IsPick(pressed);
   switch (mode) {
-    case 0:
-      f.MatchPlay.ResetMatch(1);
-      f.MatchDraw.DrawMatchScreen(1);
-      f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, m.Stage, true);
-      f.MatchDraw.DrawMatchPanel(3, m.RetriesLeft, true);
-      f.Screens.ClearActiveButtons();
+    case IntroMode::Compose: Compose(); break;
+    case IntroMode::Finish: Finish(); break;
+    case IntroMode::Press:
+      if (undecidedPick) f.Sound.PlayCue(Cue::Click);
       break;
-    case 1:
-      f.MatchDraw.DrawCell(Pick1Column, PickRow, 3, false);
-      f.MatchDraw.DrawCell(Pick2Column, PickRow, 3, false);
-      IntroBoardText(1);
-      IntroSpeech(1);
+    case IntroMode::Release:
+      if (undecidedPick) MatchIntroStep(IntroMode::Decide);
       break;
-    case 2:
-      if (m.FirstTurn == 0 && IsPick(pressed)) f.Sound.PlayCue(1);
-      break;
-    case 3:
-      if (m.FirstTurn == 0 && IsPick(pressed)) MatchIntroStep(4);
-      break;
-    case 4:
-      m.FirstTurn = m.PlayerColour = pressed == m.HiddenPick ? 1 : 2;
-      f.Koma_Timer.SetInterval(RevealInterval);
-      f.Koma_Timer.Tag = 0;
-      f.Koma_Timer.SetEnabled(true);
-      break;
-    case 5: Reveal(); break;
-    case 6:
-      IntroBoardText(3);
-      IntroSpeech(3);
-      f.Koma_Timer.SetInterval(LeaveInterval);
-      break;
-    case 7:
-      f.Anim.PortraitAnim(0);
-      f.Koma_Timer.Tag = 0;
-      f.Koma_Timer.SetEnabled(false);
-      f.Screens.SetScreen(ScreenState::Match);
-      break;
-    default: break;
+    case IntroMode::Decide: Decide(); break;
+    case IntroMode::Reveal: Reveal(); break;
+    case IntroMode::LastLines: ShowLastLines(); break;
+    case IntroMode::Leave: Leave(); break;
   }
+}
+
+void MatchIntro::Compose() {
+  f.MatchPlay.ResetMatch(MatchReset::BeforeIntroduction);
+  f.MatchDraw.DrawMatchScreen(MatchScreenPart::BoardOnly);
+  f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, f.Match.Stage, true);
+  f.MatchDraw.DrawMatchPanel(PanelMark::RetryMarks, f.Match.RetriesLeft, true);
+  f.Screens.ClearActiveButtons();
+}
+
+void MatchIntro::Finish() {
+  f.MatchDraw.DrawCell(Pick1Column, PickRow, CellLook::PickMarker, false);
+  f.MatchDraw.DrawCell(Pick2Column, PickRow, CellLook::PickMarker, false);
+  IntroBoardText(1);
+  IntroSpeech(1);
+}
+
+void MatchIntro::Decide() {
+  MatchVariables& m = f.Match;
+  m.FirstTurn = m.PlayerColour = f.Play.PressedButton == m.HiddenPick ? 1 : 2;
+  f.Koma_Timer.SetInterval(RevealInterval);
+  f.Koma_Timer.Tag = 0;
+  f.Koma_Timer.SetEnabled(true);
+}
+
+void MatchIntro::ShowLastLines() {
+  IntroBoardText(3);
+  IntroSpeech(3);
+  f.Koma_Timer.SetInterval(LeaveInterval);
+}
+
+void MatchIntro::Leave() {
+  f.Anim.PortraitAnim(AnimControl::Stop);
+  f.Koma_Timer.Tag = 0;
+  f.Koma_Timer.SetEnabled(false);
+  f.Screens.SetScreen(ScreenState::Match);
 }
 
 // Whoever moves first, the disc stands on the square the player picked, in the player's colour:
 // the hidden pick when it was found, the other one when it was missed.
 void MatchIntro::Reveal() {
   const MatchVariables& m = f.Match;
-  f.MatchDraw.DrawCell(Pick1Column, PickRow, 0, false);
-  f.MatchDraw.DrawCell(Pick2Column, PickRow, 0, false);
+  f.MatchDraw.DrawCell(Pick1Column, PickRow, CellLook::Empty, false);
+  f.MatchDraw.DrawCell(Pick2Column, PickRow, CellLook::Empty, false);
   const int pickedColumn = m.FirstTurn == 1 ? 3 * m.HiddenPick : 9 - 3 * m.HiddenPick;
-  f.MatchDraw.DrawCell(pickedColumn, PickRow, 1, false);
-  f.MatchDraw.DrawCell(0, 0, 4, false);
-  f.MatchDraw.DrawCell(0, 0, 5, false);
+  f.MatchDraw.DrawDiscWithSound(pickedColumn, PickRow, PlayerSide);
+  f.MatchDraw.DrawSideBadges(false);
   IntroBoardText(2);
   IntroSpeech(2);
   f.Koma_Timer.SetInterval(LinesInterval);
 }
 
 void MatchIntro::IntroBoardText(int n) {
-  f.Gfx.ShadeRect(1, IntroTextBox);
+  f.Gfx.ShadeRect(IntroTextBox, false);
   std::string label = "*sel_" + std::to_string(n);
   if (n == 2) label += "_" + std::to_string(f.Match.FirstTurn);
   ShowBlock(label, BoxTextAt);
@@ -104,26 +113,26 @@ void MatchIntro::IntroBoardText(int n) {
 
 // The face's animation restarts with every speech; its first frame comes at the next tick.
 void MatchIntro::IntroSpeech(int n) {
-  f.Anim.PortraitAnim(0);
+  f.Anim.PortraitAnim(AnimControl::Stop);
   const std::string face = FaceName(f.Play.Character);
   std::string label;
   switch (n) {
     case 1:
-      f.Story.ShowFace(1, face);
+      f.Story.ShowFace(FaceUse::Introduction, face);
       label = "*sel_m1";
       break;
     case 2:
-      f.Story.ShowFace(1, face);
+      f.Story.ShowFace(FaceUse::Introduction, face);
       label = "*sel_m2_" + std::to_string(f.Match.FirstTurn);
       break;
     case 3:
-      f.Story.ShowFace(1, face + "4");
+      f.Story.ShowFace(FaceUse::Introduction, face + "4");
       label = "*sel_m3";
       break;
     default: return;
   }
-  f.Anim.PortraitAnimMode = 4;
-  f.Anim.PortraitAnim(1);
+  f.Anim.PortraitAnimMode = AnimFaceSecondPart;
+  f.Anim.PortraitAnim(AnimControl::Start);
   ShowBlock(label, SpeechTextAt);
 }
 
@@ -134,7 +143,7 @@ void MatchIntro::ShowBlock(const std::string& label, Point at) {
   const int32_t first = f.Script.LineAfter(label);
   if (first == 0) return;
   const StringList& lines = *f.ScriptLines;
-  f.Gfx.SetTextStyle(0, 12, White);
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   int k = 0;
   do {
     f.Gfx.TextOut(at.X, at.Y + LinePitch * k, lines.Get(first + k));

@@ -244,7 +244,7 @@ void PreferCorner(const Board& board, int32_t& col, int32_t& row) {
 void ChooseMove(Board& board, int aiLevel, const Draw& draw, int32_t& moveCol, int32_t& moveRow) {
   moveCol = 0;
   moveRow = 0;
-  const bool multi = CountMarks(board, CountMultiCapture) == 1;
+  const bool multi = CountMarks(board, MarkCount::MultiCapture) == 1;
   switch (aiLevel) {
     case 2:
       ChooseLevelTwo(board, multi, draw, moveCol, moveRow);

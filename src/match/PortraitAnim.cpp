@@ -7,8 +7,8 @@ namespace tess {
 namespace {
 
 constexpr int FirstFramePicture = 31;  // frame f of part p is picture 31 + AnimImageBase(p) + f
-// The archive holds frame pictures for parts 1 and 2 (the first opponent) only; the picture
-// numbers of the other parts belong to other pictures or to none.
+// The archive holds frame pictures for animated parts 1 and 2 (the first opponent) only; the
+// picture numbers of the other parts belong to other pictures or to none.
 constexpr int PartsWithPictures = 2;
 constexpr int LastTick = 100;
 
@@ -50,24 +50,23 @@ int AnimImageBase(int part) {
   return base;
 }
 
-void PortraitAnimation::PortraitAnim(int mode) {
-  if (mode == 0) {
+void PortraitAnimation::PortraitAnim(AnimControl control) {
+  if (control == AnimControl::Stop) {
     f.Ani_Timer.SetEnabled(false);
-    PortraitAnimMode = 0;
-  } else if (mode == 1) {
+    PortraitAnimMode = AnimNone;
+  } else if (control == AnimControl::Start) {
     f.Ani_Timer.Tag = 0;
     if (!f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(true);
   }
 }
 
-// Modes 1 and 2 animate the match portrait, 3 and 4 the introduction's face; odd modes the
-// character's first part, even modes its second.
+// Odd modes move the character's first animated part, even modes its second.
 void PortraitAnimation::DrawPortraitFrame() {
-  if (PortraitAnimMode < 1 || PortraitAnimMode > 4) return;
+  if (PortraitAnimMode < AnimPortraitFirstPart || PortraitAnimMode > AnimFaceSecondPart) return;
   const int part = 2 * f.Play.Character - PortraitAnimMode % 2;
   if (part < 1 || part > PartsWithPictures) return;
   const AnimPart& p = PortraitAnimTable[part];
-  const bool onPortrait = PortraitAnimMode <= 2;
+  const bool onPortrait = PortraitAnimMode <= AnimPortraitSecondPart;
   const Point origin = onPortrait ? PortraitOrigin : FaceOrigin;
   const int x = origin.X + (onPortrait ? p.MatchDx : p.FaceDx);
   const int y = origin.Y + (onPortrait ? p.MatchDy : p.FaceDy);

@@ -12,24 +12,35 @@ struct AnimPart {
   int32_t Pattern, Frames, MatchDx, MatchDy, FaceDx, FaceDy;
 };
 
-// Parts 1..10; entry 0 unused. Character c owns parts 2c - 1 and 2c.
+// Animated parts 1..10; entry 0 unused. Character c owns animated parts 2c - 1 and 2c.
 extern const std::array<AnimPart, 11> PortraitAnimTable;
 
 // Frame 1 or 2 of a pattern at a tick.
 int AnimFrame(int pattern, int tick);
-// The number of frame pictures of the parts before `part`.
+// The number of frame pictures of the animated parts before `part`.
 int AnimImageBase(int part);
+
+// PortraitAnimMode values: which animated part of the character moves, on which picture.
+enum PortraitAnimModeValue : int32_t {
+  AnimNone = 0,
+  AnimPortraitFirstPart = 1,  // the match portrait
+  AnimPortraitSecondPart = 2,
+  AnimFaceFirstPart = 3,      // the introduction's face
+  AnimFaceSecondPart = 4,
+};
+
+enum class AnimControl : int32_t {
+  Stop = 0,   // and PortraitAnimMode back to none
+  Start = 1,  // from tick 0, with the mode the caller has set
+};
 
 class PortraitAnimation {
  public:
   explicit PortraitAnimation(TXP_Form& form) : f(form) {}
 
-  // 0 none; 1, 2 the character's first or second part on the match portrait; 3, 4 the same on
-  // the introduction's face.
-  int32_t PortraitAnimMode = 0;
+  int32_t PortraitAnimMode = AnimNone;
 
-  // 0 stop (and mode 0); 1 start from tick 0 with the mode set by the caller.
-  void PortraitAnim(int mode);
+  void PortraitAnim(AnimControl control);
   void DrawPortraitFrame();
   // Draws the frame of the current tick (kept in Ani_Timer's Tag), then counts on, 0..100.
   void Ani_TimerTimer();

@@ -17,20 +17,19 @@ constexpr Rect OptionArea{OptionX, OptionTop, OptionX + 200, OptionTop + OptionC
 
 // While the choice is open ScriptCursor is the block's first line: the three option texts, then
 // the scene numbers of options 1 and 2 and the Character number of option 3.
-void Choice::ChoiceScreen(int mode) {
+void Choice::ChoiceScreen(ChoiceMode mode) {
   switch (mode) {
-    case 1: Open(); break;
-    case 2: Press(); break;
-    case 3: Release(); break;
-    case 4: f.Screens.SetScreen(ScreenState::Story); break;
-    default: break;
+    case ChoiceMode::Open: Open(); break;
+    case ChoiceMode::Press: Press(); break;
+    case ChoiceMode::Release: Release(); break;
+    case ChoiceMode::LeaveForStory: f.Screens.SetScreen(ScreenState::Story); break;
   }
 }
 
 void Choice::Open() {
   f.Text_Timer.SetEnabled(false);
-  f.Gfx.ShadeRect(1, OptionArea);
-  f.Gfx.SetTextStyle(0, 12, White);
+  f.Gfx.ShadeRect(OptionArea, false);
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   f.Screens.ClearActiveButtons();
   f.Play.LabelKind = 0;
   for (int i = 1; i <= OptionCount; ++i) {
@@ -49,8 +48,8 @@ void Choice::Press() {
     pressed = 0;
     return;
   }
-  f.Sound.PlayCue(1);
-  f.Gfx.SetTextStyle(2, 12, MiddleGrey);
+  f.Sound.PlayCue(Cue::Click);
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
   DrawOption(pressed, OptionText(pressed));
 }
 
@@ -72,7 +71,7 @@ void Choice::Release() {
   }
   play.LabelKind = static_cast<uint8_t>(option);
   play.ScriptCursor = 0;
-  ChoiceScreen(4);
+  ChoiceScreen(ChoiceMode::LeaveForStory);
 }
 
 const std::string& Choice::BlockLine(int offset) const { return f.ScriptLines->Get(f.Play.ScriptCursor + offset); }

@@ -1,16 +1,18 @@
 #pragma once
 // The choice screen: up to three options drawn over the story's text window.
+#include <cstdint>
 #include <string>
 
 namespace tess {
 
 class TXP_Form;
 
+enum class ChoiceMode : int32_t { Open = 1, Press = 2, Release = 3, LeaveForStory = 4 };
+
 class Choice {
  public:
   explicit Choice(TXP_Form& form) : f(form) {}
-  // 1 open, 2 button-down, 3 button-up, 4 leave for the story.
-  void ChoiceScreen(int mode);
+  void ChoiceScreen(ChoiceMode mode);
 
  private:
   void Open();

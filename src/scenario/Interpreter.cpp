@@ -1,8 +1,8 @@
 // How the story runs: the script is walked line by line from ScriptCursor. Entering the Story
-// screen runs a transition; its composing step calls RunScript(0), the scene start, which finds
+// screen runs a transition; its composing step calls RunScript(SceneStart), which finds
 // the scene's label and executes the line after it (normally a background) onto BackBuffer. The
-// wipe reveals BackBuffer, and the finishing step calls ShowTextPage(0). From then on every click
-// calls ShowTextPage(0) again: it draws up to three text lines straight on the screen and starts
+// wipe reveals BackBuffer, and the finishing step calls ShowTextPage. From then on every click
+// calls ShowTextPage again: it draws up to three text lines straight on the screen and starts
 // the blinking prompt, or, when the line at the cursor is a command, runs it with RunScript(code).
 // A command that changes the picture composes BackBuffer and begins a new transition of the
 // current screen, whose finish shows the next page; a face is drawn at once with its page. Text,
@@ -40,10 +40,10 @@ int PictureId(int base, int32_t value) {
 }  // namespace
 
 void Interpreter::RunScript(int32_t code) {
-  if (f.CG_Timer.Tag == 1) return;  // a CG viewed from the gallery owns the screen
+  if (f.Cg.ViewedFromGallery()) return;  // a CG viewed from the gallery owns the screen
   PlayState& play = f.Play;
   bool noTransition = false;
-  if (code == 0) {
+  if (code == SceneStart) {
     if (play.ScriptCursor > 0) return;
     IntroFaceShown = 0;
     play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
@@ -59,7 +59,7 @@ void Interpreter::RunScript(int32_t code) {
     case CmdMatch: StartMatch(); return;
     case CmdEndNotice: ShowEndNotice(); break;
     case CmdFace:
-      ShowFace(0, arg);
+      ShowFace(FaceUse::Story, arg);
       noTransition = true;
       break;
     case CmdPortrait:
@@ -67,15 +67,15 @@ void Interpreter::RunScript(int32_t code) {
       ShowPortrait(arg);
       break;
     case CmdChoice:
-      f.Screens.CurrentScreen = ScreenState::Choice;
-      f.Choices.ChoiceScreen(1);
+      f.Screens.SwitchWithoutWipe(ScreenState::Choice);
+      f.Choices.ChoiceScreen(ChoiceMode::Open);
       return;
     case CmdJump: Jump(); return;
     default: break;
   }
   if (!noTransition) {
     IntroFaceShown = 0;
-    f.Screens.TransitionControl(0);
+    f.Screens.TransitionControl(TransitionMode::Begin);
   }
 }
 
@@ -96,9 +96,9 @@ void Interpreter::ShowCgStep(std::string_view name) {
     f.Files.DrawFullScreen(BackgroundBase, true);
     return;
   }
-  if (play.SceneNumber >= 0) f.Screens.UpdateProgress(3);
-  f.Screens.CurrentScreen = ScreenState::CgShow;
-  if (NextTransitionSkipsComposing()) f.Cg.ShowCg();
+  if (play.SceneNumber >= 0) f.Screens.UpdateProgress(ProgressUpdate::UnlockCurrentCg);
+  f.Screens.SwitchWithoutWipe(ScreenState::CgShow);
+  if (f.Screens.InComposeOrFinishStep()) f.Cg.ShowCg();
 }
 
 // The continue flag is set before the scene number is read, so a bad number line leaves it set.
@@ -107,15 +107,15 @@ void Interpreter::ShowCgStep(std::string_view name) {
 // no hidden pick drawn — so the introduction is composed here then.
 void Interpreter::StartMatch() {
   PlayState& play = f.Play;
-  const bool composeNow = NextTransitionSkipsComposing();
-  f.Screens.UpdateProgress(4);
+  const bool composeNow = f.Screens.InComposeOrFinishStep();
+  f.Screens.UpdateProgress(ProgressUpdate::AllowContinue);
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = StrToInt(next);
   play.ScriptCursor = 0;
   play.LabelKind = 0;
   IntroFaceShown = 0;
   f.Screens.SetScreen(ScreenState::MatchIntro);
-  if (composeNow) f.Screens.ScreenPhase(0);
+  if (composeNow) f.Screens.ScreenPhase(ScreenPhaseMode::Compose);
 }
 
 void Interpreter::ShowEndNotice() {
@@ -125,11 +125,11 @@ void Interpreter::ShowEndNotice() {
   IntroFaceShown = 0;
   f.Files.DrawImage(0, 0, BackgroundBase, true);
   f.Files.DrawImage(80, 20, EndNoticePicture, true);
-  f.Screens.CurrentScreen = ScreenState::EndNotice;
+  f.Screens.SwitchWithoutWipe(ScreenState::EndNotice);
 }
 
-// A text line after the ending's label waits for the next click: RunScript(0) does nothing once
-// the cursor is set.
+// A text line after the ending's label waits for the next click: the scene start does nothing
+// once the cursor is set.
 // An ending whose first line jumps again is followed at once. A jump back to an ending that is
 // still being followed goes round in a circle and would run until the stack ends.
 void Interpreter::Jump() {
@@ -149,7 +149,7 @@ void Interpreter::Jump() {
   RunScript(f.Script.CommandCode());
 }
 
-void Interpreter::ShowTextPage(int32_t indent) {
+void Interpreter::ShowTextPage(PageIndent indent) {
   PlayState& play = f.Play;
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
@@ -160,8 +160,8 @@ void Interpreter::ShowTextPage(int32_t indent) {
     RunScript(code);
     return;
   }
-  f.Gfx.SetTextStyle(0, 12, White);
-  const int x = indent == 0 ? 100 : 200;
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
+  const int x = indent == PageIndent::Full ? 100 : 200;
   ClearTextWindow();
   int32_t k = 0;
   std::string_view next;
@@ -170,25 +170,25 @@ void Interpreter::ShowTextPage(int32_t indent) {
     ++k;
     next = Line(play.ScriptCursor + k);
   } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
-  PromptBlink(0);
+  PromptBlink(PromptStep::Start);
   play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
 }
 
-void Interpreter::ClearTextWindow() { f.Gfx.ShadeRect(1, TextWindow); }
+void Interpreter::ClearTextWindow() { f.Gfx.ShadeRect(TextWindow, false); }
 
-void Interpreter::ShowFace(int32_t mode, std::string_view name) {
+void Interpreter::ShowFace(FaceUse use, std::string_view name) {
   if (IntroFaceShown == 0) {
     f.Gfx.RevealRect(FacePanel);
     f.Gfx.RevealRect(TextWindow);
   }
-  if (mode != 0)
+  if (use == FaceUse::Introduction)
     ClearTextWindow();
   else
-    ShowTextPage(1);
+    ShowTextPage(PageIndent::BesideFace);
   const int32_t v = f.Script.NameValue(name);
   if (v > 0)
     f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, PictureId(FaceBase, v), PictureId(FaceMaskBase, v), f.ImageBa);
-  IntroFaceShown = mode;
+  IntroFaceShown = static_cast<int32_t>(use);
 }
 
 void Interpreter::ShowPortrait(std::string_view name) {
@@ -197,40 +197,31 @@ void Interpreter::ShowPortrait(std::string_view name) {
 }
 
 // The blink phase lives in Text_Timer's Tag: 0 when the prompt starts, then 1, 0, 1, ...
-void Interpreter::PromptBlink(int32_t mode) {
+void Interpreter::PromptBlink(PromptStep step) {
   Timer& timer = f.Text_Timer;
-  switch (mode) {
-    case 0:
+  switch (step) {
+    case PromptStep::Start:
       timer.Tag = 0;
       timer.SetInterval(PromptInterval);
       if (!timer.Enabled()) timer.SetEnabled(true);
       break;
-    case 1:
+    case PromptStep::Draw:
       if (IntroFaceShown == 0)
-        f.Gfx.ShadeRect(1, PromptCell);
+        f.Gfx.ShadeRect(PromptCell, false);
       else
         f.Gfx.RevealRect(PromptCell);
-      f.Gfx.SetTextStyle(0, 12, White);
+      f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
       f.Gfx.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (timer.Tag % 2), std::string(PromptGlyph));
       break;
-    case 2: timer.Tag = timer.Tag == 0 ? 1 : 0; break;
-    default: break;
+    case PromptStep::Advance: timer.Tag = timer.Tag == 0 ? 1 : 0; break;
   }
 }
 
 void Interpreter::Text_TimerTimer() {
-  PromptBlink(1);
-  PromptBlink(2);
+  PromptBlink(PromptStep::Draw);
+  PromptBlink(PromptStep::Advance);
 }
 
 const std::string& Interpreter::Line(int32_t index) const { return f.ScriptLines->Get(index); }
-
-// True only inside a transition's finishing step: ScreenPhase(1) has just stopped Cha_Timer and
-// set its step back to 0, and the tick running it advances the step once more when it returns
-// (a finished transition rests at step 1). A transition begun now starts at its wipe.
-// Inside a transition's composing step (step 0) or finishing step (the step just reset to 0), a
-// transition begun now continues at step 1: Cha_TimerTimer adds one after the step it ran. A
-// finished transition rests at step 1, so outside transitions this is false.
-bool Interpreter::NextTransitionSkipsComposing() const { return f.Cha_Timer.Tag == 0; }
 
 }  // namespace tess

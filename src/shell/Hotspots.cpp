@@ -2,8 +2,8 @@
 
 namespace tess {
 
-Rect CellRect(int state, int index, int width, int height, Point origin) {
-  const int left = origin.X + state * width, top = origin.Y + index * height;
+Rect CellRect(ButtonLook look, int index, int width, int height, Point origin) {
+  const int left = origin.X + static_cast<int>(look) * width, top = origin.Y + index * height;
   return {left, top, left + width, top + height};
 }
 
@@ -14,14 +14,14 @@ Rect GridCellRect(int k, const GridLayout& g) {
 }
 
 // Every range is half-open: the left and top edges belong to a cell, the right and bottom do not.
-int HitTestGrid(int kind, int x, int y, const GridLayout& g) {
-  if (kind == 1) {
+int HitTestGrid(Axis kind, int x, int y, const GridLayout& g) {
+  if (kind == Axis::Column) {
     if (x < g.X || x >= g.X + g.Width) return 0;
     for (int k = 0; k < g.Count; ++k) {
       const int top = g.Y + k * (g.Height + g.GapY);
       if (top <= y && y < top + g.Height) return k + 1;
     }
-  } else if (kind == 2) {
+  } else if (kind == Axis::Row) {
     if (y < g.Y || y >= g.Y + g.Height) return 0;
     for (int k = 0; k < g.Count; ++k) {
       const int left = g.X + k * (g.Width + g.GapX);
@@ -33,29 +33,30 @@ int HitTestGrid(int kind, int x, int y, const GridLayout& g) {
 
 int InRect(int x, int y, const Rect& r) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom ? 1 : 0; }
 
-int32_t ThumbMetric(int row, int field) {
+int32_t ThumbMetric(int row, ThumbField field) {
   switch (field) {
-    case 1: return 122;
-    case 2: return 120 + 35 * (row - 1);
-    case 3: return 46;
-    case 4: return 30;
-    case 5: return 10;
-    case 6: return 5;
-    case 7: return 5;
-    default: return 0;
+    case ThumbField::X: return 122;
+    case ThumbField::Y: return 120 + 35 * (row - 1);
+    case ThumbField::Width: return 46;
+    case ThumbField::Height: return 30;
+    case ThumbField::GapX: return 10;
+    case ThumbField::GapY: return 5;
+    case ThumbField::Count: return 5;
   }
+  return 0;
 }
 
 GridLayout ThumbRow(int row) {
-  return {ThumbMetric(row, 1), ThumbMetric(row, 2), ThumbMetric(row, 3), ThumbMetric(row, 4),
-          ThumbMetric(row, 5), ThumbMetric(row, 6), ThumbMetric(row, 7)};
+  using enum ThumbField;
+  return {ThumbMetric(row, X),    ThumbMetric(row, Y),    ThumbMetric(row, Width), ThumbMetric(row, Height),
+          ThumbMetric(row, GapX), ThumbMetric(row, GapY), ThumbMetric(row, Count)};
 }
 
 // Ten thumbnails a row; the five CGs fill the first row.
-int32_t ThumbPosition(int kind, int n) {
+int32_t ThumbPosition(ThumbCoordinate coordinate, int n) {
   const int row = (n - 1) / 10 + 1;
-  if (kind == 1) return 56 * ((n - 1) % 10) + 122;
-  if (kind == 2) return 120 + 35 * (row - 1);
+  if (coordinate == ThumbCoordinate::X) return 56 * ((n - 1) % 10) + 122;
+  if (coordinate == ThumbCoordinate::Y) return 120 + 35 * (row - 1);
   return row;
 }
 

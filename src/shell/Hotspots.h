@@ -11,6 +11,12 @@ struct Point {
   int X = 0, Y = 0;
 };
 
+// The looks of a button, each a column of its sheet. The third is the title's highlight and the
+// not-live look of the retry buttons and locked thumbnails.
+enum class ButtonLook : int32_t { Normal = 0, Pressed = 1, Lit = 2 };
+
+enum class Axis : int32_t { Column = 1, Row = 2 };
+
 // A row (gapX != 0) or column (gapX == 0) of equal cells, numbered 1..Count.
 struct GridLayout {
   int32_t X, Y, Width, Height, GapX, GapY, Count;
@@ -30,13 +36,16 @@ struct GalleryLayoutRecord {
 inline constexpr GalleryLayoutRecord GalleryLayout{
     Rect::XYWH(686, 541, 64, 22), Rect::XYWH(660, 550, 130, 28), GridLayout{11, 3, 29, 22, 1, 0, 3}};
 
-Rect CellRect(int state, int index, int width, int height, Point origin);
+Rect CellRect(ButtonLook look, int index, int width, int height, Point origin);
 Rect GridCellRect(int k, const GridLayout& layout);
-// Kind 1 tests a column, kind 2 a row; 1..Count or 0.
-int HitTestGrid(int kind, int x, int y, const GridLayout& layout);
+// The cell of a column or a row under (x, y): 1..Count or 0.
+int HitTestGrid(Axis kind, int x, int y, const GridLayout& layout);
 int InRect(int x, int y, const Rect& r);
-int32_t ThumbMetric(int row, int field);
+// The fields of a row of thumbnails, numbered as GridLayout's.
+enum class ThumbField : int32_t { X = 1, Y = 2, Width = 3, Height = 4, GapX = 5, GapY = 6, Count = 7 };
+int32_t ThumbMetric(int row, ThumbField field);
 GridLayout ThumbRow(int row);
-int32_t ThumbPosition(int kind, int n);
+enum class ThumbCoordinate : int32_t { X = 1, Y = 2, Row = 3 };
+int32_t ThumbPosition(ThumbCoordinate coordinate, int n);
 
 }  // namespace tess

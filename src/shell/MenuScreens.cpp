@@ -34,192 +34,238 @@ std::string ThumbnailCaption(int n) {
 void MenuScreens::LogoScreen() {
   f.Files.DrawFullScreen(LogoBackground, false);
   f.Files.DrawImage(250, 270, LogoPicture, false);
-  f.Gfx.SetTextStyle(0, 12, White);
-  TitleScreen(0);
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
+  TitleScreen(TitleMode::Compose);
 }
 
-void MenuScreens::TitleScreen(int mode) {
-  PointerInput& input = f.Input;
-  int32_t& pressed = f.Play.PressedButton;
+void MenuScreens::TitleScreen(TitleMode mode) {
   switch (mode) {
-    case 0:
-      f.Files.DrawImage(0, 0, TitleBackground, true);
-      f.Screens.ClearActiveButtons();
-      break;
-    case 1:
-      input.DrawButton(0, 1, false);
-      input.ActiveButtons[1] = 1;
-      input.DrawButton(0, 4, false);
-      input.ActiveButtons[4] = 1;
-      if (f.Progress.CanContinue == 1) {
-        input.DrawButton(0, 3, false);
-        input.ActiveButtons[3] = 1;
-      }
-      break;
-    case 2:
-      if (pressed == 0) break;
-      if (input.ActiveButtons[pressed] == 0) {
-        pressed = 0;
-        break;
-      }
-      f.Play.TitleButton = pressed;
-      f.Sound.PlayCue(1);
-      input.DrawButton(1, pressed, false);
-      break;
-    case 3:
-      switch (f.Play.TitleButton) {
-        case 1: f.Screens.ResetAndStart(1); break;
-        case 2: f.Screens.ResetAndStart(2); break;
-        case 3: f.Screens.SetScreen(ScreenState::Gallery); break;
-        case 4: f.host.CloseMainWindow(); break;
-        default: break;
-      }
-      break;
+    case TitleMode::Compose: ComposeTitle(); break;
+    case TitleMode::Finish: FinishTitle(); break;
+    case TitleMode::Press: PressTitle(); break;
+    case TitleMode::Release: ReleaseTitle(); break;
+  }
+}
+
+void MenuScreens::ComposeTitle() {
+  f.Files.DrawImage(0, 0, TitleBackground, true);
+  f.Screens.ClearActiveButtons();
+}
+
+// Also run on every pointer movement over the title, to take the highlight off again.
+void MenuScreens::FinishTitle() {
+  PointerInput& input = f.Input;
+  input.DrawButton(ButtonLook::Normal, 1, false);
+  input.ActiveButtons[1] = 1;
+  input.DrawButton(ButtonLook::Normal, 4, false);
+  input.ActiveButtons[4] = 1;
+  if (f.Progress.CanContinue == 1) {
+    input.DrawButton(ButtonLook::Normal, 3, false);
+    input.ActiveButtons[3] = 1;
+  }
+}
+
+void MenuScreens::PressTitle() {
+  int32_t& pressed = f.Play.PressedButton;
+  if (pressed == 0) return;
+  if (f.Input.ActiveButtons[pressed] == 0) {
+    pressed = 0;
+    return;
+  }
+  f.Play.TitleButton = pressed;
+  f.Sound.PlayCue(Cue::Click);
+  f.Input.DrawButton(ButtonLook::Pressed, pressed, false);
+}
+
+void MenuScreens::ReleaseTitle() {
+  switch (f.Play.TitleButton) {
+    case 1: f.Screens.ResetAndStart(StartMode::NewGame); break;
+    case 2: f.Screens.ResetAndStart(StartMode::Continue); break;
+    case 3: f.Screens.SetScreen(ScreenState::Gallery); break;
+    case 4: f.host.CloseMainWindow(); break;
     default: break;
   }
 }
 
-void MenuScreens::GalleryScreen(int mode) {
-  PointerInput& input = f.Input;
-  int32_t& pressed = f.Play.PressedButton;
+void MenuScreens::GalleryScreen(GalleryMode mode) {
   switch (mode) {
-    case 0:
-      f.Files.DrawImage(0, 0, GalleryBackground, true);
-      input.DrawButton(0, 7, true);
-      for (int n = 1; n <= CgCount; ++n) {
-        f.Play.CurrentCg = static_cast<uint8_t>(n);
-        input.DrawButton(f.Progress.CgUnlocked[n] > 0 ? 0 : 2, 6, true);
-      }
-      GalleryScreen(8);
-      f.Play.CurrentCg = 0;
-      f.Play.ScriptCursor = 0;
-      f.CG_Timer.Tag = 0;
-      break;
-    case 1:
-      if (pressed == 0) break;
-      if (f.Progress.CgUnlocked[pressed] == 0) {
-        pressed = 0;
-        f.Sound.PlayCue(4);
-      } else {
-        f.Play.CurrentCg = static_cast<uint8_t>(pressed);
-        pressed = 6;
-      }
-      break;
-    case 2:
-      if (pressed > 0) {
-        f.Sound.PlayCue(1);
-        input.DrawButton(1, pressed, false);
-      }
-      break;
-    case 3:
-      if (pressed == 6) f.Screens.SetScreen(ScreenState::GalleryView);
-      if (pressed == 7) f.Screens.ResetAndStart(3);
-      break;
-    case 4:
-      if (const CgEntry* e = f.CurrentCgEntry()) f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, 2);
-      f.ImageCG.Clear();
-      break;
-    case 5: {
-      f.Screens.ClearActiveButtons();
-      input.DrawButton(0, 0, false);
-      input.ActiveButtons[1] = 1;
-      const CgEntry* e = f.CurrentCgEntry();
-      if (e && (e->StepX != 0 || e->StepY != 0)) input.ActiveButtons[2] = 1;
-      input.ActiveButtons[3] = 1;
-      for (int n = 1; n <= GalleryLayout.PanelButtons.Count; ++n)
-        if (input.ActiveButtons[n] == 1) input.DrawButton(0, n, false);
-      break;
+    case GalleryMode::ComposeGallery: ComposeGallery(); break;
+    case GalleryMode::ThumbnailPressed: PressThumbnail(); break;
+    case GalleryMode::PressedLook: ShowPressedLook(); break;
+    case GalleryMode::GalleryRelease: ReleaseGallery(); break;
+    case GalleryMode::ComposeView: ComposeGalleryView(); break;
+    case GalleryMode::FinishView: FinishGalleryView(); break;
+    case GalleryMode::ViewPress: PressGalleryView(); break;
+    case GalleryMode::ViewRelease: ReleaseGalleryView(); break;
+    case GalleryMode::Captions: DrawCaptions(); break;
+    case GalleryMode::BackToView: BackToGalleryView(); break;
+  }
+}
+
+// The gallery has no finishing step: its thumbnails and back button react as soon as the wipe
+// ends, and they do not use ActiveButtons.
+void MenuScreens::ComposeGallery() {
+  f.Files.DrawImage(0, 0, GalleryBackground, true);
+  f.Input.DrawButton(ButtonLook::Normal, 7, true);
+  for (int n = 1; n <= CgCount; ++n) {
+    f.Play.CurrentCg = static_cast<uint8_t>(n);
+    f.Input.DrawButton(f.Progress.CgUnlocked[n] > 0 ? ButtonLook::Normal : ButtonLook::Lit, 6, true);
+  }
+  DrawCaptions();
+  f.Play.CurrentCg = 0;
+  f.Play.ScriptCursor = 0;
+  f.Cg.SetViewedFromGallery(false);
+}
+
+void MenuScreens::PressThumbnail() {
+  int32_t& pressed = f.Play.PressedButton;
+  if (pressed == 0) return;
+  if (f.Progress.CgUnlocked[pressed] == 0) {
+    pressed = 0;
+    f.Sound.PlayCue(Cue::Refused);
+  } else {
+    f.Play.CurrentCg = static_cast<uint8_t>(pressed);
+    pressed = 6;
+  }
+}
+
+void MenuScreens::ShowPressedLook() {
+  const int32_t pressed = f.Play.PressedButton;
+  if (pressed <= 0) return;
+  f.Sound.PlayCue(Cue::Click);
+  f.Input.DrawButton(ButtonLook::Pressed, pressed, false);
+}
+
+void MenuScreens::ReleaseGallery() {
+  const int32_t pressed = f.Play.PressedButton;
+  if (pressed == 6) f.Screens.SetScreen(ScreenState::GalleryView);
+  if (pressed == 7) f.Screens.ResetAndStart(StartMode::BackToTitle);
+}
+
+void MenuScreens::ComposeGalleryView() {
+  if (const CgEntry* e = f.CurrentCgEntry())
+    f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, CgTarget::BackBuffer);
+  f.ImageCG.Clear();
+}
+
+void MenuScreens::FinishGalleryView() {
+  PointerInput& input = f.Input;
+  f.Screens.ClearActiveButtons();
+  input.DrawButton(ButtonLook::Normal, 0, false);
+  input.ActiveButtons[1] = 1;
+  const CgEntry* e = f.CurrentCgEntry();
+  if (e && (e->StepX != 0 || e->StepY != 0)) input.ActiveButtons[2] = 1;
+  input.ActiveButtons[3] = 1;
+  for (int n = 1; n <= GalleryLayout.PanelButtons.Count; ++n)
+    if (input.ActiveButtons[n] == 1) input.DrawButton(ButtonLook::Normal, n, false);
+}
+
+// A live button first draws the whole view again, so the pressed look is the only one changed.
+void MenuScreens::PressGalleryView() {
+  int32_t& pressed = f.Play.PressedButton;
+  if (pressed > 0) {
+    if (f.Input.ActiveButtons[pressed] == 0) {
+      f.Sound.PlayCue(Cue::Refused);
+      pressed = 0;
+    } else {
+      BackToGalleryView();
     }
-    case 6:
-      if (pressed > 0) {
-        if (input.ActiveButtons[pressed] == 0) {
-          f.Sound.PlayCue(4);
-          pressed = 0;
-        } else {
-          GalleryScreen(9);
-        }
-      }
-      GalleryScreen(2);
-      break;
-    case 7:
-      if (pressed == 1) {
-        f.Cg.ExportCg();
-        input.DrawButton(0, 1, false);
-      } else if (pressed == 2) {
-        f.CG_Timer.Tag = 1;
-        f.Screens.SetScreen(ScreenState::CgShow);
-      } else if (pressed == 3) {
-        f.Screens.SetScreen(ScreenState::Gallery);
-      }
-      break;
-    case 8:
-      for (int n = 1; n <= CgCount; ++n) {
-        const int x = ThumbPosition(1, n), y = ThumbPosition(2, n);
-        const int w = ThumbMetric(1, 3), h = ThumbMetric(1, 4);
-        f.Gfx.SetTextStyle(0, 14, Black);
-        f.Gfx.TextOut(x + w - 38, y + h - 20, ThumbnailCaption(n), true);
-        f.Gfx.SetTextStyle(0, 14, White);
-        f.Gfx.TextOut(x + 7, y + 9, ThumbnailCaption(n), true);
-      }
-      break;
-    case 9:
-      f.Screens.CurrentScreen = ScreenState::GalleryView;
-      GalleryScreen(4);
-      f.Gfx.RevealRect(WholeScreen);
-      GalleryScreen(5);
-      break;
-    default: break;
+  }
+  ShowPressedLook();
+}
+
+void MenuScreens::ReleaseGalleryView() {
+  const int32_t pressed = f.Play.PressedButton;
+  if (pressed == 1) {
+    f.Cg.ExportCg();
+    f.Input.DrawButton(ButtonLook::Normal, 1, false);
+  } else if (pressed == 2) {
+    f.Cg.SetViewedFromGallery(true);
+    f.Screens.SetScreen(ScreenState::CgShow);
+  } else if (pressed == 3) {
+    f.Screens.SetScreen(ScreenState::Gallery);
   }
 }
 
-void MenuScreens::RetryScreen(int mode) {
-  PointerInput& input = f.Input;
-  int32_t& pressed = f.Play.PressedButton;
+void MenuScreens::DrawCaptions() {
+  for (int n = 1; n <= CgCount; ++n) {
+    const int x = ThumbPosition(ThumbCoordinate::X, n), y = ThumbPosition(ThumbCoordinate::Y, n);
+    const int w = ThumbMetric(1, ThumbField::Width), h = ThumbMetric(1, ThumbField::Height);
+    f.Gfx.SetTextStyle(TextBackground::Transparent, 14, Black);
+    f.Gfx.TextOut(x + w - 38, y + h - 20, ThumbnailCaption(n), true);
+    f.Gfx.SetTextStyle(TextBackground::Transparent, 14, White);
+    f.Gfx.TextOut(x + 7, y + 9, ThumbnailCaption(n), true);
+  }
+}
+
+void MenuScreens::BackToGalleryView() {
+  f.Screens.SwitchWithoutWipe(ScreenState::GalleryView);
+  ComposeGalleryView();
+  f.Gfx.RevealRect(WholeScreen);
+  FinishGalleryView();
+}
+
+void MenuScreens::RetryScreen(RetryMode mode) {
   switch (mode) {
-    case 0:
-      f.Files.DrawImage(0, 0, RetryBackground, true);
-      // The archive holds portraits for the first character only; others show none.
-      if (f.Play.Character == 1) f.Gfx.DrawMasked(82, 93, 26, 29, *f.BackBuffer);
-      f.Gfx.DrawNumber(544, 406, f.Match.Stage, true);
-      f.Gfx.DrawNumber(679, 406, f.Match.RetriesLeft, true);
-      for (int n : {3, 2, 1}) input.DrawButton(2, n, true);
-      f.Screens.ClearActiveButtons();
-      break;
-    case 1:
-      input.ActiveButtons[2] = 1;
-      if (f.Match.RetriesLeft > 0) input.ActiveButtons[1] = 1;
-      for (int n : {2, 1})
-        if (input.ActiveButtons[n] == 1) input.DrawButton(0, n, false);
-      break;
-    case 2:
-      if (pressed != 0 && input.ActiveButtons[pressed] == 0) pressed = 0;
-      if (pressed > 0) {
-        f.Sound.PlayCue(1);
-        input.DrawButton(1, pressed, false);
-      }
-      break;
-    case 3:
-      if (pressed == 1) {
-        f.Match.RetriesLeft = static_cast<uint8_t>(f.Match.RetriesLeft - 1);
-        f.Screens.SetScreen(ScreenState::MatchIntro);
-      } else if (pressed == 2) {
-        f.Screens.ResetAndStart(3);
-      }
-      break;
-    default: break;
+    case RetryMode::Compose: ComposeRetry(); break;
+    case RetryMode::Finish: FinishRetry(); break;
+    case RetryMode::Press: PressRetry(); break;
+    case RetryMode::Release: ReleaseRetry(); break;
   }
 }
 
-void MenuScreens::EndNoticeScreen(int mode) {
-  if (mode == 1) {
-    f.Gfx.SetTextStyle(0, 12, White);
-    int y = EndNoticeY;
-    for (const char* line : EndNoticeLines) {
-      f.Gfx.TextOut(EndNoticeX, y, line);
-      y += LinePitch;
-    }
-  } else if (mode == 2) {
-    f.Screens.ResetAndStart(3);
+void MenuScreens::ComposeRetry() {
+  f.Files.DrawImage(0, 0, RetryBackground, true);
+  // The archive holds portraits for the first character only; others show none.
+  if (f.Play.Character == 1) f.Gfx.DrawMasked(82, 93, 26, 29, *f.BackBuffer);
+  f.Gfx.DrawNumber(544, 406, f.Match.Stage, true);
+  f.Gfx.DrawNumber(679, 406, f.Match.RetriesLeft, true);
+  for (int n : {3, 2, 1}) f.Input.DrawButton(ButtonLook::Lit, n, true);
+  f.Screens.ClearActiveButtons();
+}
+
+// Button 3 keeps its not-live look.
+void MenuScreens::FinishRetry() {
+  PointerInput& input = f.Input;
+  input.ActiveButtons[2] = 1;
+  if (f.Match.RetriesLeft > 0) input.ActiveButtons[1] = 1;
+  for (int n : {2, 1})
+    if (input.ActiveButtons[n] == 1) input.DrawButton(ButtonLook::Normal, n, false);
+}
+
+void MenuScreens::PressRetry() {
+  int32_t& pressed = f.Play.PressedButton;
+  if (pressed != 0 && f.Input.ActiveButtons[pressed] == 0) pressed = 0;
+  if (pressed > 0) {
+    f.Sound.PlayCue(Cue::Click);
+    f.Input.DrawButton(ButtonLook::Pressed, pressed, false);
+  }
+}
+
+void MenuScreens::ReleaseRetry() {
+  const int32_t pressed = f.Play.PressedButton;
+  if (pressed == 1) {
+    f.Match.RetriesLeft = static_cast<uint8_t>(f.Match.RetriesLeft - 1);
+    f.Screens.SetScreen(ScreenState::MatchIntro);
+  } else if (pressed == 2) {
+    f.Screens.ResetAndStart(StartMode::BackToTitle);
+  }
+}
+
+// The notice's picture was composed by the script's end step; a release anywhere leaves it.
+void MenuScreens::EndNoticeScreen(EndNoticeMode mode) {
+  if (mode == EndNoticeMode::Finish)
+    WriteEndNotice();
+  else if (mode == EndNoticeMode::Release)
+    f.Screens.ResetAndStart(StartMode::BackToTitle);
+}
+
+void MenuScreens::WriteEndNotice() {
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
+  int y = EndNoticeY;
+  for (const char* line : EndNoticeLines) {
+    f.Gfx.TextOut(EndNoticeX, y, line);
+    y += LinePitch;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The screens that are neither story nor match: logo, title, gallery and gallery view, retry,
-// and the end notice's text.
+// and the end notice's text. Each screen's procedure takes the moment it is called for.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "gfx/ArchiveTables.h"
@@ -15,17 +16,56 @@ int FindCgByNumber(const std::array<CgEntry, CgCount + 1>& table, int value);
 // "  1" .. "  5": the number padded on the left to three characters.
 std::string ThumbnailCaption(int n);
 
+enum class TitleMode : int32_t { Compose = 0, Finish = 1, Press = 2, Release = 3 };
+// The gallery and its view of one CG share one procedure.
+enum class GalleryMode : int32_t {
+  ComposeGallery = 0,
+  ThumbnailPressed = 1,  // PressedButton holds the thumbnail; becomes hotspot 6 when unlocked
+  PressedLook = 2,
+  GalleryRelease = 3,
+  ComposeView = 4,
+  FinishView = 5,
+  ViewPress = 6,
+  ViewRelease = 7,
+  Captions = 8,
+  BackToView = 9,  // the whole view drawn again at once, from the gallery view or after a CG show
+};
+enum class RetryMode : int32_t { Compose = 0, Finish = 1, Press = 2, Release = 3 };
+enum class EndNoticeMode : int32_t { Finish = 1, Release = 2 };
+
 class MenuScreens {
  public:
   explicit MenuScreens(TXP_Form& form) : f(form) {}
 
   void LogoScreen();
-  void TitleScreen(int mode);
-  void GalleryScreen(int mode);
-  void RetryScreen(int mode);
-  void EndNoticeScreen(int mode);
+  void TitleScreen(TitleMode mode);
+  void GalleryScreen(GalleryMode mode);
+  void RetryScreen(RetryMode mode);
+  void EndNoticeScreen(EndNoticeMode mode);
 
  private:
+  void ComposeTitle();
+  void FinishTitle();
+  void PressTitle();
+  void ReleaseTitle();
+
+  void ComposeGallery();
+  void PressThumbnail();
+  void ShowPressedLook();
+  void ReleaseGallery();
+  void ComposeGalleryView();
+  void FinishGalleryView();
+  void PressGalleryView();
+  void ReleaseGalleryView();
+  void DrawCaptions();
+  void BackToGalleryView();
+
+  void ComposeRetry();
+  void FinishRetry();
+  void PressRetry();
+  void ReleaseRetry();
+
+  void WriteEndNotice();
   TXP_Form& f;
 };
 

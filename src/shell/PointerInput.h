@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/Hotspots.h"
+
 namespace tess {
 
 class TXP_Form;
@@ -18,7 +20,7 @@ class PointerInput {
 
   int HitTestScreen(int x, int y) const;
   int ThumbnailHit(int x, int y) const;
-  void DrawButton(int state, int n, bool toBackBuffer);
+  void DrawButton(ButtonLook look, int n, bool toBackBuffer);
 
   void ImageBaMouseDown(MouseButton button, int x, int y);
   void ImageBaMouseUp(MouseButton button, int x, int y);

@@ -13,21 +13,25 @@
 namespace tess {
 
 void ScreenMachine::SetScreen(ScreenState screen) {
-  CurrentScreen = screen;
-  TransitionControl(0);
+  current_ = screen;
+  TransitionControl(TransitionMode::Begin);
 }
 
-void ScreenMachine::TransitionControl(int mode) {
-  if (mode == 0) {
+void ScreenMachine::SwitchWithoutWipe(ScreenState screen) { current_ = screen; }
+
+bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
+
+void ScreenMachine::TransitionControl(TransitionMode mode) {
+  if (mode == TransitionMode::Begin) {
     for (MenuItem* item : {&f.Start_Btn, &f.ReStart_Btn, &f.ReSet_Btn})
       if (item->Enabled()) item->SetEnabled(false);
-    if (f.Ani_Timer.Enabled()) f.Anim.PortraitAnim(0);
+    if (f.Ani_Timer.Enabled()) f.Anim.PortraitAnim(AnimControl::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
     f.Cha_Timer.SetEnabled(true);
-  } else if (mode == 1) {
-    if (CurrentScreen == ScreenState::Title) {
+  } else if (mode == TransitionMode::GiveMenuBack) {
+    if (current_ == ScreenState::Title) {
       f.Start_Btn.SetEnabled(true);
       if (f.Progress.CanContinue == 1) f.ReStart_Btn.SetEnabled(true);
     } else {
@@ -42,18 +46,18 @@ void ScreenMachine::Cha_TimerTimer() {
   std::exception_ptr failure;
   try {
     const int step = f.Cha_Timer.Tag;
-    if (CurrentScreen == ScreenState::Logo) {
+    if (current_ == ScreenState::Logo) {
       if (step == 0) {
-        ScreenPhase(0);
+        ScreenPhase(ScreenPhaseMode::Compose);
       } else if (step == 2) {
-        CurrentScreen = ScreenState::Title;
+        current_ = ScreenState::Title;
         f.Cha_Timer.Tag = 0;
         f.Cha_Timer.SetInterval(30);
       }
     } else if (step == 0) {
-      ScreenPhase(0);
+      ScreenPhase(ScreenPhaseMode::Compose);
     } else if (step == 26) {
-      ScreenPhase(1);
+      ScreenPhase(ScreenPhaseMode::Finish);
     } else {
       f.Gfx.WipeStep(step);
     }
@@ -64,48 +68,48 @@ void ScreenMachine::Cha_TimerTimer() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void ScreenMachine::ScreenPhase(int mode) {
-  if (mode == 0) {
+void ScreenMachine::ScreenPhase(ScreenPhaseMode mode) {
+  if (mode == ScreenPhaseMode::Compose) {
     ComposeCurrentScreen();
-  } else if (mode == 1) {
+  } else if (mode == ScreenPhaseMode::Finish) {
     f.Cha_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
-    TransitionControl(1);
+    TransitionControl(TransitionMode::GiveMenuBack);
     FinishCurrentScreen();
   }
 }
 
 void ScreenMachine::ComposeCurrentScreen() {
-  switch (CurrentScreen) {
+  switch (current_) {
     case ScreenState::Logo: f.Menus.LogoScreen(); break;
-    case ScreenState::Title: f.Menus.TitleScreen(0); break;
-    case ScreenState::Gallery: f.Menus.GalleryScreen(0); break;
-    case ScreenState::Match: f.MatchPlay.MatchScreen(0); break;
+    case ScreenState::Title: f.Menus.TitleScreen(TitleMode::Compose); break;
+    case ScreenState::Gallery: f.Menus.GalleryScreen(GalleryMode::ComposeGallery); break;
+    case ScreenState::Match: f.MatchPlay.MatchScreen(MatchScreenMode::Compose); break;
     case ScreenState::CgShow: f.Cg.ShowCg(); break;
-    case ScreenState::Story: f.Story.RunScript(0); break;
-    case ScreenState::GalleryView: f.Menus.GalleryScreen(4); break;
-    case ScreenState::Retry: f.Menus.RetryScreen(0); break;
-    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(0); break;
+    case ScreenState::Story: f.Story.RunScript(SceneStart); break;
+    case ScreenState::GalleryView: f.Menus.GalleryScreen(GalleryMode::ComposeView); break;
+    case ScreenState::Retry: f.Menus.RetryScreen(RetryMode::Compose); break;
+    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(IntroMode::Compose); break;
     case ScreenState::Choice:
     case ScreenState::EndNotice: break;
   }
 }
 
 void ScreenMachine::FinishCurrentScreen() {
-  switch (CurrentScreen) {
-    case ScreenState::Title: f.Menus.TitleScreen(1); break;
-    case ScreenState::Match: f.MatchPlay.MatchScreen(1); break;
+  switch (current_) {
+    case ScreenState::Title: f.Menus.TitleScreen(TitleMode::Finish); break;
+    case ScreenState::Match: f.MatchPlay.MatchScreen(MatchScreenMode::Finish); break;
     case ScreenState::CgShow: f.CG_Timer.SetEnabled(true); break;
     case ScreenState::Story:
-      if (f.CG_Timer.Tag == 1)
-        f.Menus.GalleryScreen(9);
+      if (f.Cg.ViewedFromGallery())
+        f.Menus.GalleryScreen(GalleryMode::BackToView);
       else
-        f.Story.ShowTextPage(0);
+        f.Story.ShowTextPage(PageIndent::Full);
       break;
-    case ScreenState::EndNotice: f.Menus.EndNoticeScreen(1); break;
-    case ScreenState::GalleryView: f.Menus.GalleryScreen(5); break;
-    case ScreenState::Retry: f.Menus.RetryScreen(1); break;
-    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(1); break;
+    case ScreenState::EndNotice: f.Menus.EndNoticeScreen(EndNoticeMode::Finish); break;
+    case ScreenState::GalleryView: f.Menus.GalleryScreen(GalleryMode::FinishView); break;
+    case ScreenState::Retry: f.Menus.RetryScreen(RetryMode::Finish); break;
+    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(IntroMode::Finish); break;
     case ScreenState::Logo:
     case ScreenState::Gallery:
     case ScreenState::Choice: break;
@@ -114,14 +118,14 @@ void ScreenMachine::FinishCurrentScreen() {
 
 void ScreenMachine::ClearActiveButtons() { f.Input.ActiveButtons.fill(0); }
 
-void ScreenMachine::UpdateProgress(int mode) {
-  switch (mode) {
-    case 0:
+void ScreenMachine::UpdateProgress(ProgressUpdate update) {
+  switch (update) {
+    case ProgressUpdate::ForgetAll:
       for (int n = 1; n <= CgCount; ++n) f.Progress.CgUnlocked[n] = 0;
       f.SavedScene = 0;
       break;
-    case 1: f.SavedScene = 0; break;
-    case 3: {
+    case ProgressUpdate::ForgetSavedScene: f.SavedScene = 0; break;
+    case ProgressUpdate::UnlockCurrentCg: {
       const CgEntry* e = f.CurrentCgEntry();
       if (!e) break;
       f.Progress.CgUnlocked[f.Play.CurrentCg] = 1;
@@ -131,11 +135,10 @@ void ScreenMachine::UpdateProgress(int mode) {
       }
       break;
     }
-    case 4:
+    case ProgressUpdate::AllowContinue:
       if (f.Progress.CanContinue == 0) f.Progress.CanContinue = 1;
       break;
-    case 5: f.SavedScene = f.Play.SceneNumber; break;
-    default: break;
+    case ProgressUpdate::SaveScene: f.SavedScene = f.Play.SceneNumber; break;
   }
 }
 
@@ -145,35 +148,31 @@ void ScreenMachine::ResetOptions() {
   f.Cg.SetCgSpeed(f.Cg.CgSpeed);
 }
 
-void ScreenMachine::ResetPlayState(int mode) {
-  if (mode != 0) return;
-  f.Play = PlayState{};
-}
+void ScreenMachine::ResetPlayState() { f.Play = PlayState{}; }
 
-void ScreenMachine::ResetAndStart(int mode) {
-  ResetPlayState(0);
+void ScreenMachine::ResetAndStart(StartMode start) {
+  ResetPlayState();
   ClearActiveButtons();
-  f.MatchPlay.ResetMatch(0);
+  f.MatchPlay.ResetMatch(MatchReset::NewGame);
   f.Story.IntroFaceShown = 0;
-  f.CG_Timer.Tag = 0;
-  switch (mode) {
-    case 0:
-      UpdateProgress(0);
-      CurrentScreen = ScreenState::Logo;
+  f.Cg.SetViewedFromGallery(false);
+  switch (start) {
+    case StartMode::Boot:
+      UpdateProgress(ProgressUpdate::ForgetAll);
+      current_ = ScreenState::Logo;
       f.Cg.CgScrollX = 0;
       f.Cg.CgScrollY = 0;
       break;
-    case 1:
-      UpdateProgress(1);
+    case StartMode::NewGame:
+      UpdateProgress(ProgressUpdate::ForgetSavedScene);
       SetScreen(ScreenState::Story);
       break;
-    case 2:
+    case StartMode::Continue:
       ResetOptions();
-      f.MatchPlay.ResetMatch(3);
+      f.MatchPlay.ResetMatch(MatchReset::Continue);
       SetScreen(ScreenState::MatchIntro);
       break;
-    case 3: SetScreen(ScreenState::Title); break;
-    default: break;
+    case StartMode::BackToTitle: SetScreen(ScreenState::Title); break;
   }
 }
 

@@ -7,26 +7,49 @@ namespace tess {
 
 class TXP_Form;
 
+enum class TransitionMode : int32_t {
+  Begin = 0,         // a transition of the current screen starts at its composing step
+  GiveMenuBack = 1,  // after the finishing step: the Game menu's commands for this screen
+};
+enum class ScreenPhaseMode : int32_t { Compose = 0, Finish = 1 };
+enum class ProgressUpdate : int32_t {
+  ForgetAll = 0,         // a new game: every CG locked again, no saved scene
+  ForgetSavedScene = 1,
+  UnlockCurrentCg = 3,   // the current CG and its alternate
+  AllowContinue = 4,
+  SaveScene = 5,
+};
+enum class StartMode : int32_t { Boot = 0, NewGame = 1, Continue = 2, BackToTitle = 3 };
+
 class ScreenMachine {
  public:
   explicit ScreenMachine(TXP_Form& form) : f(form) {}
 
-  ScreenState CurrentScreen = ScreenState::Logo;
-
+  ScreenState CurrentScreen() const { return current_; }
+  // The screen changes with a transition: composed, wiped in, finished.
   void SetScreen(ScreenState screen);
-  void TransitionControl(int mode);
+  // The screen changes at once, for the few places whose caller has already drawn the screen (or
+  // draws it now) and wants no wipe.
+  void SwitchWithoutWipe(ScreenState screen);
+  // True inside a transition's composing step (step 0) or its finishing step (the step just set
+  // back to 0). A transition begun now continues at step 1, as Cha_TimerTimer adds one after the
+  // step it ran; a finished transition rests at step 1, so outside transitions this is false.
+  bool InComposeOrFinishStep() const;
+  void TransitionControl(TransitionMode mode);
   void Cha_TimerTimer();
-  void ScreenPhase(int mode);
+  void ScreenPhase(ScreenPhaseMode mode);
   void ClearActiveButtons();
-  void UpdateProgress(int mode);
+  void UpdateProgress(ProgressUpdate update);
   void ResetOptions();
-  void ResetPlayState(int mode);
-  void ResetAndStart(int mode);
+  void ResetPlayState();
+  // The common reset, then one of the four starts.
+  void ResetAndStart(StartMode start);
 
  private:
   void ComposeCurrentScreen();
   void FinishCurrentScreen();
   TXP_Form& f;
+  ScreenState current_ = ScreenState::Logo;
 };
 
 }  // namespace tess

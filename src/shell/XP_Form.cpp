@@ -135,9 +135,9 @@ void TXP_Form::FormCreate() {
     ImageBaVisible = false;
     return;
   }
-  Screens.ResetAndStart(0);
+  Screens.ResetAndStart(StartMode::Boot);
   Screens.ResetOptions();
-  SharedObjects(0);
+  SharedObjects(SharedObjectsMode::Create);
   Files.LoadScript();
   Screens.SetScreen(ScreenState::Logo);
 }
@@ -146,14 +146,14 @@ void TXP_Form::FormCreate() {
 // freed BackBuffer.
 void TXP_Form::FormClose() {
   for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
-  SharedObjects(1);
+  SharedObjects(SharedObjectsMode::Free);
 }
 
-void TXP_Form::SharedObjects(int mode) {
-  if (mode == 0) {
+void TXP_Form::SharedObjects(SharedObjectsMode mode) {
+  if (mode == SharedObjectsMode::Create) {
     BackBuffer = std::make_unique<Bitmap>(800, 600);
     ScriptLines = std::make_unique<StringList>();
-  } else if (mode == 1) {
+  } else if (mode == SharedObjectsMode::Free) {
     BackBuffer.reset();
     ScriptLines.reset();
   }
@@ -162,12 +162,12 @@ void TXP_Form::SharedObjects(int mode) {
 // Without the archive nothing was set up to start or leave a game, so those commands do nothing.
 void TXP_Form::Start_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
-  Screens.ResetAndStart(1);
+  Screens.ResetAndStart(StartMode::NewGame);
 }
 
 void TXP_Form::ReStart_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
-  Screens.ResetAndStart(2);
+  Screens.ResetAndStart(StartMode::Continue);
 }
 
 // Koma_Timer is stopped too: a disc animation left running would draw the abandoned match's
@@ -176,7 +176,7 @@ void TXP_Form::ReSet_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
   for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
   Koma_Timer.Tag = 0;
-  Screens.ResetAndStart(3);
+  Screens.ResetAndStart(StartMode::BackToTitle);
 }
 
 void TXP_Form::Exit_BtnClick(MenuItem&) {
@@ -230,9 +230,9 @@ void TXP_Form::Game_Btn1Click(MenuItem& item) {
 }
 
 void TXP_Form::Pass_BtnClick(MenuItem&) {
-  MatchDraw.DrawPassButton(Pass_Btn.Tag, false);
-  MatchDraw.DrawMatchPanel(4, 2, false);
-  MatchDraw.DrawMatchPanel(4, 1, false);
+  MatchDraw.DrawPassButton(static_cast<ButtonLook>(Pass_Btn.Tag), false);
+  MatchDraw.DrawMatchPanel(PanelMark::Pass, 2, false);
+  MatchDraw.DrawMatchPanel(PanelMark::Pass, 1, false);
   Pass_Btn.Tag = (Pass_Btn.Tag + 1) % 2;
 }
 

@@ -39,6 +39,8 @@ inline constexpr const char* ApplicationTitle = "Tesserine　体験版";
 inline constexpr const char* FormCaption = "Tesserine   体験版";
 inline constexpr const char* MissingFilesMessage = "ファイルが足りません\n";
 
+enum class SharedObjectsMode : int32_t { Create = 0, Free = 1 };  // BackBuffer and ScriptLines
+
 class TXP_Form {
  public:
   TXP_Form(Host& host, TimerService& timers);
@@ -54,7 +56,7 @@ class TXP_Form {
 
   void FormCreate();
   void FormClose();
-  void SharedObjects(int mode);
+  void SharedObjects(SharedObjectsMode mode);
 
   // Menu handlers. Each receives the clicked item, as the shared handlers need its Tag.
   void Start_BtnClick(MenuItem&);

@@ -90,7 +90,7 @@ Json ScreenValue(ScreenState screen) {
 Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   Json state = Json::Object();
   state.Add("Clock", clock)
-      .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen))
+      .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
       .Add("TransitionStep", game.Cha_Timer.Tag);
   AddPlayState(state, game.Play);
   AddMatchVariables(state, game.Match);

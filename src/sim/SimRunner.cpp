@@ -130,7 +130,7 @@ void SimRunner::Until(const Command& command) {
   while (!ScreenReached(screen)) {
     if (closed_ || !clock_.RunNext(end)) {
       if (!closed_) clock_.Advance(end - clock_.Now());
-      Fail("until failed: CurrentScreen is " + FieldText(ScreenValue(game_.Screens.CurrentScreen)) +
+      Fail("until failed: CurrentScreen is " + FieldText(ScreenValue(game_.Screens.CurrentScreen())) +
            (game_.Cha_Timer.Enabled() ? " (in transition)" : "") + " after " + std::to_string(limit) +
            " ms, expected " + command.words[1]);
       return;
@@ -243,7 +243,7 @@ void SimRunner::RunTicksUntil(int64_t end) {
 }
 
 bool SimRunner::ScreenReached(ScreenState screen) const {
-  return game_.Screens.CurrentScreen == screen && !game_.Cha_Timer.Enabled();
+  return game_.Screens.CurrentScreen() == screen && !game_.Cha_Timer.Enabled();
 }
 
 void SimRunner::Fail(const std::string& message) {

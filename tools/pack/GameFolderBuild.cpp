@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MatchBackgroundId = 9;
-constexpr int CueCount = 4;
 constexpr std::string_view ScriptFile = "script.txt";
 
 using Bytes = std::vector<uint8_t>;
@@ -38,14 +37,14 @@ std::string ReadText(const fs::path& path) {
   return {bytes.begin(), bytes.end()};
 }
 
-fs::path RecipeOf(int cue) { return fs::path("sounds") / fs::path(HostPath(CueFile(cue))).stem().concat(".txt"); }
+fs::path RecipeOf(Cue cue) { return fs::path("sounds") / fs::path(HostPath(CueFile(cue))).stem().concat(".txt"); }
 
 // Every input the pack needs, relative to the assets folder.
 std::set<fs::path> Inputs() {
   std::set<fs::path> inputs{fs::path("art") / IconFile, ScriptFile, RulesFile};
   for (const PackRow& row : PackTable)
     if (!row.File.empty()) inputs.insert(fs::path("art") / row.File);
-  for (int cue = 1; cue <= CueCount; ++cue) inputs.insert(RecipeOf(cue));
+  for (Cue cue : AllCues) inputs.insert(RecipeOf(cue));
   return inputs;
 }
 
@@ -163,7 +162,7 @@ void BuildGameFolder(const fs::path& assets, const fs::path& game, std::vector<s
   RequireInputs(assets);
   std::map<fs::path, Bytes> outputs;
   outputs[HostPath(ArchiveFile)] = PackArchive(assets, warnings);
-  for (int cue = 1; cue <= CueCount; ++cue) {
+  for (Cue cue : AllCues) {
     const fs::path recipeFile = RecipeOf(cue);
     const SoundRecipe recipe = ParseSoundRecipe(ReadText(assets / recipeFile), recipeFile.string());
     outputs[HostPath(CueFile(cue))] = EncodeWav(SynthesiseSound(recipe), SampleRate);

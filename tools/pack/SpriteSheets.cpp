@@ -22,7 +22,7 @@ SheetCell Sprite(const char* name, Rect area, Spot drawnAt) { return {name, area
 SheetCell Opaque(const char* name, Rect area) { return {name, area, false}; }
 
 const SheetRecipe& GalleryButtons() {
-  const Spot thumbnail = Centre(Rect::XYWH(ThumbPosition(1, 1), ThumbPosition(2, 1), 46, 30));
+  const Spot thumbnail = Centre(Rect::XYWH(ThumbPosition(ThumbCoordinate::X, 1), ThumbPosition(ThumbCoordinate::Y, 1), 46, 30));
   static const std::array cells{
       Sprite("thumbnail, normal", Rect::XYWH(0, 0, 46, 30), thumbnail),
       Sprite("thumbnail, pressed", Rect::XYWH(46, 0, 46, 30), thumbnail),

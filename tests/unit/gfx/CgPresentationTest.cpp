@@ -45,7 +45,7 @@ TEST_F(CgPresentationTest, RightwardScrollShowsEveryWindowUpToTheRightEdge) {
   EXPECT_EQ(shown.front().X, 0);
   EXPECT_EQ(shown.back().X, 400);
   EXPECT_EQ(g().Cg.CgScrollX, 404);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(g().BackBuffer->Pixel(0, 0), CoordinateColour(0, 0)) << "the closing picture is the top-left window";
   EXPECT_TRUE(g().Cha_Timer.Enabled()) << "a transition to the story follows";
 }
@@ -69,7 +69,7 @@ TEST_F(CgPresentationTest, UpwardScrollStillShowsRowZero) {
 TEST_F(CgPresentationTest, DiagonalStepsLeavingBothRangesEndTheShowOnce) {
   const auto shown = Scroll(804, 604, 4, 4);
   EXPECT_EQ(shown.size(), 2u);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(g().Cha_Timer.Tag, 0) << "one new transition, not two";
 }
 
@@ -95,11 +95,11 @@ TEST_F(CgPresentationTest, ShippedCgsShowByTheWipeAndReturnToTheGalleryView) {
   BootToTitle();
   g().Progress.CgUnlocked[5] = 1;
   g().Play.CurrentCg = 5;
-  g().CG_Timer.Tag = 1;
+  g().Cg.SetViewedFromGallery(true);
   g().Screens.SetScreen(ScreenState::CgShow);
   FinishTransition();
   EXPECT_FALSE(g().CG_Timer.Enabled());
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::GalleryView);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::GalleryView);
   EXPECT_EQ(g().ImageBa.Pixel(5, 5), Rgb{0x010000u * 200});
 }
 

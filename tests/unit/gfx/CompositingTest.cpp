@@ -60,11 +60,11 @@ TEST_F(CompositingTest, ShadeDarkensToEightyOverTwoFiftyFive) {
   g().BackBuffer->SetPixel(10, 10, White);
   g().BackBuffer->SetPixel(11, 10, 0x64C8FF);  // (100, 200, 255)
   const Bitmap back = *g().BackBuffer;
-  g().Gfx.ShadeRect(1, {10, 10, 12, 11});
+  g().Gfx.ShadeRect({10, 10, 12, 11}, false);
   EXPECT_EQ(g().ImageBa.Pixel(10, 10), Rgb{0x505050});
   EXPECT_EQ(g().ImageBa.Pixel(11, 10), Rgb{0x1F3E50});  // (31, 62, 80)
   EXPECT_TRUE(*g().BackBuffer == back) << "mode 1 leaves BackBuffer alone";
-  g().Gfx.ShadeRect(0, {10, 10, 12, 11});
+  g().Gfx.ShadeRect({10, 10, 12, 11}, true);
   EXPECT_EQ(g().BackBuffer->Pixel(10, 10), Rgb{0x505050});
 }
 
@@ -139,14 +139,14 @@ TEST_F(CompositingTest, WipeStepCopiesItsBandAndBlendsTheNext) {
 
 TEST_F(CompositingTest, TextStyleIsSharedByBothCanvases) {
   BootToTitle();
-  g().Gfx.SetTextStyle(0, 14, Black);
+  g().Gfx.SetTextStyle(TextBackground::Transparent, 14, Black);
   for (const Bitmap* canvas : {&g().ImageBa, g().BackBuffer.get()}) {
     EXPECT_EQ(canvas->Font.SizePt, 14);
     EXPECT_EQ(canvas->Font.Colour, Black);
     EXPECT_FALSE(canvas->Font.Opaque);
     EXPECT_EQ(canvas->Font.Face, "ＭＳ ゴシック");
   }
-  g().Gfx.SetTextStyle(1, 12, White);
+  g().Gfx.SetTextStyle(TextBackground::Opaque, 12, White);
   EXPECT_TRUE(g().BackBuffer->Font.Opaque);
 }
 

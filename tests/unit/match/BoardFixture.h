@@ -28,7 +28,7 @@ inline Rows With(std::initializer_list<std::pair<int, const char*>> rows) {
 // The position drawn in rows, with every other grid as at the start of a match.
 inline Board BoardFrom(const Rows& rows) {
   Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
   for (int row = 1; row <= 8; ++row) {
     if (rows[row - 1].size() != 8) throw std::invalid_argument("a board row needs 8 squares");
     for (int col = 1; col <= 8; ++col) {

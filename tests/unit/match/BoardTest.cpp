@@ -33,10 +33,10 @@ std::vector<Square> LegalSquares(const Board& board) {
 
 TEST(BoardSetupTest, StartingPositionDependsOnWhoMovesFirst) {
   Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
   EXPECT_EQ(Picture(board), (Rows{"........", "........", "........", "...OX...",
                                   "...XO...", "........", "........", "........"}));
-  SetupBoard(board, SetupStart, ComputerSide);
+  SetupBoard(board, BoardSetup::Start, ComputerSide);
   EXPECT_EQ(Picture(board), (Rows{"........", "........", "........", "...XO...",
                                   "...OX...", "........", "........", "........"}));
 }
@@ -49,7 +49,7 @@ TEST(BoardSetupTest, StartingPositionClearsEveryGridAndGuardsTheCornerNeighbours
       board.Marks[col][row] = 3;
       board.Eval[col][row] = {5, 6, 1};
     }
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
 
   const std::vector<Square> guarded = {{1, 2}, {1, 7}, {8, 2}, {8, 7}, {2, 1}, {2, 2},
                                        {2, 7}, {2, 8}, {7, 1}, {7, 2}, {7, 7}, {7, 8}};
@@ -70,10 +70,10 @@ TEST(BoardSetupTest, OpeningMovesAreTheSameFourSquaresForEitherFirstMover) {
   for (int first : {PlayerSide, ComputerSide}) {
     SCOPED_TRACE(testing::Message() << "first mover " << first);
     Board board;
-    SetupBoard(board, SetupStart, first);
+    SetupBoard(board, BoardSetup::Start, first);
     MarkLegalMoves(board, first);
     EXPECT_EQ(LegalSquares(board), opening);
-    EXPECT_EQ(CountMarks(board, CountLegal), 4);
+    EXPECT_EQ(CountMarks(board, MarkCount::Legal), 4);
     int32_t playerDiscs = -1, cpuDiscs = -1;
     CountDiscs(board, playerDiscs, cpuDiscs);
     EXPECT_EQ(playerDiscs, 2);
@@ -92,27 +92,27 @@ TEST(BoardSetupTest, MarkModesClearOnlyWhatTheySay) {
   board.Marks[4][1] = MarkSettled;  // stale marks on empty squares survive the settle
 
   Board cleared = board;
-  SetupBoard(cleared, SetupClearLegal, 0);
+  SetupBoard(cleared, BoardSetup::ClearLegal, 0);
   EXPECT_EQ((std::vector<int32_t>{cleared.Marks[1][1], cleared.Marks[2][1], cleared.Marks[3][1],
                                   cleared.Marks[4][1]}),
             (std::vector<int32_t>{MarkPlaced, MarkTurned, MarkNone, MarkSettled}));
 
   Board settled = board;
-  SetupBoard(settled, SetupSettle, 0);
+  SetupBoard(settled, BoardSetup::Settle, 0);
   EXPECT_EQ((std::vector<int32_t>{settled.Marks[1][1], settled.Marks[2][1], settled.Marks[3][1],
                                   settled.Marks[4][1]}),
             (std::vector<int32_t>{MarkSettled, MarkSettled, MarkNone, MarkSettled}));
 
   for (int mode : {2, 3, 5, -1}) {
     Board untouched = board;
-    SetupBoard(untouched, mode, PlayerSide);
+    SetupBoard(untouched, static_cast<BoardSetup>(mode), PlayerSide);
     EXPECT_EQ(std::memcmp(&untouched, &board, sizeof board), 0) << "mode " << mode;
   }
 }
 
 TEST(BoardMovesTest, MarkingLegalMovesSettlesTheLastMoveAndReplacesOldLegalMarks) {
   Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
   int32_t phase = 1;
   MarkLegalMoves(board, PlayerSide);
   PlaceDisc(board, PlayerSide, 4, 3, phase);
@@ -133,24 +133,24 @@ TEST(BoardMovesTest, ASideWithoutABracketHasNoLegalSquareOnANonFullBoard) {
   Board board = BoardFrom({"XO......", "........", "........", "........",
                            "........", "........", "........", "........"});
   MarkLegalMoves(board, ComputerSide);
-  EXPECT_EQ(CountMarks(board, CountLegal), 0);
+  EXPECT_EQ(CountMarks(board, MarkCount::Legal), 0);
   MarkLegalMoves(board, PlayerSide);
   EXPECT_EQ(LegalSquares(board), (std::vector<Square>{{3, 1}}));
 }
 
 TEST(BoardMovesTest, CountMarksModes) {
   Board board;
-  SetupBoard(board, SetupStart, PlayerSide);
+  SetupBoard(board, BoardSetup::Start, PlayerSide);
   board.Marks[2][2] = MarkLegal;
   board.Marks[3][3] = MarkLegal;
   board.Marks[4][4] = MarkPlaced;
   board.Eval[6][7].Flips = 1;
-  EXPECT_EQ(CountMarks(board, CountLegal), 2);
-  EXPECT_EQ(CountMarks(board, CountMultiCapture), 0);
+  EXPECT_EQ(CountMarks(board, MarkCount::Legal), 2);
+  EXPECT_EQ(CountMarks(board, MarkCount::MultiCapture), 0);
   board.Eval[8][8].Flips = 2;
-  EXPECT_EQ(CountMarks(board, CountMultiCapture), 1);
-  EXPECT_EQ(CountMarks(board, 0), 0);
-  EXPECT_EQ(CountMarks(board, 3), 0);
+  EXPECT_EQ(CountMarks(board, MarkCount::MultiCapture), 1);
+  EXPECT_EQ(CountMarks(board, static_cast<MarkCount>(0)), 0);
+  EXPECT_EQ(CountMarks(board, static_cast<MarkCount>(3)), 0);
 }
 
 TEST(BoardMovesTest, CountDiscsCountsEachSide) {
@@ -385,7 +385,7 @@ TEST(BoardReferenceTest, AgreesWithABitboardGeneratorOverRandomGames) {
   for (int game = 0; game < 120 && !HasFailure(); ++game) {
     Board board;
     const int32_t first = game % 2 == 0 ? PlayerSide : ComputerSide;
-    SetupBoard(board, SetupStart, first);
+    SetupBoard(board, BoardSetup::Start, first);
     int32_t mover = first;
     for (int passes = 0; passes < 2 && !HasFailure();) {
       const uint64_t moves = CheckPosition(board, mover);

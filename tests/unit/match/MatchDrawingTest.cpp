@@ -20,7 +20,7 @@ TEST(PixelToCellTest, InclusiveRangesWithGapsBetweenSquares) {
       {200, 0, 0}, {200, 3, 0},
   };
   for (const PixelCase& c : cases)
-    EXPECT_EQ(PixelToCell(c.v, c.axis), c.cell) << "v " << c.v << " axis " << c.axis;
+    EXPECT_EQ(PixelToCell(c.v, static_cast<Axis>(c.axis)), c.cell) << "v " << c.v << " axis " << c.axis;
 }
 
 TEST(SquareRectTest, FiftyThreePixelSquaresOnAFiftySixPixelPitch) {
@@ -41,48 +41,55 @@ class MatchDrawingTest : public MatchTest {
 };
 
 struct CellCase {
-  int playerColour, kind;
-  Look look;
-  int discCues;
+  int playerColour;
+  CellLook look;
+  Look shown;
 };
 
 TEST_F(MatchDrawingTest, DiscsAndMarkersFollowThePlayersColour) {
   const CellCase cases[] = {
-      {1, 1, Look::DiscA, 1}, {1, 2, Look::DiscB, 1}, {2, 1, Look::DiscB, 1},
-      {2, 2, Look::DiscA, 1}, {1, 3, Look::PickMarker, 0}, {2, 0, Look::Background, 0},
+      {1, CellLook::PlayerDisc, Look::DiscA},   {1, CellLook::ComputerDisc, Look::DiscB},
+      {2, CellLook::PlayerDisc, Look::DiscB},   {2, CellLook::ComputerDisc, Look::DiscA},
+      {1, CellLook::PickMarker, Look::PickMarker}, {2, CellLook::Empty, Look::Background},
   };
   for (const CellCase& c : cases) {
-    host.ClearRecords();
     g().Match.PlayerColour = static_cast<uint8_t>(c.playerColour);
-    draw().DrawCell(3, 5, c.kind == 0 ? 3 : 0, false);  // something else to draw over
-    host.ClearRecords();
-    draw().DrawCell(3, 5, c.kind, false);
-    EXPECT_EQ(SquareLook(3, 5), c.look) << "colour " << c.playerColour << " kind " << c.kind;
-    EXPECT_EQ(Count(CueDisc), c.discCues) << "colour " << c.playerColour << " kind " << c.kind;
-    EXPECT_EQ(host.Sounds.size(), static_cast<size_t>(c.discCues));
+    // something else to draw over
+    draw().DrawCell(3, 5, c.look == CellLook::Empty ? CellLook::PickMarker : CellLook::Empty, false);
+    draw().DrawCell(3, 5, c.look, false);
+    EXPECT_EQ(SquareLook(3, 5), c.shown) << "colour " << c.playerColour << " look " << static_cast<int>(c.look);
   }
   EXPECT_EQ(At(214, 300), CoordinateColour(214, 300)) << "nothing outside the square";
+  EXPECT_TRUE(host.Sounds.empty()) << "drawing a square is silent";
 }
 
-TEST_F(MatchDrawingTest, DiscsOnBackBufferStillSound) {
+TEST_F(MatchDrawingTest, EveryDiscThatAppearsIsHeardOnce) {
+  for (int side : {PlayerSide, ComputerSide}) {
+    host.ClearRecords();
+    g().Match.PlayerColour = 1;
+    draw().DrawDiscWithSound(3, 5, side);
+    EXPECT_EQ(SquareLook(3, 5), side == PlayerSide ? Look::DiscA : Look::DiscB);
+    EXPECT_EQ(Count(CueDisc), 1) << "side " << side;
+    EXPECT_EQ(host.Sounds.size(), 1u);
+  }
+}
+
+TEST_F(MatchDrawingTest, DiscsOnBackBufferLeaveTheScreenAlone) {
   g().Match.PlayerColour = 1;
-  draw().DrawCell(8, 8, 2, true);
+  draw().DrawCell(8, 8, CellLook::ComputerDisc, true);
   EXPECT_EQ(g().BackBuffer->Pixel(442, 440), Sheet(1, 54));
   EXPECT_EQ(SquareLook(8, 8), Look::Background) << "the screen is untouched";
-  EXPECT_EQ(Count(CueDisc), 1);
 }
 
 TEST_F(MatchDrawingTest, BadgesGoToTheirSidesOfThePanel) {
   for (int colour : {1, 2}) {
     g().Match.PlayerColour = static_cast<uint8_t>(colour);
-    draw().DrawCell(7, 7, 4, false);
-    draw().DrawCell(7, 7, 5, false);
+    draw().DrawSideBadges(false);
     const Rgb a = Sheet(107, 1), b = Sheet(107, 42);
     EXPECT_EQ(At(67, 538), colour == 1 ? a : b) << "the player's badge, colour " << colour;
     EXPECT_EQ(At(570, 538), colour == 1 ? b : a) << "the computer's badge, colour " << colour;
     EXPECT_EQ(At(105, 577), Sheet(145, 40 + (colour == 1 ? 0 : 41)));
   }
-  EXPECT_EQ(SquareLook(7, 7), Look::Background) << "col and row are not used";
   EXPECT_TRUE(host.Sounds.empty());
 }
 
@@ -90,14 +97,14 @@ constexpr Rgb TurnMarkerPixel = Sheet(54, 54);
 constexpr Rgb PassMarkerPixel = Sheet(55, 107);
 
 TEST_F(MatchDrawingTest, TurnMarkerClearsTheOtherSideAndItsOwnPassMarker) {
-  draw().DrawMatchPanel(4, 1, false);
-  draw().DrawMatchPanel(4, 2, false);
-  draw().DrawMatchPanel(1, 2, false);
+  draw().DrawMatchPanel(PanelMark::Pass, 1, false);
+  draw().DrawMatchPanel(PanelMark::Pass, 2, false);
+  draw().DrawMatchPanel(PanelMark::Turn, 2, false);
   EXPECT_EQ(At(700, 542), TurnMarkerPixel);
   EXPECT_EQ(At(617, 548), CoordinateColour(617, 548)) << "the computer's pass marker is gone";
   EXPECT_EQ(At(114, 548), PassMarkerPixel);
 
-  draw().DrawMatchPanel(1, 1, false);
+  draw().DrawMatchPanel(PanelMark::Turn, 1, false);
   EXPECT_EQ(At(197, 542), TurnMarkerPixel);
   EXPECT_EQ(At(700, 542), CoordinateColour(700, 542)) << "the computer's turn marker is cleared";
   EXPECT_EQ(At(114, 548), CoordinateColour(114, 548)) << "the player's pass marker is cleared";
@@ -105,37 +112,37 @@ TEST_F(MatchDrawingTest, TurnMarkerClearsTheOtherSideAndItsOwnPassMarker) {
 }
 
 TEST_F(MatchDrawingTest, PassAndResultMarkersAndTheirClearing) {
-  draw().DrawMatchPanel(4, 2, false);
+  draw().DrawMatchPanel(PanelMark::Pass, 2, false);
   EXPECT_EQ(At(616, 547), Sheet(54, 106));
   EXPECT_EQ(At(689, 567), Sheet(127, 126));
-  draw().DrawMatchPanel(6, 1, false);
+  draw().DrawMatchPanel(PanelMark::Result, 1, false);
   EXPECT_EQ(At(114, 542), Sheet(54, 127));
   EXPECT_EQ(At(186, 572), Sheet(126, 157));
-  draw().DrawMatchPanel(1, 1, false);
-  draw().DrawMatchPanel(5, 2, false);
+  draw().DrawMatchPanel(PanelMark::Turn, 1, false);
+  draw().DrawMatchPanel(PanelMark::ClearPass, 2, false);
   EXPECT_EQ(At(616, 547), CoordinateColour(616, 547));
-  draw().DrawMatchPanel(4, 2, false);
-  draw().DrawMatchPanel(7, 1, false);
+  draw().DrawMatchPanel(PanelMark::Pass, 2, false);
+  draw().DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 1, false);
   for (Point p : {Point{197, 542}, Point{700, 542}, Point{617, 548}, Point{114, 548}})
     EXPECT_EQ(At(p.X, p.Y), CoordinateColour(p.X, p.Y)) << p.X << "," << p.Y;
 }
 
 TEST_F(MatchDrawingTest, RetryMarksAreOneStripNineteenPixelsAMark) {
-  draw().DrawMatchPanel(3, 3, false);
+  draw().DrawMatchPanel(PanelMark::RetryMarks, 3, false);
   EXPECT_EQ(At(428, 536), Sheet(53, 86));
   EXPECT_EQ(At(484, 552), Sheet(109, 102));
   EXPECT_EQ(At(485, 540), CoordinateColour(485, 540));
   EXPECT_EQ(At(440, 553), CoordinateColour(440, 553));
   g().Files.DrawImage(0, 0, 9, false);
-  draw().DrawMatchPanel(3, 0, false);
+  draw().DrawMatchPanel(PanelMark::RetryMarks, 0, false);
   EXPECT_EQ(At(428, 536), CoordinateColour(428, 536)) << "no retries left draws nothing";
 }
 
 TEST_F(MatchDrawingTest, PassButtonInBothStates) {
-  draw().DrawPassButton(0, false);
+  draw().DrawPassButton(ButtonLook::Normal, false);
   EXPECT_EQ(At(429, 558), Sheet(0, 106));
   EXPECT_EQ(At(482, 575), Sheet(53, 123));
-  draw().DrawPassButton(1, false);
+  draw().DrawPassButton(ButtonLook::Pressed, false);
   EXPECT_EQ(At(429, 558), Sheet(0, 124));
   EXPECT_EQ(At(483, 558), CoordinateColour(483, 558));
 }
@@ -170,7 +177,7 @@ TEST_F(MatchDrawingTest, StartingScreenIsComposedOnBackBuffer) {
   g().Match.Stage = 7;
   g().Match.RetriesLeft = 2;
   g().ImageBa.Fill(WholeScreen, 0x123456);
-  draw().DrawMatchScreen(0);
+  draw().DrawMatchScreen(MatchScreenPart::Everything);
   const Bitmap& b = *g().BackBuffer;
   EXPECT_EQ(b.Pixel(300, 300), CoordinateColour(300, 300));
   EXPECT_EQ(b.Pixel(67, 538), Sheet(107, 1));

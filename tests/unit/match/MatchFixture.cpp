@@ -59,7 +59,7 @@ void MatchTest::SetPosition(const Rows& rows, int side) {
   game->Match.MatchPhase = side;
   MarkLegalMoves(game->Board, side);
   for (int col = 1; col <= 8; ++col)
-    for (int row = 1; row <= 8; ++row) game->MatchDraw.DrawCell(col, row, game->Board.Squares[col][row], false);
+    for (int row = 1; row <= 8; ++row) game->MatchDraw.DrawCell(col, row, static_cast<CellLook>(game->Board.Squares[col][row]), false);
   host.ClearRecords();
 }
 

@@ -103,7 +103,7 @@ TEST_F(MatchFlowTest, StrengthFollowsTheStage) {
   const std::pair<int, int> levels[] = {{1, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 4}, {6, 5}, {9, 5}, {0, 5}, {-1, 5}};
   for (auto [stage, level] : levels) {
     m().Stage = stage;
-    g().MatchPlay.ResetMatch(2);
+    g().MatchPlay.ResetMatch(MatchReset::StartOfPlay);
     EXPECT_EQ(m().AiLevel, level) << "stage " << stage;
   }
 }
@@ -309,7 +309,7 @@ TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipes
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(3));
 
   Click(300, 300);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Retry);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Retry);
   EXPECT_EQ(m().Stage, 1);
 }
 
@@ -349,7 +349,7 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
   EXPECT_EQ(At(716, 546), Digit(15, 0));
 
   Click(300, 300);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(m().Stage, 2);
 }
 
@@ -382,7 +382,7 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
   EXPECT_TRUE(Cleared(PlayerTurnAt)) << "the turn marker gives way to the count";
 
   Click(600, 100);
-  EXPECT_EQ(g().Screens.CurrentScreen, c.next);
+  EXPECT_EQ(g().Screens.CurrentScreen(), c.next);
   EXPECT_EQ(m().Stage, won ? 2 : 1);
 }
 
@@ -407,7 +407,7 @@ TEST_F(MatchFlowTest, LeavingDuringTheFlipAnimationLeavesNoDiscOnTheTitle) {
   g().Click(g().ReSet_Btn);
   FinishTransition();
   Wait(2000);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_EQ(Count(CueDisc), 0);
@@ -419,7 +419,7 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   PlaySquare(4, 3);
   Wait(550);
   ASSERT_EQ(g().Koma_Timer.Tag, 1) << "(4,4) is turned in the model, its picture due";
-  g().Screens.CurrentScreen = ScreenState::Title;
+  g().Screens.SwitchWithoutWipe(ScreenState::Title);
   g().ImageBa.Fill(WholeScreen, Black);
   host.ClearRecords();
   g().MatchPlay.KomaTick(1);

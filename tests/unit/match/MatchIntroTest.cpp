@@ -25,7 +25,7 @@ class MatchIntroTest : public MatchTest {
     host.Draws = {draw};
     g().Screens.SetScreen(ScreenState::MatchIntro);
     FinishTransition();
-    ASSERT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+    ASSERT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   }
   void ClickPick(Point p) {
     host.ClearRecords();
@@ -103,9 +103,9 @@ TEST_P(PickOutcomeTest, RevealsThePickedSquareAndTheBlocksOfTheOutcome) {
   EXPECT_EQ(g().Koma_Timer.Interval(), 600);
 
   Wait(599);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   Wait(1);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Match);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
   EXPECT_EQ(g().Koma_Timer.Tag, 0);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
@@ -191,7 +191,7 @@ TEST_F(IntroScriptTest, ABlockWithoutEndIsReportedAndTheGameGoesOn) {
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("index"), std::string::npos) << host.Errors[0];
   Wait(600);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Match);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
   EXPECT_EQ(host.Errors.size(), 1u);
 }
 

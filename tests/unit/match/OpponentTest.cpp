@@ -62,7 +62,7 @@ Square Chosen(Board board, int level, int r, std::vector<int>* asked = nullptr) 
 
 TEST(OpponentOpeningTest, EveryLevelMapsTheDrawOntoTheOpeningSquaresInRowOrder) {
   Board board;
-  SetupBoard(board, SetupStart, ComputerSide);
+  SetupBoard(board, BoardSetup::Start, ComputerSide);
   MarkLegalMoves(board, ComputerSide);
   CountFlips(board);
   const std::vector<Square> byDraw = {{4, 3}, {3, 4}, {6, 5}, {5, 6}};
@@ -77,7 +77,7 @@ TEST(OpponentOpeningTest, EveryLevelMapsTheDrawOntoTheOpeningSquaresInRowOrder) 
 
 TEST(OpponentOpeningTest, EveryOpeningSquareCapturesAndScoresOne) {
   Board board;
-  SetupBoard(board, SetupStart, ComputerSide);
+  SetupBoard(board, BoardSetup::Start, ComputerSide);
   MarkLegalMoves(board, ComputerSide);
   CountFlips(board);
   ScoreMoves(board);
@@ -85,7 +85,7 @@ TEST(OpponentOpeningTest, EveryOpeningSquareCapturesAndScoresOne) {
     EXPECT_EQ(board.Eval[col][row].Flips, 1);
     EXPECT_EQ(board.Eval[col][row].Score, 1);
   }
-  EXPECT_EQ(CountMarks(board, CountMultiCapture), 0);
+  EXPECT_EQ(CountMarks(board, MarkCount::MultiCapture), 0);
 }
 
 // --- The deterministic picks -------------------------------------------------------------------
@@ -318,12 +318,12 @@ TEST(OpponentDrawTest, DrawsPerMoveOverRandomGames) {
   for (int game = 0; game < 80 && !HasFailure(); ++game) {
     const int level = 2 + game % 4;
     Board board;
-    SetupBoard(board, SetupStart, game % 8 < 4 ? PlayerSide : ComputerSide);
+    SetupBoard(board, BoardSetup::Start, game % 8 < 4 ? PlayerSide : ComputerSide);
     int32_t phase = game % 8 < 4 ? PlayerSide : ComputerSide;
     for (int passes = 0; passes < 2 && !HasFailure();) {
       const int32_t mover = phase;
       MarkLegalMoves(board, mover);
-      const int legal = CountMarks(board, CountLegal);
+      const int legal = CountMarks(board, MarkCount::Legal);
       phase = OpponentOf(mover);
       if (legal == 0) {
         ++passes;

@@ -43,7 +43,7 @@ class PortraitAnimTest : public MatchTest {
   PortraitAnimation& anim() { return g().Anim; }
   void Start(int mode) {
     anim().PortraitAnimMode = mode;
-    anim().PortraitAnim(1);
+    anim().PortraitAnim(AnimControl::Start);
   }
 };
 
@@ -97,10 +97,10 @@ TEST_F(PortraitAnimTest, StartingWhileRunningOnlyResetsTheCounter) {
 
 TEST_F(PortraitAnimTest, StopDisablesTheTimerAndClearsTheMode) {
   Start(4);
-  anim().PortraitAnim(0);
+  anim().PortraitAnim(AnimControl::Stop);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
   EXPECT_EQ(anim().PortraitAnimMode, 0);
-  anim().PortraitAnim(7);
+  anim().PortraitAnim(static_cast<AnimControl>(7));
   EXPECT_FALSE(g().Ani_Timer.Enabled()) << "other modes do nothing";
 }
 

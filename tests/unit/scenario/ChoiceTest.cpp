@@ -44,7 +44,7 @@ TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
   g().Play.LabelKind = 2;
   ClickOn();
 
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_FALSE(g().Cha_Timer.Enabled()) << "the choice has no transition";
   EXPECT_FALSE(g().Text_Timer.Enabled()) << "the prompt stops";
   EXPECT_EQ(g().Play.LabelKind, 0);
@@ -59,8 +59,8 @@ TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
 TEST_F(ChoiceTest, ASecondChoiceStartsWithNoLiveOptionOfTheFirst) {
   OpenChoice("はい\n\n別の人\n7\n8\n1\n");
   g().Input.ActiveButtons[2] = 1;  // as if an earlier screen had left hotspot 2 live
-  g().Screens.CurrentScreen = ScreenState::Choice;
-  g().Choices.ChoiceScreen(1);
+  g().Screens.SwitchWithoutWipe(ScreenState::Choice);
+  g().Choices.ChoiceScreen(ChoiceMode::Open);
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
 }
 
@@ -68,7 +68,7 @@ TEST_F(ChoiceTest, AnAbsentOptionCannotBePressed) {
   OpenChoice("はい\n\n別の人\n7\n8\n1\n");
   host.ClearRecords();
   Choose(2);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_TRUE(host.Sounds.empty());
   EXPECT_TRUE(host.Texts.empty());
   EXPECT_EQ(g().Play.PressedButton, 0);
@@ -78,7 +78,7 @@ TEST_F(ChoiceTest, WithEveryOptionEmptyNoClickLeavesTheScreen) {
   OpenChoice("\n\n\n7\n8\n1\n");
   EXPECT_EQ((std::array<uint8_t, 5>{}), g().Input.ActiveButtons);
   for (int option = 1; option <= 3; ++option) Choose(option);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_FALSE(g().Cha_Timer.Enabled());
 }
 
@@ -114,7 +114,7 @@ TEST_P(ChoiceReleaseTest, LeadsToTheOptionsScene) {
   EXPECT_EQ(g().Play.ScriptCursor, 0);
   EXPECT_EQ(g().Play.SceneNumber, r.scene);
   EXPECT_EQ(g().Play.Character, r.character);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   TakePage();
   FinishTransition();
   EXPECT_EQ(TakePage(), PageAt(100, {r.page}));
@@ -137,7 +137,7 @@ TEST_F(ChoiceTest, ABadNumberLineLeavesTheChoiceOpen) {
   Choose(1);
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("'seven' is not a valid integer value"), std::string::npos);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_EQ(g().Play.PressedButton, 1) << "the failed release did not clear it";
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
   EXPECT_EQ(g().Play.LabelKind, 0);
@@ -152,7 +152,7 @@ TEST_F(ChoiceTest, ABlockCutShortByTheScriptsEndIsAnIndexError) {
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("List index out of bounds"), std::string::npos);
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 540, "いいえ"}}));
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Choice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using InterpreterTest = StoryTest;
 TEST_F(InterpreterTest, PagesEndAfterThreeLinesAtAPageBreakOrBeforeACommand) {
   StartStory(
       "*op\nbg=room\n一\n二\n三\n＜\n四\n五\n＜\n六\n＜\n＜\n七\n八\n九\nbg=garden\n十\n＜\n");
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(TakePage(), PageAt(100, {"一", "二", "三"}));
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("四")) << "the page break after a full page is consumed";
   ClickOn();
@@ -74,11 +74,11 @@ TEST_F(InterpreterTest, AFaceAndItsPageAppearAtOnceBesideIt) {
 
 TEST_F(InterpreterTest, TheIntroductionsFaceClearsTheWindowAndKeepsThePromptCellUndarkened) {
   StartStory("*op\nbg=room\n一\n＜\n");
-  g().Story.ShowFace(1, "grin");
+  g().Story.ShowFace(FaceUse::Introduction, "grin");
   EXPECT_EQ(g().Story.IntroFaceShown, 1);
   EXPECT_EQ(Screen(0, 380), PictureColour(15));
   EXPECT_EQ(Screen(400, 550), Shaded(PictureColour(12)));
-  g().Story.PromptBlink(0);
+  g().Story.PromptBlink(PromptStep::Start);
   Wait(400);
   EXPECT_EQ(Screen(771, 571), PictureColour(12)) << "the prompt cell is copied from BackBuffer";
 }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterpreterTest, ACgOpeningASceneIsShownByTheTransitionThatEntersIt) {
   StartStory("*op\ncg=od02t.bmp\n一\n＜\n");
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(Screen(400, 100), Rgb{0x500000});
   EXPECT_EQ(g().Play.CurrentCg, 2);
   EXPECT_EQ((std::array<int32_t, 6>{0, 0, 1, 0, 0, 0}), g().Progress.CgUnlocked);
@@ -131,11 +131,11 @@ TEST_F(InterpreterTest, ACgReachedByAClickIsShownByANewTransition) {
   StartStory("*op\nbg=room\n一\ncg=mei02t.bmp\n二\n＜\n");
   TakePage();
   ClickOn();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::CgShow);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::CgShow);
   EXPECT_EQ(Back(400, 100), PictureColour(12)) << "the show starts at the transition's first tick";
   Wait(30);
   EXPECT_EQ(Back(400, 100), Rgb{0x280000});
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
   EXPECT_EQ(Screen(400, 100), Rgb{0x280000});
   EXPECT_EQ(g().Progress.CgUnlocked[1], 1);
@@ -150,7 +150,7 @@ TEST_F(InterpreterTest, ACgRightAfterAWipeIsStillShown) {
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
   EXPECT_EQ(Back(400, 100), Rgb{0x780000}) << "so the CG was prepared by the CG step itself";
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
   EXPECT_EQ(Screen(400, 100), Rgb{0x780000});
   EXPECT_EQ(g().Progress.CgUnlocked[3], 1);
@@ -163,26 +163,26 @@ TEST_F(InterpreterTest, AMatchRightAfterAWipeStillComposesItsIntroduction) {
   host.Draws = {1};
   ClickOn();
   Wait(27 * 30);  // the garden's transition, whose finish meets the match
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
   EXPECT_EQ(g().Match.HiddenPick, 2) << "so the introduction was composed by the match step itself";
   EXPECT_EQ(Back(3, 3), PictureColour(9)) << "the board picture (8x8 in the test archive)";
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(Screen(3, 3), PictureColour(9));
 }
 
 TEST_F(InterpreterTest, AMatchOpeningAScenePreparesItsIntroductionToo) {
   host.Draws = {0};
   StartStory("*op\nmatch=\n1\n");
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(g().Match.HiddenPick, 1);
   EXPECT_EQ(Screen(3, 3), PictureColour(9));
 }
 
 TEST_F(InterpreterTest, ACgReachedByAJumpThatOpensASceneIsShown) {
   StartStory("*op\njump=\n1\n*end_1\ncg=od02t.bmp\n一\n＜\n");
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_EQ(Screen(400, 100), Rgb{0x500000});
   EXPECT_EQ(TakePage(), PageAt(100, {"一"}));
 }
@@ -225,7 +225,7 @@ TEST_P(MatchCommandTest, TakesTheNextSceneFromItsNumberLine) {
   StartStory(std::string("*maid_com_7\nbg=room\n一\nmatch=\n") + GetParam().numberLine + "\n", 7, 1);
   g().Story.IntroFaceShown = 1;
   ClickOn();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Play.SceneNumber, GetParam().scene);
   EXPECT_EQ(g().Play.ScriptCursor, 0);
@@ -241,7 +241,7 @@ TEST_F(InterpreterTest, TheEndCommandComposesTheNoticeAndStoresItsNumber) {
   archive.SetPicture(36, Solid(8, 8, 0x0000FF));
   StartStory("*op\nbg=garden\n一\nnotice=\n5\n");
   ClickOn();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::EndNotice);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::EndNotice);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Play.SceneNumber, 5);
   EXPECT_EQ(g().Play.ScriptCursor, 0);
@@ -352,11 +352,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterpreterTest, NothingRunsWhileACgIsViewedFromTheGallery) {
   StartStory("*op\nbg=room\n一\nbg=garden\n");
-  g().CG_Timer.Tag = 1;
+  g().Cg.SetViewedFromGallery(true);
   g().Story.RunScript(CmdBackground);
   EXPECT_FALSE(g().Cha_Timer.Enabled());
   g().Play.ScriptCursor = 0;
-  g().Story.RunScript(0);
+  g().Story.RunScript(SceneStart);
   EXPECT_EQ(g().Play.ScriptCursor, 0);
   EXPECT_EQ(Back(400, 100), PictureColour(12));
 }
@@ -375,7 +375,7 @@ TEST_P(BadNumberLineTest, EndsTheEventAfterTheCommandLineWasPassed) {
   EXPECT_NE(host.Errors[0].find("'二つ' is not a valid integer value"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("二つ"));
   EXPECT_EQ(g().Progress.CanContinue, GetParam().canContinue);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   EXPECT_FALSE(g().Cha_Timer.Enabled());
 }
 

@@ -13,7 +13,7 @@ namespace {
 // The lookups need only the script lines and the play state: no archive, no start-up.
 class ScriptTest : public ::testing::Test {
  protected:
-  ScriptTest() { game.SharedObjects(0); }
+  ScriptTest() { game.SharedObjects(SharedObjectsMode::Create); }
   void Load(std::initializer_list<const char*> lines) {
     for (const char* line : lines) game.ScriptLines->Add(line);
   }

@@ -50,7 +50,7 @@ class StoryTest : public GameTest {
     archive.SetScript(std::string(Header) + body);
     BootToTitle();
     host.ClearRecords();
-    g().Screens.ResetAndStart(1);
+    g().Screens.ResetAndStart(StartMode::NewGame);
   }
   // BeginStory at scene `scene` of `labelKind`, run to the end of the entering transition.
   void StartStory(const std::string& body, int scene = 0, int labelKind = 0) {

@@ -10,7 +10,7 @@ namespace {
 class HotspotsTest : public GameTest {
  protected:
   int HitOn(ScreenState screen, int x, int y) {
-    g().Screens.CurrentScreen = screen;
+    g().Screens.SwitchWithoutWipe(screen);
     return g().Input.HitTestScreen(x, y);
   }
 };
@@ -48,19 +48,19 @@ TEST_F(HotspotsTest, ThumbnailsLieInOneRowWithGapsBetween) {
   EXPECT_EQ(g().Input.ThumbnailHit(346, 135), 5);
   EXPECT_EQ(g().Input.ThumbnailHit(346, 150), 0);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(ThumbPosition(1, n), 122 + 56 * (n - 1));
-    EXPECT_EQ(ThumbPosition(2, n), 120);
-    EXPECT_EQ(ThumbPosition(3, n), 1);
+    EXPECT_EQ(ThumbPosition(ThumbCoordinate::X, n), 122 + 56 * (n - 1));
+    EXPECT_EQ(ThumbPosition(ThumbCoordinate::Y, n), 120);
+    EXPECT_EQ(ThumbPosition(ThumbCoordinate::Row, n), 1);
   }
-  EXPECT_EQ(ThumbPosition(1, 11), 122);
-  EXPECT_EQ(ThumbPosition(2, 11), 155);
+  EXPECT_EQ(ThumbPosition(ThumbCoordinate::X, 11), 122);
+  EXPECT_EQ(ThumbPosition(ThumbCoordinate::Y, 11), 155);
 }
 
 TEST(GridGeometry, CellsOfRowsAndColumns) {
   EXPECT_EQ(GridCellRect(1, RetryGrid), (Rect{530, 203, 611, 232}));
   EXPECT_EQ(GridCellRect(3, TitleGrid), (Rect{477, 302, 602, 326}));
   EXPECT_EQ(GridCellRect(1, IntroGrid), (Rect{329, 215, 382, 268}));
-  EXPECT_EQ(CellRect(2, 1, 81, 29, {0, 96}), (Rect{162, 125, 243, 154}));
+  EXPECT_EQ(CellRect(ButtonLook::Lit, 1, 81, 29, {0, 96}), (Rect{162, 125, 243, 154}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(MenuCommandsTest, BackStopsEveryTimerOfTheScreenItLeaves) {
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
   EXPECT_EQ(g().Koma_Timer.Tag, 0);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 TEST_F(MenuCommandsTest, DialogsAreRefusedDuringTransitionsAndCgScrolls) {
@@ -106,7 +106,7 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
   EXPECT_EQ(g().Match.MatchPhase, PhaseResultShown);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(g().ImageBa == title) << "nothing of the match is drawn over the title";
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ResultItemOffTheMatchTest,
@@ -164,7 +164,7 @@ TEST_F(GameTest, AnErrorInAHandlerIsReportedAndTheGameGoesOn) {
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("kelbo_t.red"), std::string::npos) << host.Errors[0];
   g().Click(g().Start_Btn);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
 }
 
 // The front end repaints only from AfterEvent, so every kind of event must end in exactly one

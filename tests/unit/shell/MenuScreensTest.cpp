@@ -52,7 +52,7 @@ TEST_F(MenuScreensTest, PressShowsThePressedLookWithACueAndTheReleaseActs) {
   g().MouseUp(MouseButton::Right, 480, 205);
   EXPECT_EQ(g().Play.PressedButton, 1) << "the right button does not end the press";
   g().MouseUp(MouseButton::Left, 10, 10);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story) << "released anywhere, the pressed button acts";
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story) << "released anywhere, the pressed button acts";
 }
 
 TEST_F(MenuScreensTest, PressOnAButtonThatIsNotLiveIsDroppedSilently) {
@@ -62,7 +62,7 @@ TEST_F(MenuScreensTest, PressOnAButtonThatIsNotLiveIsDroppedSilently) {
   EXPECT_EQ(g().Play.PressedButton, 0);
   EXPECT_TRUE(host.Sounds.empty());
   g().MouseUp(MouseButton::Left, 480, 270);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 TEST_F(MenuScreensTest, HighlightFollowsThePointerInsideTheScreenOnly) {
@@ -94,13 +94,13 @@ TEST_F(MenuScreensTest, GalleryRefusesALockedThumbnailAndOpensAnUnlockedOne) {
   host.ClearRecords();
   Click(130, 130);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{"data/wav/h_4.wav"});
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery);
   host.ClearRecords();
   g().MouseDown(MouseButton::Left, 180, 130);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{"data/wav/h_1.wav"});
   EXPECT_EQ(At(179, 121), CoordinateColour(47, 1));
   g().MouseUp(MouseButton::Left, 180, 130);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::GalleryView);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::GalleryView);
   EXPECT_EQ(g().Play.CurrentCg, 2);
 }
 
@@ -137,7 +137,7 @@ TEST_F(MenuScreensTest, GalleryViewOfACgWithoutStepsHasOnlySaveAndBack) {
   EXPECT_EQ(host.Sounds, std::vector<std::string>{"data/wav/h_4.wav"});
   Click(735, 560);
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery);
 }
 
 TEST_F(MenuScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
@@ -150,7 +150,7 @@ TEST_F(MenuScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
   EXPECT_EQ(At(530, 288), CoordinateColour(162, 96)) << "button 3 keeps its not-live look";
   Click(540, 170);
   EXPECT_EQ(g().Match.RetriesLeft, 2);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
 
   g().Match.RetriesLeft = 0;
   g().Screens.SetScreen(ScreenState::Retry);
@@ -160,16 +160,16 @@ TEST_F(MenuScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
   host.ClearRecords();
   Click(540, 170);
   EXPECT_TRUE(host.Sounds.empty());
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Retry);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Retry);
   Click(540, 210);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 TEST_F(MenuScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsToTheTitle) {
   BootToTitle();
   host.ClearRecords();
-  g().Screens.CurrentScreen = ScreenState::EndNotice;
-  g().Screens.TransitionControl(0);
+  g().Screens.SwitchWithoutWipe(ScreenState::EndNotice);
+  g().Screens.TransitionControl(TransitionMode::Begin);
   Wait(26 * 30);
   EXPECT_TRUE(host.TextsOn(g().ImageBa).empty());
   Wait(30);
@@ -182,7 +182,7 @@ TEST_F(MenuScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsTo
     EXPECT_EQ(t.Style.Colour, White);
   }
   Click(10, 10);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 TEST_F(MenuScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
@@ -192,10 +192,10 @@ TEST_F(MenuScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
   FinishTransition();
   Click(480, 270);
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery);
   Click(690, 545);
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 TEST_F(MenuScreensTest, InputWaitsWhileADiscIsTurning) {
@@ -203,7 +203,7 @@ TEST_F(MenuScreensTest, InputWaitsWhileADiscIsTurning) {
   g().Koma_Timer.SetEnabled(true);
   host.ClearRecords();
   Click(480, 205);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
   EXPECT_TRUE(host.Sounds.empty());
 }
 

@@ -16,9 +16,9 @@ TEST_F(ScreenMachineTest, LogoThenTitleWipedInOverTwentyFiveSteps) {
   EXPECT_EQ(g().ImageBa.Pixel(250, 270), TinyArchive::DefaultColour(0)) << "logo picture at (250, 270)";
   EXPECT_EQ(g().BackBuffer->Pixel(0, 0), TinyArchive::DefaultColour(5)) << "title composed behind the logo";
   Wait(999);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Logo);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Logo);
   Wait(1);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
   EXPECT_EQ(g().Cha_Timer.Interval(), 30);
   EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(1)) << "the logo stays until the wipe";
 
@@ -43,12 +43,12 @@ TEST_F(ScreenMachineTest, MenuFollowsTheScreenAndIsOffDuringTransitions) {
   for (MenuItem* item : {&g().Start_Btn, &g().ReStart_Btn, &g().ReSet_Btn}) EXPECT_FALSE(item->Enabled()) << item->Name;
   g().Start_BtnClick(g().Start_Btn);
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery) << "a command during the wipe is dropped, not queued";
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery) << "a command during the wipe is dropped, not queued";
   EXPECT_TRUE(g().ReSet_Btn.Enabled());
   EXPECT_FALSE(g().Start_Btn.Enabled());
   g().ReSet_BtnClick(g().ReSet_Btn);
   FinishTransition();
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Title);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
   EXPECT_TRUE(g().Start_Btn.Enabled());
   EXPECT_TRUE(g().ReStart_Btn.Enabled()) << "with CanContinue set";
   EXPECT_EQ(g().Cha_Timer.Interval(), 30) << "the interval stays 30 ms after the logo";
@@ -59,7 +59,7 @@ TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepStartsAtItsWipe) {
   // finishing step, goes straight to its wipe and reveals what the command drew.
   archive.SetScript("bg=1\nroom=0\ngarden=1\n*op\nbg=room\nbg=garden\n一\n");
   BootToTitle();
-  g().Screens.ResetAndStart(1);
+  g().Screens.ResetAndStart(StartMode::NewGame);
   Wait(27 * 30);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition continues at step 1";
@@ -97,7 +97,7 @@ TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag)
   g().Match.Stage = 4;
   g().Match.RetriesLeft = 0;
   g().ReStart_BtnClick(g().ReStart_Btn);
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::MatchIntro);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(g().Progress.CanContinue, 0);
   EXPECT_EQ(g().Cg.CgSpeed, 2);
   EXPECT_TRUE(g().CG_F.Checked());
@@ -111,14 +111,14 @@ TEST_F(ScreenMachineTest, UnlockedCgsAndTheContinueFlagSurviveNewGamesAndReturns
   g().Progress.CgUnlocked[2] = 1;
   g().Progress.CanContinue = 1;
   g().Story.IntroFaceShown = 1;
-  g().Screens.ResetAndStart(1);
+  g().Screens.ResetAndStart(StartMode::NewGame);
   EXPECT_EQ(g().Progress.CanContinue, 1);
   EXPECT_EQ(g().Story.IntroFaceShown, 0);
   FinishTransition();
   g().ReSet_BtnClick(g().ReSet_Btn);
   FinishTransition();
   EXPECT_EQ(g().Progress.CgUnlocked[2], 1);
-  g().Screens.ResetAndStart(0);
+  g().Screens.ResetAndStart(StartMode::Boot);
   EXPECT_EQ(g().Progress.CgUnlocked[2], 0) << "only a boot clears them";
 }
 
@@ -126,7 +126,7 @@ TEST_F(ScreenMachineTest, UnlockingACgAlsoUnlocksTheEntryOfItsAlternate) {
   BootToTitle();
   g().CgEntries[1].Alternate = 4;
   g().Play.CurrentCg = 1;
-  g().Screens.UpdateProgress(3);
+  g().Screens.UpdateProgress(ProgressUpdate::UnlockCurrentCg);
   EXPECT_EQ(g().Progress.CgUnlocked[1], 1);
   EXPECT_EQ(g().Progress.CgUnlocked[4], 1);
   EXPECT_EQ(g().Progress.CgUnlocked[2], 0);

@@ -12,7 +12,7 @@ void GameTest::BootToTitle() {
   Boot();
   Wait(1500);
   FinishTransition();
-  ASSERT_EQ(game->Screens.CurrentScreen, ScreenState::Title);
+  ASSERT_EQ(game->Screens.CurrentScreen(), ScreenState::Title);
 }
 
 void GameTest::FinishTransition(int64_t limit) {
