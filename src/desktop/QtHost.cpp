@@ -9,8 +9,17 @@
 
 #include "desktop/Placement.h"
 #include "desktop/qttext/TextPainter.h"
+#include "shell/XP_Form.h"
 
 namespace tess {
+
+namespace {
+
+// Boxes carry the application's title, as they always have; the application name is the
+// program's name on the desktop ("tesserine").
+QString BoxTitle() { return QString::fromUtf8(ApplicationTitle); }
+
+}  // namespace
 
 QtHost::QtHost() : random_(std::random_device{}()) {}
 
@@ -24,7 +33,7 @@ QWidget* QtHost::BoxParent() const { return mainWindow_ && mainWindow_->isVisibl
 bool QtHost::FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
 
 void QtHost::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, BoxTitle(), QString::fromStdString(text),
                   QMessageBox::Ok, BoxParent());
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -58,7 +67,7 @@ void QtHost::ReportError(const std::string& message) {
     return;
   }
   errorBoxOpen_ = true;
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(message),
+  QMessageBox box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(message),
                   QMessageBox::Ok, BoxParent());
   box.setTextFormat(Qt::PlainText);
   box.exec();

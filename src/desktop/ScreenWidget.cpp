@@ -41,6 +41,11 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
   }
   const QImage image(reinterpret_cast<const uchar*>(screen.Data()), screen.Width(), screen.Height(),
                      screen.Width() * 4, QImage::Format_RGB32);
+  // At a whole scale factor each game pixel becomes an exact square of screen pixels. At a
+  // fractional one (1.5x) nearest-pixel scaling would draw some rows and columns twice as thick
+  // as their neighbours, so the picture is smoothed instead.
+  const qreal scale = devicePixelRatioF();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
   painter.drawImage(0, 0, image);
 }
 

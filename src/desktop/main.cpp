@@ -2,8 +2,10 @@
 // the game expects — the main form's creation (which may already show the missing-archive box)
 // comes before the window appears, then the two dialogs, then the message loop.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <iostream>
 #include <memory>
 
 #include "desktop/AboutDialog.h"
@@ -11,22 +13,36 @@
 #include "desktop/MesDialog.h"
 #include "desktop/QtHost.h"
 #include "desktop/QtTimerService.h"
+#include "desktop/launch/CommandLine.h"
+#include "desktop/launch/GameFolder.h"
+#include "desktop/qttext/FontCheck.h"
 #include "shell/XP_Form.h"
 
 namespace {
 
-// The packer puts the program icon beside the data; without it Qt's default icon stays.
-void SetIconFromGameFolder() {
-  const QString icon = "icon.png";
-  if (QFileInfo(icon).isFile()) QApplication::setWindowIcon(QIcon(icon));
+// The icon theme's copy when the game is installed; the packer's beside the data otherwise.
+void SetWindowIcon() {
+  const QString inGameFolder = "icon.png";
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(TESS_APP_ID, QFileInfo(inGameFolder).isFile() ? QIcon(inGameFolder) : QIcon()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The application name is also the window's X class, which the desktop entry's StartupWMClass
+  // names.
+  QApplication::setApplicationName("tesserine");
+  QApplication::setApplicationVersion(TESS_VERSION);
+  QCommandLineParser options;
+  options.setApplicationDescription(QString::fromUtf8("Tesserine: Reversi against Tsumugi, with her story between the matches."));
+  tess::ParseCommandLineOrExit(options, argc, argv);
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(tess::ApplicationTitle));
-  SetIconFromGameFolder();
+  QGuiApplication::setDesktopFileName(TESS_APP_ID);
+  tess::EnterGameFolder(tess::GameFolderCandidates(), std::cerr);
+  tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
+  SetWindowIcon();
 
   tess::QtTimerService timers;
   tess::QtHost host;

@@ -1,32 +1,62 @@
 // tesserine-sim: the game on a virtual clock, driven by a script of commands (see SimRunner.h)
-// from a file or standard input ("-"). It runs in its working directory, like the game, needs no
-// display, and exits 0 when the script ran to its end with every check holding.
+// from a file or standard input ("-"). It finds the game folder as the game does (or takes the
+// one --game-dir names), needs no display, and exits 0 when the script ran to its end with every
+// check holding.
+#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "desktop/launch/CommandLine.h"
+#include "desktop/launch/GameFolder.h"
+#include "desktop/qttext/FontCheck.h"
 #include "platform/VirtualClock.h"
 #include "shell/XP_Form.h"
 #include "sim/SimHost.h"
 #include "sim/SimRunner.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> GameFolderFromOptions(const QCommandLineParser& options, const QCommandLineOption& gameDir) {
+  if (!options.isSet(gameDir)) return tess::GameFolderCandidates();
+  const fs::path folder = fs::absolute(options.value(gameDir).toStdString());
+  if (!fs::is_directory(folder)) tess::ExitWithUsageError("--game-dir " + QString::fromStdString(folder.string()) + " is not a folder");
+  return {folder};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tesserine-sim SCRIPT   (SCRIPT is a file of commands, or - for standard input)\n";
-    return 2;
-  }
+  QGuiApplication::setApplicationName("tesserine-sim");
+  QGuiApplication::setApplicationVersion(TESS_VERSION);
+  QCommandLineParser options;
+  options.setApplicationDescription("The game on a virtual clock with no window, played by a script of commands.");
+  options.addPositionalArgument("SCRIPT", "a file of commands, or - for standard input");
+  const QCommandLineOption gameDir("game-dir", "play in the game folder DIR instead of looking for one", "DIR");
+  options.addOption(gameDir);
+  tess::ParseCommandLineOrExit(options, argc, argv);
+  if (options.positionalArguments().size() != 1) tess::ExitWithUsageError("one SCRIPT is needed");
+
+  // The script is opened before the game folder becomes the working directory, so a relative
+  // name means what it meant where the sim was started.
+  const std::string script = options.positionalArguments().front().toStdString();
   std::ifstream file;
-  const bool fromStdin = std::string(argv[1]) == "-";
+  const bool fromStdin = script == "-";
   if (!fromStdin) {
-    file.open(argv[1]);
+    file.open(script);
     if (!file) {
-      std::cerr << "tesserine-sim: cannot open the script " << argv[1] << "\n";
+      std::cerr << "tesserine-sim: cannot open the script " << script << "\n";
       return 2;
     }
   }
   // Text is drawn by Qt, which needs a GUI application but no screen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  tess::EnterGameFolder(GameFolderFromOptions(options, gameDir), std::cerr);
+  tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
 
   tess::VirtualClock clock;
   tess::SimHost host;

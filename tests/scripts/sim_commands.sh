@@ -18,11 +18,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs a script read from standard input in directory $1; sets OUT and STATUS.
+# Runs a script read from standard input in directory $1, with the sim's options after it; sets
+# OUT and STATUS.
 run_sim() {
   local dir=$1
+  shift
   STATUS=0
-  OUT=$(cd "$dir" && timeout 60 "$SIM" - 2>/dev/null) || STATUS=$?
+  OUT=$(cd "$dir" && timeout 60 "$SIM" "$@" - 2>/dev/null) || STATUS=$?
 }
 
 expect_status() { [[ $STATUS == "$1" ]] || fail "$2: exit code $STATUS, expected $1"; }
@@ -61,7 +63,7 @@ expect_status 1 "unknown command"
 expect_line "line 1: unknown command 'jump'" "unknown command"
 
 mkdir "$WORK/empty"
-run_sim "$WORK/empty" <<SCRIPT
+run_sim / --game-dir "$WORK/empty" <<SCRIPT
 messages
 expect ArchiveMissing 1
 expect ScriptLineCount null

@@ -1,7 +1,6 @@
 // tesserine-pack: builds the game folder from assets/, and looks inside what it built.
-//   tesserine-pack build ASSETS_DIR GAME_DIR
-//   tesserine-pack inspect ARCHIVE
-//   tesserine-pack decode FILE.bmp OUT.png
+// `tesserine-pack --help` lists the commands.
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstring>
@@ -11,29 +10,30 @@
 
 #include "ArchiveListing.h"
 #include "GameFolderBuild.h"
+#include "desktop/launch/CommandLine.h"
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: tesserine-pack build ASSETS_DIR GAME_DIR\n"
-    "       tesserine-pack inspect ARCHIVE\n"
-    "       tesserine-pack decode FILE.bmp OUT.png\n";
+constexpr const char* Commands =
+    "  build ASSETS_DIR GAME_DIR    pack the game folder from the assets\n"
+    "  inspect ARCHIVE              list every slot of an archive\n"
+    "  decode FILE.bmp OUT.png      decode a BMP with the game's own codec";
 
-int Build(int argc, char** argv) {
+int Build(int argc, char** argv, const std::string& assets, const std::string& gameDir) {
   // Rendering text needs a GUI application, never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   std::vector<std::string> warnings;
-  tess::BuildGameFolder(argv[2], argv[3], warnings);
+  tess::BuildGameFolder(assets, gameDir, warnings);
   for (const std::string& w : warnings) std::cerr << "tesserine-pack: warning: " << w << "\n";
-  std::cout << "tesserine-pack: game folder written to " << argv[3] << "\n";
+  std::cout << "tesserine-pack: game folder written to " << gameDir << "\n";
   return 0;
 }
 
-int Inspect(const char* archive) {
+int Inspect(const std::string& archive) {
   const std::vector<uint8_t> bytes = tess::FileStream(archive).ReadToEnd();
   const int failures = tess::InspectArchive(bytes, std::cout);
   if (failures == 0) return 0;
@@ -41,7 +41,7 @@ int Inspect(const char* archive) {
   return 1;
 }
 
-int Decode(const char* bmpFile, const char* pngFile) {
+int Decode(const std::string& bmpFile, const std::string& pngFile) {
   const std::vector<uint8_t> bytes = tess::FileStream(bmpFile).ReadToEnd();
   tess::Picture picture;
   try {
@@ -53,7 +53,7 @@ int Decode(const char* bmpFile, const char* pngFile) {
   const tess::Bitmap& image = picture.Image;
   QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
   for (int y = 0; y < image.Height(); ++y) std::memcpy(out.scanLine(y), image.Row(y), image.Width() * 4);
-  if (!out.save(pngFile, "PNG")) {
+  if (!out.save(QString::fromStdString(pngFile), "PNG")) {
     std::cerr << "tesserine-pack: cannot write " << pngFile << "\n";
     return 1;
   }
@@ -63,15 +63,22 @@ int Decode(const char* bmpFile, const char* pngFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string verb = argc > 1 ? argv[1] : "";
+  QGuiApplication::setApplicationName("tesserine-pack");
+  QGuiApplication::setApplicationVersion(TESS_VERSION);
+  QCommandLineParser options;
+  options.setApplicationDescription(QString("Builds the game folder from assets/, and looks inside what it built.\n\nCommands:\n") + Commands);
+  options.addPositionalArgument("COMMAND", "build, inspect or decode, with its arguments");
+  tess::ParseCommandLineOrExit(options, argc, argv);
+  const QStringList arguments = options.positionalArguments();
+  const QString verb = arguments.value(0);
+  const auto arg = [&arguments](int i) { return arguments.value(i).toStdString(); };
   try {
-    if (verb == "build" && argc == 4) return Build(argc, argv);
-    if (verb == "inspect" && argc == 3) return Inspect(argv[2]);
-    if (verb == "decode" && argc == 4) return Decode(argv[2], argv[3]);
+    if (verb == "build" && arguments.size() == 3) return Build(argc, argv, arg(1), arg(2));
+    if (verb == "inspect" && arguments.size() == 2) return Inspect(arg(1));
+    if (verb == "decode" && arguments.size() == 3) return Decode(arg(1), arg(2));
   } catch (const std::exception& e) {
     std::cerr << "tesserine-pack: " << e.what() << "\n";
     return 1;
   }
-  std::cerr << Usage;
-  return 2;
+  tess::ExitWithUsageError(verb.isEmpty() ? "a COMMAND is needed" : "wrong command or arguments: " + arguments.join(' '));
 }

@@ -1,0 +1,60 @@
+#include "desktop/launch/GameFolder.h"
+
+#include <QCoreApplication>
+#include <ostream>
+#include <system_error>
+
+#include "gfx/ArchiveTables.h"
+#include "platform/Paths.h"
+
+namespace tess {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ExecutableFolder() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : exe.parent_path();
+}
+
+bool HoldsArchive(const fs::path& folder) {
+  std::error_code error;
+  return fs::is_regular_file(folder / HostPath(ArchiveFile), error);
+}
+
+}  // namespace
+
+std::vector<fs::path> GameFolderCandidates() {
+  std::error_code error;
+  std::vector<fs::path> candidates{fs::current_path(error)};
+  const fs::path exeFolder = ExecutableFolder();
+  if (!exeFolder.empty()) {
+    candidates.push_back(exeFolder / "game");
+    candidates.push_back((exeFolder / TESS_BIN_TO_GAME_DIR).lexically_normal());
+  }
+  return candidates;
+}
+
+bool EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log) {
+  std::error_code error;
+  for (const fs::path& folder : candidates) {
+    if (HoldsArchive(folder)) {
+      fs::current_path(folder, error);
+      if (!error) return true;
+    }
+  }
+  std::string lookedIn;
+  for (const fs::path& folder : candidates) lookedIn += (lookedIn.empty() ? "" : ", ") + folder.string();
+  log << QCoreApplication::applicationName().toStdString() << ": " << HostPath(ArchiveFile)
+      << " is in none of the folders looked in: " << lookedIn << std::endl;
+  for (const fs::path& folder : candidates)
+    if (fs::is_directory(folder, error)) {
+      fs::current_path(folder, error);
+      break;
+    }
+  return false;
+}
+
+}  // namespace tess

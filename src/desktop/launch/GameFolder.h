@@ -1,0 +1,24 @@
+#pragma once
+// Where the game's files are. The game has always read them relative to its working directory,
+// so a start in a folder holding the archive changes nothing. Started anywhere else (from a
+// desktop entry, from the repository root), it looks in the game folder the build packs beside
+// the executable, then in the installed data folder, and makes the first that holds the archive
+// its working directory.
+#include <filesystem>
+#include <iosfwd>
+#include <vector>
+
+namespace tess {
+
+// The folders to look in, in order: the working directory, `<exe dir>/game`, and the installed
+// data folder (found from the executable's place, so an installed tree still finds its data
+// when it is unpacked somewhere else than its prefix).
+std::vector<std::filesystem::path> GameFolderCandidates();
+
+// Makes the first candidate that holds the archive the working directory and returns true. When
+// none does, writes one line to `log` naming every folder looked in and returns false; the
+// working directory is then the first candidate that exists, and the game goes on as it does
+// without its archive.
+bool EnterGameFolder(const std::vector<std::filesystem::path>& candidates, std::ostream& log);
+
+}  // namespace tess
