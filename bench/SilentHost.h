@@ -17,6 +17,7 @@ class SilentHost : public Host {
   void PlaySound(const std::string&) override {}
   void TextOut(Bitmap&, int, int, const std::string&) override {}
   int Random(int) override { return 0; }
+  std::string PicturesFolder() override { return std::filesystem::temp_directory_path().string(); }
   void ReportError(const std::string&) override {}
 };
 

@@ -93,6 +93,7 @@ class QuietHost : public Host {
     return plan_.Next() % n;
   }
   void ReportError(const std::string&) override { RequireGameError(std::current_exception()); }
+  std::string PicturesFolder() override { return std::filesystem::temp_directory_path().string(); }
 
  private:
   Plan& plan_;

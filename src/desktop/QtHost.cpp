@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "desktop/Placement.h"
+#include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/TextPainter.h"
 #include "shell/XP_Form.h"
 
@@ -58,6 +59,8 @@ int QtHost::Random(int n) {
   if (n <= 1) return 0;
   return std::uniform_int_distribution<int>(0, n - 1)(random_);
 }
+
+std::string QtHost::PicturesFolder() { return DefaultPicturesFolder(); }
 
 // Errors may come on every tick while a box is open (its modal loop keeps the timers running);
 // those go to the log rather than stacking boxes.

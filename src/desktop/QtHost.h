@@ -27,6 +27,7 @@ class QtHost : public Host {
   void PlaySound(const std::string& path) override;
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
+  std::string PicturesFolder() override;
   void ReportError(const std::string& message) override;
 
  private:

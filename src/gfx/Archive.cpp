@@ -58,7 +58,7 @@ void Archive::LoadScript() {
   // Started without its archive, the game never made its script list (the reload menu item can
   // still be reached): refuse with a message rather than touch what is not there.
   if (!f.ScriptLines)
-    throw GameError("The script cannot be loaded: the game was started without \"" + HostPath(ArchiveFile) + "\".");
+    throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   f.ScriptLines->Clear();
   FileStream archive(ArchivePath());
   archive.Seek(0);

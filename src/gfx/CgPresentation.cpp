@@ -72,19 +72,31 @@ void CgPresentation::EndCgShow() {
     f.Screens.SetScreen(ScreenState::Story);
 }
 
+// The file goes into the game folder, the working directory, as it always has. An installed
+// game's folder is not the player's to write in: there it goes to the player's pictures folder.
 void CgPresentation::ExportCg() {
   const CgEntry* e = f.CurrentCgEntry();
   if (!e) return;
-  WriteCgFile(e->Number, "kelbo_t" + std::to_string(e->Number) + ".bmp");
+  const std::string name = "kelbo_t" + std::to_string(e->Number) + ".bmp";
+  if (CanCreateFilesIn(".")) {
+    WriteCgFile(e->Number, name);
+    return;
+  }
+  const std::string folder = f.host.PicturesFolder();
+  CreateFolders(folder);
+  WriteCgFile(e->Number, folder + "/" + name);
 }
 
 // The player's earlier file is replaced only once the new one is wholly written, and the
-// completion message comes only after that.
+// completion message comes only after that. A file saved outside the game folder is named in
+// the message, or the player would not know where to find it.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
   const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
-  WriteFileReplacing(HostPath(fileName), EncodeBmp24(picture.Image));
-  f.host.ShowMessage(CgExportMessage());
+  const std::string path = HostPath(fileName);
+  WriteFileReplacing(path, EncodeBmp24(picture.Image));
+  const bool inGameFolder = !path.starts_with('/');
+  f.host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
 }
 
 void CgPresentation::SetCgSpeed(int speed) {

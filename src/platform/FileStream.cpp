@@ -1,13 +1,16 @@
 #include "platform/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 
 namespace tess {
 namespace {
@@ -15,19 +18,38 @@ namespace {
 // errno after a failed call; a short write that set none still needs a reason to show.
 int LastError() { return errno != 0 ? errno : EIO; }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+// Why a file operation failed, in the player's language; the system's own words for the rare
+// rest.
+std::string Reason(int error) {
+  switch (error) {
+    case ENOENT: return "ファイルまたはフォルダーがありません";
+    case EACCES:
+    case EPERM: return "アクセスが許可されていません";
+    case EROFS: return "読み取り専用の場所です";
+    case ENOSPC:
+    case EDQUOT: return "ディスクに空きがありません";
+    case EISDIR: return "その名前はフォルダーです";
+    case ENOTDIR: return "途中の名前がフォルダーではありません";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    case EIO: return "読み書きの途中でエラーが起きました";
+    default: return std::strerror(error);
+  }
+}
+
+// What failed, why, and the file's full path: a relative name alone does not tell a player
+// where to look.
+[[noreturn]] void ThrowFileError(const char* failed, const std::string& path, int error) {
+  throw FileOpenError(std::string(failed) + "（" + Reason(error) + "）：" + FullPath(path));
+}
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  throw FileOpenError("Cannot open file " + Quoted(path) + ": " + std::strerror(error));
+  if (error == ENOENT) throw FileOpenError("ファイルが見つかりません：" + FullPath(path));
+  ThrowFileError("ファイルを開けません", path, error);
 }
 
-[[noreturn]] void ThrowReadError(const std::string& path, int error) {
-  throw FileOpenError("Cannot read file " + Quoted(path) + ": " + std::strerror(error));
-}
+[[noreturn]] void ThrowReadError(const std::string& path, int error) { ThrowFileError("ファイルを読み込めません", path, error); }
 
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw FileOpenError("Cannot write file " + Quoted(path) + ": " + std::strerror(error));
-}
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) { ThrowFileError("ファイルを書き込めません", path, error); }
 
 // A name beside `path` that no other writer in this or another process uses at the same time.
 std::string TemporaryNameBeside(const std::string& path) {
@@ -96,6 +118,17 @@ void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
     std::remove(temporary.c_str());
     ThrowWriteError(path, error);
   }
+}
+
+bool CanCreateFilesIn(const std::string& folder) {
+  // The effective ids decide what a write may do, so they decide here too.
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+void CreateFolders(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) ThrowFileError("フォルダーを作れません", folder, error.value());
 }
 
 }  // namespace tess

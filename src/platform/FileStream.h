@@ -36,4 +36,11 @@ class FileStream {
 // untouched and FileOpenError is thrown.
 void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// True when files can be made in `folder` (host syntax) by this process.
+bool CanCreateFilesIn(const std::string& folder);
+
+// Makes `folder` and any missing folders above it; one that exists already is fine. Throws
+// FileOpenError when that cannot be done.
+void CreateFolders(const std::string& folder);
+
 }  // namespace tess

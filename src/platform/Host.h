@@ -37,6 +37,10 @@ class Host {
   // A uniform integer from 0..n-1 (n >= 1), from a generator re-seeded from the clock.
   virtual int Random(int n) = 0;
 
+  // The folder a saved picture goes to when the game's own folder takes no files (an installed
+  // game): an absolute host path, usually the player's pictures folder. It need not exist yet.
+  virtual std::string PicturesFolder() = 0;
+
   // An error ended an event handler: show the message (the standard error box, one at a time).
   virtual void ReportError(const std::string& message) = 0;
 };

@@ -8,4 +8,7 @@ namespace tess {
 // backslash as separator ("data\kelbo_t.red"). This is the one place they become host paths.
 std::string HostPath(std::string_view gamePath);
 
+// A host path made absolute against the working directory, for messages that must say where.
+std::string FullPath(const std::string& hostPath);
+
 }  // namespace tess

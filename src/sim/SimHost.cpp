@@ -20,7 +20,7 @@ std::mt19937::result_type Seed() {
 
 }  // namespace
 
-SimHost::SimHost() : random_(Seed()) {}
+SimHost::SimHost(std::string picturesFolder) : random_(Seed()), picturesFolder_(std::move(picturesFolder)) {}
 
 bool SimHost::FileExists(const std::string& path) {
   std::error_code error;

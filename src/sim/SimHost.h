@@ -18,7 +18,8 @@ struct HostEvent {
 
 class SimHost : public Host {
  public:
-  SimHost();
+  // `picturesFolder` is where saved pictures go when the game folder takes no files.
+  explicit SimHost(std::string picturesFolder);
 
   bool FileExists(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
@@ -27,6 +28,7 @@ class SimHost : public Host {
   void PlaySound(const std::string& path) override;
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
+  std::string PicturesFolder() override { return picturesFolder_; }
   void ReportError(const std::string& message) override;
 
   // Values the next draws take (each modulo the draw's range), before any random ones.
@@ -43,6 +45,7 @@ class SimHost : public Host {
   std::vector<HostEvent> events_;
   std::deque<int> draws_;
   std::mt19937 random_;
+  std::string picturesFolder_;
   bool closeRequested_ = false;
 };
 

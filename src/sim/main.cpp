@@ -10,6 +10,7 @@
 
 #include "desktop/launch/CommandLine.h"
 #include "desktop/launch/GameFolder.h"
+#include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/FontCheck.h"
 #include "platform/VirtualClock.h"
 #include "shell/XP_Form.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
   options.addPositionalArgument("SCRIPT", "a file of commands, or - for standard input");
   const QCommandLineOption gameDir("game-dir", "play in the game folder DIR instead of looking for one", "DIR");
   options.addOption(gameDir);
+  const QCommandLineOption picturesDir(
+      "pictures-dir", "save CGs that the game folder cannot take in DIR (default: " +
+                          QString::fromStdString(tess::DefaultPicturesFolder()) + ")", "DIR");
+  options.addOption(picturesDir);
   tess::ParseCommandLineOrExit(options, argc, argv);
   if (options.positionalArguments().size() != 1) tess::ExitWithUsageError("one SCRIPT is needed");
 
@@ -59,7 +64,8 @@ int main(int argc, char** argv) {
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
 
   tess::VirtualClock clock;
-  tess::SimHost host;
+  tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
+                                                : tess::DefaultPicturesFolder());
   tess::TXP_Form game(host, clock);
   game.Dispatch([&game] { game.FormCreate(); });
   game.CreateDialogs();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -139,6 +141,36 @@ TEST_F(CgPresentationTest, AFailedExportLeavesTheOldFileAndShowsNoCompletion) {
   EXPECT_THROW(g().Cg.ExportCg(), FileOpenError);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_TRUE(std::filesystem::exists("kelbo_t2.bmp/keep"));
+}
+
+// An installed game's folder takes no files: the picture goes to the pictures folder, made when
+// it is missing, and the message says where it went. Where that too fails, nothing is reported
+// as done.
+TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  archive.SetCg(4, CoordinatePicture(800, 600));
+  BootToTitle();
+  std::string outside = testing::TempDir() + "tess-pictures-XXXXXX";
+  ASSERT_NE(::mkdtemp(outside.data()), nullptr);
+  const std::filesystem::path gameFolder = std::filesystem::current_path();
+  std::filesystem::permissions(gameFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  g().Play.CurrentCg = 4;
+
+  host.Pictures = outside + "/Pictures/Tesserine";
+  g().Cg.ExportCg();
+  const std::string saved = host.Pictures + "/kelbo_t4.bmp";
+  EXPECT_EQ(DecodeBmp(FileStream(saved).ReadToEnd()).Image.Pixel(799, 599), CoordinateColour(799, 599));
+  EXPECT_FALSE(std::filesystem::exists("kelbo_t4.bmp"));
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0], CgExportMessage() + "\n保存先：" + saved);
+
+  host.ClearRecords();
+  host.Pictures = saved + "/Tesserine";  // under a file: the folder cannot be made
+  EXPECT_THROW(g().Cg.ExportCg(), FileOpenError);
+  EXPECT_TRUE(host.Messages.empty());
+
+  std::filesystem::permissions(gameFolder, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {

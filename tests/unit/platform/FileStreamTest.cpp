@@ -68,15 +68,18 @@ class FileStreamTest : public testing::Test {
   fs::path dir_;
 };
 
-TEST_F(FileStreamTest, OpeningAMissingFileNamesIt) {
-  const std::string path = PathOf("kelbo_t.red");
-  EXPECT_EQ(OpenErrorOf([&] { FileStream stream(path); }),
-            "Cannot open file \"" + path + "\": No such file or directory");
+// The game names its files relative to the working directory; the player is told the full path.
+TEST_F(FileStreamTest, AMissingFileIsNamedByItsFullPath) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  const std::string message = OpenErrorOf([] { FileStream stream("data/../data/kelbo_t.red"); });
+  fs::current_path(previous);
+  EXPECT_EQ(message, "ファイルが見つかりません：" + PathOf("data/kelbo_t.red"));
 }
 
 TEST_F(FileStreamTest, OpeningADirectoryFails) {
-  const std::string message = OpenErrorOf([&] { FileStream stream(dir_.string()); });
-  EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+  EXPECT_EQ(OpenErrorOf([&] { FileStream stream(dir_.string()); }),
+            "ファイルを開けません（その名前はフォルダーです）：" + dir_.string());
 }
 
 TEST_F(FileStreamTest, ReadsFromTheSetPosition) {
@@ -125,9 +128,9 @@ TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
   const std::string underAFile = blocker + "/kelbo_t2.bmp";
 
   EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(intoDirectory, Bytes("new")); }),
-            "Cannot write file \"" + intoDirectory + "\": Is a directory");
+            "ファイルを書き込めません（その名前はフォルダーです）：" + intoDirectory);
   EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(underAFile, Bytes("new")); }),
-            "Cannot write file \"" + underAFile + "\": Not a directory");
+            "ファイルを書き込めません（途中の名前がフォルダーではありません）：" + underAFile);
 
   EXPECT_TRUE(fs::is_directory(intoDirectory));
   EXPECT_EQ(Contents(blocker), "keep me");
@@ -139,8 +142,21 @@ TEST_F(FileStreamTest, AReadOnlyDirectoryKeepsTheOldFile) {
   const std::string path = MakeFile("kelbo_t4.bmp", "old picture");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   const std::string message = OpenErrorOf([&] { WriteFileReplacing(path, Bytes("new picture")); });
-  EXPECT_EQ(message, "Cannot write file \"" + path + "\": Permission denied");
+  EXPECT_EQ(message, "ファイルを書き込めません（アクセスが許可されていません）：" + path);
   EXPECT_EQ(Contents(path), "old picture");
+  EXPECT_FALSE(CanCreateFilesIn(dir_.string()));
+}
+
+TEST_F(FileStreamTest, FoldersForSavedFiles) {
+  EXPECT_TRUE(CanCreateFilesIn(dir_.string()));
+  EXPECT_FALSE(CanCreateFilesIn(PathOf("absent")));
+  const std::string nested = PathOf("Pictures/Tesserine");
+  CreateFolders(nested);
+  CreateFolders(nested);  // already there: fine
+  EXPECT_TRUE(fs::is_directory(nested));
+  const std::string underAFile = MakeFile("plain", "keep me") + "/Tesserine";
+  EXPECT_EQ(OpenErrorOf([&] { CreateFolders(underAFile); }),
+            "フォルダーを作れません（途中の名前がフォルダーではありません）：" + underAFile);
 }
 
 }  // namespace

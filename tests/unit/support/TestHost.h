@@ -29,12 +29,14 @@ class TestHost : public Host {
   // The next queued draw modulo n; 0 when none is queued.
   int Random(int n) override;
   void ReportError(const std::string& message) override { Errors.push_back(message); }
+  std::string PicturesFolder() override { return Pictures; }
 
   // The texts drawn on one canvas, in order.
   std::vector<TextDrawn> TextsOn(const Bitmap& canvas) const;
   void ClearRecords();
 
   std::vector<std::string> FileChecks, Messages, Sounds, Errors;
+  std::string Pictures = "/nonexistent/Pictures/Tesserine";
   std::vector<DialogId> Dialogs;
   std::vector<TextDrawn> Texts;
   std::deque<int> Draws;
