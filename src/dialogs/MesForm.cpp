@@ -1,5 +1,7 @@
 #include "dialogs/MesForm.h"
 
+#include <algorithm>
+
 #include "platform/Cp932.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
@@ -11,7 +13,7 @@ void TMes_Form::FormCreate() {
   RulesText.clear();
   FileStream file(HostPath(RulesFile));
   const std::vector<uint8_t> bytes = file.ReadToEnd();
-  RulesText = DecodeRulesText(std::string(bytes.begin(), bytes.end()));
+  RulesText = DecodeRulesText(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0})));
 }
 
 // Rules files written on the original platform are CP932; ours are UTF-8. Either reads right.

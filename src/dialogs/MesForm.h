@@ -8,7 +8,7 @@ inline constexpr const char* RulesFile = "readme.txt";
 
 class TMes_Form {
  public:
-  // Sets the caption and reads the rules text once. A missing or unreadable file raises
+  // Sets the caption and reads the rules text once, up to a NUL byte if there is one. A missing or unreadable file raises
   // FileOpenError after the caption is set; the viewer then stays empty.
   void FormCreate();
 

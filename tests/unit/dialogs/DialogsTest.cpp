@@ -33,6 +33,18 @@ TEST_F(RulesViewerTest, ReadsUtf8AndCp932RulesAlike) {
   }
 }
 
+// The memo's load stops at a NUL byte, as the string lists' does. What follows it is not shown and
+// does not decide the encoding either: a UTF-8 file stays UTF-8 whatever bytes come after a NUL.
+TEST_F(RulesViewerTest, TheRulesEndAtANulByte) {
+  const std::string rules = "リバーシの遊び方\r\n";
+  for (const std::string& bytes : {rules, Utf8ToCp932(rules)}) {
+    { std::ofstream(RulesFile, std::ios::binary) << bytes << '\0' << "hidden\xFF\xFE\r\n"; }
+    TMes_Form viewer;
+    viewer.FormCreate();
+    EXPECT_EQ(viewer.RulesText, rules);
+  }
+}
+
 TEST_F(RulesViewerTest, AMissingRulesFileIsReportedOnceAndLeavesTheViewerEmpty) {
   Boot();
   std::remove(RulesFile);
