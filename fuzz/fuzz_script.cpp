@@ -108,7 +108,7 @@ void AddGrid(std::vector<Point>& points, const GridLayout& grid) {
 class Player {
  public:
   Player(std::span<const uint8_t> plan, std::string_view script) : plan_(plan), host_(plan_), game_(host_, clock_) {
-    game_.Dispatch([this] { game_.FormCreate(); });
+    game_.Dispatch("FormCreate", [this] { game_.FormCreate(); });
     game_.ScriptLines->LoadFromCp932(script);
   }
 
@@ -119,7 +119,7 @@ class Player {
       Settle();
       Decide(plan_.Next());
     }
-    game_.Dispatch([this] { game_.FormClose(); });
+    game_.Dispatch("FormClose", [this] { game_.FormClose(); });
   }
 
  private:

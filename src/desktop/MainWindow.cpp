@@ -33,7 +33,7 @@ void MainWindow::RefreshScreen() { screen_->update(); }
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    game_.Dispatch([this] { game_.FormClose(); });
+    game_.Dispatch("FormClose", [this] { game_.FormClose(); });
   }
   event->accept();
 }

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 
-  game.Dispatch([&game] { game.FormCreate(); });
+  game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
   game.CreateDialogs();
   auto* aboutBox = new tess::AboutDialog(game.AboutBox, QApplication::windowIcon(), &window);
   auto* mesForm = new tess::MesDialog(game.Mes_Form, &window);

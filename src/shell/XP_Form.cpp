@@ -9,6 +9,7 @@ namespace tess {
 
 TXP_Form::TXP_Form(Host& h, TimerService& timers)
     : host(h),
+      Errors(h),
       Cha_Timer(timers, "Cha_Timer", 500),
       CG_Timer(timers, "CG_Timer", 40),
       Ani_Timer(timers, "Ani_Timer", 200),
@@ -97,7 +98,9 @@ void TXP_Form::BuildMenu() {
 }
 
 void TXP_Form::WireTimers() {
-  auto wire = [this](Timer& timer, auto handler) { timer.OnTimer = [this, handler] { Dispatch(handler); }; };
+  auto wire = [this](Timer& timer, auto handler) {
+    timer.OnTimer = [this, &timer, handler] { Dispatch(timer.Name(), handler); };
+  };
   wire(Cha_Timer, [this] { Screens.Cha_TimerTimer(); });
   wire(CG_Timer, [this] { Cg.CG_TimerTimer(); });
   wire(Ani_Timer, [this] { Anim.Ani_TimerTimer(); });
@@ -106,18 +109,18 @@ void TXP_Form::WireTimers() {
   wire(Koma_Timer, [this] { MatchPlay.Koma_TimerTimer(); });
 }
 
-void TXP_Form::Dispatch(const std::function<void()>& handler) {
+void TXP_Form::Dispatch(std::string_view source, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    host.ReportError(e.what());
+    Errors.Report(source, e.what());
   }
   if (AfterEvent) AfterEvent();
 }
 
 void TXP_Form::CreateDialogs() {
-  Dispatch([this] { AboutBox.FormCreate(); });
-  Dispatch([this] { Mes_Form.FormCreate(); });
+  Dispatch("AboutBox", [this] { AboutBox.FormCreate(); });
+  Dispatch("Mes_Form", [this] { Mes_Form.FormCreate(); });
 }
 
 void TXP_Form::FormCreate() {
@@ -236,20 +239,23 @@ void TXP_Form::Pass_BtnClick(MenuItem&) {
   Pass_Btn.Tag = (Pass_Btn.Tag + 1) % 2;
 }
 
+// A press and a menu command are the player doing something: any error may be shown again.
 void TXP_Form::MouseDown(MouseButton button, int x, int y) {
-  Dispatch([&] { Input.ImageBaMouseDown(button, x, y); });
+  Errors.PlayerActed();
+  Dispatch("ImageBa", [&] { Input.ImageBaMouseDown(button, x, y); });
 }
 
 void TXP_Form::MouseUp(MouseButton button, int x, int y) {
-  Dispatch([&] { Input.ImageBaMouseUp(button, x, y); });
+  Dispatch("ImageBa", [&] { Input.ImageBaMouseUp(button, x, y); });
 }
 
 void TXP_Form::MouseMove(int x, int y) {
-  Dispatch([&] { Input.ImageBaMouseMove(x, y); });
+  Dispatch("ImageBa", [&] { Input.ImageBaMouseMove(x, y); });
 }
 
 void TXP_Form::Click(MenuItem& item) {
-  Dispatch([&] {
+  Errors.PlayerActed();
+  Dispatch(item.Name, [&] {
     if (item.OnClick) item.OnClick(item);
   });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/MesForm.h"
@@ -28,6 +29,7 @@
 #include "scenario/Choice.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "shell/ErrorReports.h"
 #include "shell/MenuScreens.h"
 #include "shell/PlayState.h"
 #include "shell/PointerInput.h"
@@ -48,8 +50,9 @@ class TXP_Form {
   TXP_Form& operator=(const TXP_Form&) = delete;
 
   // The one door every event enters by: runs the handler to its end; an error it raises ends it
-  // and is reported by the Host, and the game goes on with the next event.
-  void Dispatch(const std::function<void()>& handler);
+  // and is reported (once for each source, see ErrorReports), and the game goes on with the next
+  // event. `source` names where the event came from: a timer, "ImageBa", a menu item, a handler.
+  void Dispatch(std::string_view source, const std::function<void()>& handler);
 
   // Program entry, after the form: the two dialogs are made (their errors reported, not fatal).
   void CreateDialogs();
@@ -78,6 +81,7 @@ class TXP_Form {
   void Click(MenuItem& item);
 
   Host& host;
+  ErrorReports Errors;
 
   // Form properties a front end shows.
   std::string Caption;

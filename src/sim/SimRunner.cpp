@@ -234,7 +234,7 @@ void SimRunner::Deliver(const std::string& what, const std::function<void()>& ev
 void SimRunner::CloseIfRequested() {
   if (closed_ || !host_.CloseRequested()) return;
   closed_ = true;
-  game_.Dispatch([this] { game_.FormClose(); });
+  game_.Dispatch("FormClose", [this] { game_.FormClose(); });
 }
 
 void SimRunner::RunTicksUntil(int64_t end) {

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
                                                 : tess::DefaultPicturesFolder());
   tess::TXP_Form game(host, clock);
-  game.Dispatch([&game] { game.FormCreate(); });
+  game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
   game.CreateDialogs();
 
   tess::SimRunner runner(game, clock, host, std::cout);
