@@ -1,7 +1,6 @@
 #include "gfx/Archive.h"
 
 #include "gfx/ArchiveTables.h"
-#include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
@@ -17,10 +16,10 @@ const std::string& ArchivePath() {
 }
 
 // The archive's picture at `offset`, read from a stream that is already open.
-Picture ReadAt(FileStream& archive, int64_t offset) {
+Picture ReadAt(FileStream& archive, int64_t offset, PictureLimit limit) {
   archive.Seek(0);
   archive.Seek(offset);
-  return ReadBmp(archive);
+  return ReadBmp(archive, limit);
 }
 
 bool InTable(int imageId) { return imageId >= 0 && imageId < ImageCount; }
@@ -29,21 +28,21 @@ bool InTable(int imageId) { return imageId >= 0 && imageId < ImageCount; }
 
 bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
 
-Picture Archive::ReadArchivePicture(int64_t offset) const {
+Picture Archive::ReadArchivePicture(int64_t offset, PictureLimit limit) const {
   FileStream archive(ArchivePath());
-  return ReadAt(archive, offset);
+  return ReadAt(archive, offset, limit);
 }
 
 std::optional<Picture> Archive::ReadImage(int imageId) const {
   if (!InTable(imageId) || !Exists()) return std::nullopt;
-  return ReadArchivePicture(ImageOffsets[imageId]);
+  return ReadArchivePicture(ImageOffsets[imageId], ScreenPictureLimit);
 }
 
 std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId) const {
   if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
   FileStream archive(ArchivePath());
-  Picture image = ReadAt(archive, ImageOffsets[imageId]);
-  return PictureAndMask{std::move(image), ReadAt(archive, ImageOffsets[maskImageId])};
+  Picture image = ReadAt(archive, ImageOffsets[imageId], ScreenPictureLimit);
+  return PictureAndMask{std::move(image), ReadAt(archive, ImageOffsets[maskImageId], ScreenPictureLimit)};
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {

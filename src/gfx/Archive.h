@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Bmp.h"
 #include "platform/Picture.h"
 
 namespace tess {
@@ -18,14 +19,20 @@ struct PictureAndMask {
   Picture Mask;
 };
 
+// What the game can use of a picture; a picture that declares more is refused before it is
+// decoded. A screen picture is never shown larger than the 800 x 600 screen. A CG may be larger,
+// to scroll past the screen, up to three screens across and three down.
+inline constexpr PictureLimit ScreenPictureLimit{800, 600, "a screen picture"};
+inline constexpr PictureLimit CgPictureLimit{2400, 1800, "a CG"};
+
 class Archive {
  public:
   explicit Archive(TXP_Form& form) : f(form) {}
 
   bool Exists() const;
-  // The picture at `offset`, without the existence test: a missing archive raises the file's
-  // open error.
-  Picture ReadArchivePicture(int64_t offset) const;
+  // The picture at `offset`, no larger than `limit`, without the existence test: a missing
+  // archive raises the file's open error.
+  Picture ReadArchivePicture(int64_t offset, PictureLimit limit) const;
   // Picture `imageId` (0..36) after the existence test: nothing when the archive is missing or
   // the id is outside the table.
   std::optional<Picture> ReadImage(int imageId) const;

@@ -24,7 +24,7 @@ void CgPresentation::SetViewedFromGallery(bool viewed) { f.CG_Timer.Tag = viewed
 
 void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
-  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
+  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
   if (target == CgTarget::ImageCG)
     f.ImageCG = picture.Image;
   else if (target == CgTarget::BackBuffer)
@@ -92,7 +92,7 @@ void CgPresentation::ExportCg() {
 // the message, or the player would not know where to find it.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
-  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n]);
+  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
   const std::string path = HostPath(fileName);
   WriteFileReplacing(path, EncodeBmp24(picture.Image));
   const bool inGameFolder = !path.starts_with('/');

@@ -4,9 +4,9 @@
 //  1. File header (14 bytes): the "BM" signature and bfOffBits, where the pixels start. bfSize
 //     is not used: writers disagree about it, and the picture's own sizes say what to read.
 //  2. Info header: its size says which kind it is (12 core, 40 INFO, 52 V2, 56 V3, 108 V4,
-//     124 V5). Width, height, bit depth and compression are checked against each other and
-//     against a cap on the picture's size, so that nothing is ever allocated from an unchecked
-//     number.
+//     124 V5). Width, height, bit depth and compression are checked against each other, against
+//     a cap on the picture's size and against the caller's limit (what it can use of a picture),
+//     so that nothing is ever allocated from an unchecked number.
 //  3. Palette or channel masks: pictures of up to 8 bits a pixel carry a palette (3-byte entries
 //     after a core header, 4-byte ones after the others; biClrUsed may shorten it). BITFIELDS
 //     pictures carry their masks after an INFO header or inside a V2 or later header; the other
@@ -159,13 +159,16 @@ InfoHeader ReadInfoHeader(ByteReader& in) {
   return h;
 }
 
-void CheckDimensions(const InfoHeader& h) {
+void CheckDimensions(const InfoHeader& h, const std::optional<PictureLimit>& limit) {
   if (h.Width <= 0) Fail("BMP width " + std::to_string(h.Width) + " is not a positive number of pixels");
   if (h.Height == 0) Fail("BMP height is 0: the picture has no rows");
   const int64_t rows = h.Height < 0 ? -h.Height : h.Height;
+  const std::string size = std::to_string(h.Width) + " x " + std::to_string(rows);
   if (h.Width > MaxSide || rows > MaxSide || static_cast<uint64_t>(h.Width * rows) > MaxPixels)
-    Fail("BMP picture of " + std::to_string(h.Width) + " x " + std::to_string(rows) +
-         " pixels is too large (at most 16384 pixels a side and 64 megapixels)");
+    Fail("BMP picture of " + size + " pixels is too large (at most 16384 pixels a side and 64 megapixels)");
+  if (limit && (h.Width > limit->Width || rows > limit->Height))
+    Fail("BMP picture of " + size + " pixels is larger than " + limit->Use + " can be (at most " +
+         std::to_string(limit->Width) + " x " + std::to_string(limit->Height) + ")");
 }
 
 std::string CompressionName(BmpCompression c) {
@@ -207,11 +210,11 @@ std::array<uint32_t, 3> DefaultMasks(int bitDepth) {
   return {0xFF0000, 0x00FF00, 0x0000FF};
 }
 
-Layout ReadLayout(ByteReader& in) {
+Layout ReadLayout(ByteReader& in, const std::optional<PictureLimit>& limit) {
   Layout layout;
   layout.PixelOffset = ReadFileHeader(in);
   const InfoHeader h = ReadInfoHeader(in);
-  CheckDimensions(h);
+  CheckDimensions(h, limit);
   layout.Compression = CheckCompression(h);
   layout.Width = static_cast<int>(h.Width);
   layout.Height = static_cast<int>(h.Height < 0 ? -h.Height : h.Height);
@@ -426,9 +429,9 @@ uint64_t Extent(const Layout& layout, uint64_t available) {
 
 }  // namespace
 
-Picture DecodeBmp(std::span<const uint8_t> data) {
+Picture DecodeBmp(std::span<const uint8_t> data, std::optional<PictureLimit> limit) {
   ByteReader headers(data);
-  const Layout layout = ReadLayout(headers);
+  const Layout layout = ReadLayout(headers, limit);
   Picture picture;
   picture.BitDepth = layout.BitDepth;
   picture.Compression = layout.Compression;
@@ -445,17 +448,17 @@ Picture DecodeBmp(std::span<const uint8_t> data) {
   return picture;
 }
 
-Picture ReadBmp(FileStream& stream) {
+Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit) {
   const int64_t start = stream.Position();
   const uint64_t available = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start, 0));
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(available, LargestHeaders)));
   bytes.resize(stream.Read(bytes.data(), bytes.size()));
   ByteReader headers(bytes, "the stream has " + Num(available) + " bytes left");
-  const uint64_t extent = Extent(ReadLayout(headers), available);
+  const uint64_t extent = Extent(ReadLayout(headers, limit), available);
   stream.Seek(start);
   bytes.resize(static_cast<size_t>(extent));
   bytes.resize(stream.Read(bytes.data(), bytes.size()));
-  return DecodeBmp(bytes);
+  return DecodeBmp(bytes, limit);
 }
 
 std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {

@@ -441,6 +441,28 @@ TEST(BmpDecodeTest, MalformedFilesAreRejected) {
   }
 }
 
+// A few bytes of RLE codes declare any size; the caller's limit refuses what it cannot use before
+// the decoder allocates anything for it.
+TEST(BmpDecodeTest, APictureLargerThanTheCallersLimitIsRefusedAtItsHeader) {
+  const PictureLimit limit{32, 600, "a wipe mask"};
+  struct Case {
+    int32_t width, height;
+    bool fits;
+  } const cases[] = {{32, 600, true}, {1, 1, true}, {33, 600, false}, {32, 601, false}, {16384, 4096, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const Bytes file = Edited(Rle8Recipe(), [&](BmpRecipe& s) {
+      s.width = c.width;
+      s.height = c.height;
+      s.pixels = {0x00, 0x01};  // end of picture at once
+    });
+    if (c.fits)
+      EXPECT_EQ(DecodeBmp(file, limit).Image.Width(), c.width);
+    else
+      EXPECT_THROW(DecodeBmp(file, limit), BitmapError);
+  }
+}
+
 TEST(BmpDecodeTest, ErrorsSayWhatIsWrongAndWhere) {
   const auto messageOf = [](const Bytes& file) -> std::string {
     try {
