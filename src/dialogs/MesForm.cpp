@@ -16,7 +16,7 @@ void TMes_Form::FormCreate() {
   RulesText = DecodeRulesText(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0})));
 }
 
-// Rules files written on the original platform are CP932; ours are UTF-8. Either reads right.
+// A rules file may be CP932, as the game's other text is, or UTF-8, as ours is. Either reads right.
 std::string DecodeRulesText(const std::string& bytes) { return IsValidUtf8(bytes) ? bytes : Cp932ToUtf8(bytes); }
 
 }  // namespace tess

@@ -31,6 +31,8 @@ const std::array<AnimPart, 11> PortraitAnimTable = {{
     {2, 2, 106, 156, 71, 151},
 }};
 
+namespace {
+
 // Pattern 1 blinks now and then over 6 s, pattern 2 moves the mouth over 3 s (at 200 ms a tick).
 int AnimFrame(int pattern, int tick) {
   if (pattern == 1) {
@@ -44,11 +46,14 @@ int AnimFrame(int pattern, int tick) {
   return 1;
 }
 
+// The number of frame pictures of the animated parts before `part`.
 int AnimImageBase(int part) {
   int base = 0;
   for (int p = 1; p < part && p < static_cast<int>(PortraitAnimTable.size()); ++p) base += PortraitAnimTable[p].Frames;
   return base;
 }
+
+}  // namespace
 
 void PortraitAnimation::PortraitAnim(AnimControl control) {
   if (control == AnimControl::Stop) {

@@ -15,11 +15,6 @@ struct AnimPart {
 // Animated parts 1..10; entry 0 unused. Character c owns animated parts 2c - 1 and 2c.
 extern const std::array<AnimPart, 11> PortraitAnimTable;
 
-// Frame 1 or 2 of a pattern at a tick.
-int AnimFrame(int pattern, int tick);
-// The number of frame pictures of the animated parts before `part`.
-int AnimImageBase(int part);
-
 // PortraitAnimMode values: which animated part of the character moves, on which picture.
 enum PortraitAnimModeValue : int32_t {
   AnimNone = 0,

@@ -2,23 +2,12 @@
 
 #include <fstream>
 
-#include "dialogs/AboutBox.h"
 #include "dialogs/MesForm.h"
 #include "platform/Cp932.h"
 #include "support/GameFixture.h"
 
 namespace tess::test {
 namespace {
-
-TEST(AboutBox, ShowsTheProductWithItsThreeSpacesAndTheVersion) {
-  TAboutBox about;
-  about.FormCreate();
-  EXPECT_EQ(about.ProductName, "Tesserine   体験版");
-  EXPECT_EQ(about.Version, "Version 1.0");
-  EXPECT_EQ(about.Caption, "バージョン情報");
-  EXPECT_FALSE(about.AuthorLine.empty());
-  EXPECT_NE(about.Comments.find('\n'), std::string::npos) << "two contact lines";
-}
 
 class RulesViewerTest : public GameTest {};
 

@@ -90,39 +90,35 @@ TEST(OpponentOpeningTest, EveryOpeningSquareCapturesAndScoresOne) {
 
 // --- The deterministic picks -------------------------------------------------------------------
 
+using Pick = void (*)(const Board&, int32_t&, int32_t&);
+
 struct PickCase {
+  const char* pick;
+  Pick run;
   std::vector<Square> legal;
   Square expected;  // (-1, -1): the pick leaves the choice alone
 };
 
-TEST(OpponentPickTest, PickEdgeMoveTakesTheLastLegalSquareOfItsEdgeWalk) {
-  const std::vector<PickCase> cases = {
-      {{{1, 3}, {3, 1}}, {3, 1}},
-      {{{1, 3}, {5, 8}}, {5, 8}},
-      {{{8, 3}, {3, 8}}, {3, 8}},
-      {{{8, 3}, {1, 4}}, {1, 4}},
-      {{{8, 8}, {1, 1}, {8, 1}, {1, 8}, {4, 8}}, {8, 8}},
-      {{{4, 4}, {2, 7}}, {-1, -1}},
+// PickEdgeMove takes the last legal square of its edge walk; PreferCorner takes the top left
+// corner first, else the last of the other three.
+TEST(OpponentPickTest, EdgeAndCornerPicksOverTheLegalSquares) {
+  const PickCase cases[] = {
+      {"PickEdgeMove", PickEdgeMove, {{1, 3}, {3, 1}}, {3, 1}},
+      {"PickEdgeMove", PickEdgeMove, {{1, 3}, {5, 8}}, {5, 8}},
+      {"PickEdgeMove", PickEdgeMove, {{8, 3}, {3, 8}}, {3, 8}},
+      {"PickEdgeMove", PickEdgeMove, {{8, 3}, {1, 4}}, {1, 4}},
+      {"PickEdgeMove", PickEdgeMove, {{8, 8}, {1, 1}, {8, 1}, {1, 8}, {4, 8}}, {8, 8}},
+      {"PickEdgeMove", PickEdgeMove, {{4, 4}, {2, 7}}, {-1, -1}},
+      {"PreferCorner", PreferCorner, {{1, 1}, {8, 8}}, {1, 1}},
+      {"PreferCorner", PreferCorner, {{1, 8}, {8, 1}, {8, 8}}, {8, 8}},
+      {"PreferCorner", PreferCorner, {{1, 8}, {8, 1}}, {8, 1}},
+      {"PreferCorner", PreferCorner, {{1, 8}, {4, 4}}, {1, 8}},
+      {"PreferCorner", PreferCorner, {{4, 4}, {2, 2}}, {-1, -1}},
   };
   for (const PickCase& c : cases) {
     int32_t col = -1, row = -1;
-    PickEdgeMove(WithLegal(c.legal), col, row);
-    EXPECT_EQ(Square(col, row), c.expected) << testing::PrintToString(c.legal);
-  }
-}
-
-TEST(OpponentPickTest, PreferCornerTakesTopLeftFirstThenTheLastOfTheOthers) {
-  const std::vector<PickCase> cases = {
-      {{{1, 1}, {8, 8}}, {1, 1}},
-      {{{1, 8}, {8, 1}, {8, 8}}, {8, 8}},
-      {{{1, 8}, {8, 1}}, {8, 1}},
-      {{{1, 8}, {4, 4}}, {1, 8}},
-      {{{4, 4}, {2, 2}}, {-1, -1}},
-  };
-  for (const PickCase& c : cases) {
-    int32_t col = -1, row = -1;
-    PreferCorner(WithLegal(c.legal), col, row);
-    EXPECT_EQ(Square(col, row), c.expected) << testing::PrintToString(c.legal);
+    c.run(WithLegal(c.legal), col, row);
+    EXPECT_EQ(Square(col, row), c.expected) << c.pick << " " << testing::PrintToString(c.legal);
   }
 }
 
@@ -197,7 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"OwnDiscBehindKeepsTheLine",
                   With({{4, "O.XOX..."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 2},
         ScoreCase{"PlayerDiscBehindAnOpenLine",
-                  With({{4, "X.XO...."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 1}),
+                  With({{4, "X.XO...."}, {5, ".X......"}, {6, ".O......"}}), {2, 4}, 2, 1},
+        // The west line is worth 2; the south line after it is refuted (the player's (5,8)
+        // beyond, the empty (5,4) behind) and adds nothing: it must not knock the score to 1.
+        ScoreCase{"ARefutedLineAfterAWorthyOneAddsNothing",
+                  With({{5, ".OXX...."}, {6, "....X..."}, {7, "....O..."}, {8, "....X..."}}),
+                  {5, 5}, 3, 2}),
     [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

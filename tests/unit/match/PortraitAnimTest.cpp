@@ -9,30 +9,6 @@
 namespace tess::test {
 namespace {
 
-std::vector<int> TicksShowingFrameTwo(int pattern, int ticks) {
-  std::vector<int> out;
-  for (int t = 0; t < ticks; ++t)
-    if (AnimFrame(pattern, t) == 2) out.push_back(t);
-  return out;
-}
-
-TEST(AnimFrameTest, TwoPatternsRepeatingEverySixAndThreeSeconds) {
-  EXPECT_EQ(TicksShowingFrameTwo(1, 30), (std::vector<int>{4, 16, 18, 24, 25}));
-  EXPECT_EQ(TicksShowingFrameTwo(2, 15), (std::vector<int>{3, 4, 6, 8, 9}));
-  EXPECT_EQ(AnimFrame(1, 34), 2);
-  EXPECT_EQ(AnimFrame(2, 18), 2);
-  EXPECT_EQ(TicksShowingFrameTwo(0, 30), std::vector<int>{});
-  EXPECT_EQ(TicksShowingFrameTwo(3, 30), std::vector<int>{});
-}
-
-TEST(AnimImageBaseTest, SumsTheFramesOfThePartsBefore) {
-  EXPECT_EQ(AnimImageBase(0), 0);
-  EXPECT_EQ(AnimImageBase(1), 0);
-  EXPECT_EQ(AnimImageBase(2), 2);
-  EXPECT_EQ(AnimImageBase(3), 4);
-  EXPECT_EQ(AnimImageBase(10), 18);
-}
-
 class PortraitAnimTest : public MatchTest {
  protected:
   void SetUp() override {
@@ -53,12 +29,13 @@ struct FrameCase {
   int picture;
 };
 
-// Part 1 (pictures 32, 33) blinks, part 2 (34, 35) moves the mouth; each on the match portrait at
-// (525, 20) or on the face at (0, 380), moved by its offsets.
+// Animated part 1 (pictures 32, 33) blinks over 30 ticks, part 2 (34, 35) moves the mouth over
+// 15; each on the match portrait at (525, 20) or on the face at (0, 380), moved by its offsets.
 TEST_F(PortraitAnimTest, EachModeDrawsItsPartsFrameAtItsPlace) {
   const FrameCase cases[] = {
-      {1, 0, {619, 111}, 32}, {1, 4, {619, 111}, 33}, {2, 0, {633, 172}, 34}, {2, 3, {633, 172}, 35},
-      {3, 0, {54, 461}, 32},  {3, 16, {54, 461}, 33}, {4, 0, {68, 522}, 34},  {4, 9, {68, 522}, 35},
+      {1, 0, {619, 111}, 32},  {1, 4, {619, 111}, 33},  {1, 5, {619, 111}, 32},  {1, 34, {619, 111}, 33},
+      {2, 0, {633, 172}, 34},  {2, 3, {633, 172}, 35},  {2, 5, {633, 172}, 34},  {2, 18, {633, 172}, 35},
+      {3, 0, {54, 461}, 32},   {3, 16, {54, 461}, 33},  {4, 0, {68, 522}, 34},   {4, 9, {68, 522}, 35},
   };
   for (const FrameCase& c : cases) {
     g().ImageBa.Fill(WholeScreen, Black);

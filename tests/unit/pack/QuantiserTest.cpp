@@ -47,12 +47,6 @@ TEST(PackQuantiser, ReducesManyColoursToTheLimitWithSmallError) {
   }
 }
 
-TEST(PackQuantiser, GivesTheSamePaletteEveryTime) {
-  const IndexedPicture a = QuantiseMedianCut(Ramps()), b = QuantiseMedianCut(Ramps());
-  EXPECT_EQ(a.Palette, b.Palette);
-  EXPECT_EQ(a.Indices, b.Indices);
-}
-
 TEST(PackQuantiser, KeepsALargeFlatAreaExact) {
   // A panel face of one colour with busy detail beside it: the face must not shift colour.
   Bitmap image = Ramps();

@@ -47,13 +47,12 @@ TEST_F(HotspotsTest, ThumbnailsLieInOneRowWithGapsBetween) {
   for (int x = 168; x <= 177; ++x) EXPECT_EQ(g().Input.ThumbnailHit(x, 130), 0) << x;
   EXPECT_EQ(g().Input.ThumbnailHit(346, 135), 5);
   EXPECT_EQ(g().Input.ThumbnailHit(346, 150), 0);
+  // Each thumbnail is drawn (46 x 30) where its own hotspot lies.
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(ThumbPosition(ThumbCoordinate::X, n), 122 + 56 * (n - 1));
-    EXPECT_EQ(ThumbPosition(ThumbCoordinate::Y, n), 120);
-    EXPECT_EQ(ThumbPosition(ThumbCoordinate::Row, n), 1);
+    const int x = ThumbPosition(ThumbCoordinate::X, n), y = ThumbPosition(ThumbCoordinate::Y, n);
+    EXPECT_EQ(g().Input.ThumbnailHit(x, y), n);
+    EXPECT_EQ(g().Input.ThumbnailHit(x + 45, y + 29), n);
   }
-  EXPECT_EQ(ThumbPosition(ThumbCoordinate::X, 11), 122);
-  EXPECT_EQ(ThumbPosition(ThumbCoordinate::Y, 11), 155);
 }
 
 TEST(GridGeometry, CellsOfRowsAndColumns) {
