@@ -72,8 +72,9 @@ void CgPresentation::EndCgShow() {
     f.Screens.SetScreen(ScreenState::Story);
 }
 
-// The file goes into the game folder, the working directory, as it always has. An installed
-// game's folder is not the player's to write in: there it goes to the player's pictures folder.
+// The file goes into the game folder, the working directory, where the player looks for it. An
+// installed game's folder is not the player's to write in: there it goes to the player's
+// pictures folder.
 void CgPresentation::ExportCg() {
   const CgEntry* e = f.CurrentCgEntry();
   if (!e) return;
