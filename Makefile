@@ -5,34 +5,47 @@ FUZZDIR ?= build-fuzz
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 
-DEB_PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
-  fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3
+# What playing needs (make run): the compiler, Qt and the Japanese faces.
+PLAY_PACKAGES = cmake ninja-build g++ \
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic
+# What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
+TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file
 
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps build run test unit-asan fuzz soak bench clean
+.PHONY: deps deps-test build run test unit-asan fuzz soak bench deb clean
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
+# Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
+deps:
+	$(call install_missing,$(PLAY_PACKAGES))
 
-build: deps $(BUILD)/build.ninja
+deps-test: deps
+	$(call install_missing,$(TEST_PACKAGES))
+
+# Everything, tests and benchmarks included.
+build: deps-test
+	$(CONFIGURE) -DBUILD_TESTING=ON -DTESS_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/game && ../tesserine
+# Only the game and its folder; a tree made here first has no tests, and `make build` adds them.
+run: deps
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target tesserine game_folder
+	$(BUILD)/tesserine
 
-unit-asan: deps
+unit-asan: deps-test
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESS_SANITIZE=ON \
 	  -DTESS_UNIT_TESTS_ONLY=ON -DTESS_WERROR=$(WERROR)
 	cmake --build $(ASAN) -j $(JOBS) --target unit_tests
@@ -41,7 +54,7 @@ unit-asan: deps
 test: build unit-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-fuzz: deps
+fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTESS_FUZZ=ON
 	cmake --build $(FUZZDIR) -j $(JOBS)
@@ -55,6 +68,9 @@ soak: build
 
 bench: build
 	cd $(BUILD)/game && ../benchmarks
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZDIR)

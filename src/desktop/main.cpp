@@ -20,11 +20,11 @@
 
 namespace {
 
-// The icon theme's copy when the game is installed; the packer's beside the data otherwise.
+// The packer's icon beside the data, which every game folder holds; the theme's copy (installed
+// with the desktop entry) when it is missing.
 void SetWindowIcon() {
-  const QString inGameFolder = "icon.png";
-  QApplication::setWindowIcon(
-      QIcon::fromTheme(TESS_APP_ID, QFileInfo(inGameFolder).isFile() ? QIcon(inGameFolder) : QIcon()));
+  const QFileInfo inGameFolder("icon.png");
+  QApplication::setWindowIcon(inGameFolder.isFile() ? QIcon(inGameFolder.absoluteFilePath()) : QIcon::fromTheme(TESS_APP_ID));
 }
 
 }  // namespace

@@ -6,14 +6,7 @@ set -euo pipefail
 
 BUILD=$(cd "${1:?usage: launch.sh BUILD_DIR}" && pwd)
 GAME_DIR=$BUILD/game
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.sh"
 
 [[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -x $BUILD/tesserine-pack && -f $GAME_DIR/data/kelbo_t.red ]] ||
   { echo "build the three programs and the game folder in $BUILD first" >&2; exit 1; }
@@ -74,5 +67,4 @@ line=$(grep 'kelbo_t.red' "$WORK/err" || true)
 [[ $searched == 1 && $line == *"$WORK/elsewhere, $WORK/tree/bin/game, $WORK/tree/share/games/tesserine" ]] ||
   fail "the line naming the folders looked in: $(cat "$WORK/err")"
 
-((failures == 0)) || exit 1
-echo "launch test passed"
+finish "launch test passed"

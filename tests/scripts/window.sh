@@ -91,9 +91,10 @@ start_xvfb
 printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >/dev/null ||
   fail "the sim did not reach the title"
 
-# Out of the way, so no title button is highlighted under the pointer.
+# Out of the way, so no title button is highlighted under the pointer. Started from /, the game
+# finds its folder beside the executable.
 xdotool mousemove 0 0
-(cd "$GAME_DIR" && QT_QPA_PLATFORM=xcb exec timeout -k 5 90 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
+(cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 90 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
 # Message boxes carry the application's title, written with a full-width space.
@@ -101,6 +102,12 @@ wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeare
 WIN=$(visible_window "^Tesserine   ")
 title=$(xdotool getwindowname "$WIN")
 [[ $title == "Tesserine   体験版" ]] || fail "window title is '$title'"
+
+# The desktop matches the window to its entry by the window's class, and shows the window's icon.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$BUILD"/packaging/*.desktop)
+[[ -n $entry_class && $(xprop -id "$WIN" WM_CLASS) == *"\"$entry_class\"" ]] ||
+  fail "the window's class ($(xprop -id "$WIN" WM_CLASS)) is not the entry's StartupWMClass '$entry_class'"
+[[ $(xprop -id "$WIN" -notype 32c _NET_WM_ICON) =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9] ]] || fail "the window has no icon"
 
 read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
 MENU_BAR=$((WIN_H - 600))

@@ -19,16 +19,11 @@ QImage ToQImage(const ArtImage& art) {
   return image;
 }
 
-}  // namespace
-
-ArtImage RenderSvg(const std::string& path, int width, int height) {
-  QSvgRenderer renderer(QString::fromStdString(path));
+void RequireValid(const QSvgRenderer& renderer, const std::string& path) {
   if (!renderer.isValid()) throw PackError(path + " is not an SVG file the renderer can read");
-  const QSize drawnFor = renderer.defaultSize();
-  if (drawnFor != QSize(width, height))
-    throw PackError(path + " is drawn for " + std::to_string(drawnFor.width()) + "x" +
-                    std::to_string(drawnFor.height()) + " but its picture is " + std::to_string(width) + "x" +
-                    std::to_string(height) + "; set the SVG's width, height and viewBox to that size");
+}
+
+ArtImage Draw(QSvgRenderer& renderer, int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -40,6 +35,25 @@ ArtImage RenderSvg(const std::string& path, int width, int height) {
   for (int y = 0; y < height; ++y)
     std::memcpy(art.Pixels.data() + static_cast<size_t>(y) * width, image.constScanLine(y), width * 4);
   return art;
+}
+
+}  // namespace
+
+ArtImage RenderSvg(const std::string& path, int width, int height) {
+  QSvgRenderer renderer(QString::fromStdString(path));
+  RequireValid(renderer, path);
+  const QSize drawnFor = renderer.defaultSize();
+  if (drawnFor != QSize(width, height))
+    throw PackError(path + " is drawn for " + std::to_string(drawnFor.width()) + "x" +
+                    std::to_string(drawnFor.height()) + " but its picture is " + std::to_string(width) + "x" +
+                    std::to_string(height) + "; set the SVG's width, height and viewBox to that size");
+  return Draw(renderer, width, height);
+}
+
+ArtImage RenderSvgScaled(const std::string& path, int width, int height) {
+  QSvgRenderer renderer(QString::fromStdString(path));
+  RequireValid(renderer, path);
+  return Draw(renderer, width, height);
 }
 
 std::vector<uint8_t> EncodePng(const ArtImage& art) {
