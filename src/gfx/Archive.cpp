@@ -15,42 +15,109 @@ const std::string& ArchivePath() {
   return path;
 }
 
-// The archive's picture at `offset`, read from a stream that is already open.
-Picture ReadAt(FileStream& archive, int64_t offset, PictureLimit limit) {
+void SeekPicture(FileStream& archive, int64_t offset) {
   archive.Seek(0);
   archive.Seek(offset);
-  return ReadBmp(archive, limit);
 }
 
 bool InTable(int imageId) { return imageId >= 0 && imageId < ImageCount; }
+
+bool Contains(const Rect& outer, const Rect& inner) { return inner.Intersect(outer) == inner; }
 
 }  // namespace
 
 bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
 
-Picture Archive::ReadArchivePicture(int64_t offset, PictureLimit limit) const {
+template <typename Use>
+bool Archive::WithImage(int imageId, Use use) {
+  if (!InTable(imageId) || !Exists()) return false;
   FileStream archive(ArchivePath());
-  return ReadAt(archive, offset, limit);
+  SeekPicture(archive, ImageOffsets[imageId]);
+  BmpPicture picture(archive, buffers_, ScreenPictureLimit);
+  use(picture);
+  return true;
 }
 
-std::optional<Picture> Archive::ReadImage(int imageId) const {
-  if (!InTable(imageId) || !Exists()) return std::nullopt;
-  return ReadArchivePicture(ImageOffsets[imageId], ScreenPictureLimit);
+void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
+  image.Resize(picture.Width(), picture.Height());
+  picture.DrawPart(image, 0, 0, image.Bounds());
 }
 
-std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId) const {
-  if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
+Picture Archive::ReadArchivePicture(int64_t offset, PictureLimit limit) {
   FileStream archive(ArchivePath());
-  Picture image = ReadAt(archive, ImageOffsets[imageId], ScreenPictureLimit);
-  return PictureAndMask{std::move(image), ReadAt(archive, ImageOffsets[maskImageId], ScreenPictureLimit)};
+  SeekPicture(archive, offset);
+  Picture picture;
+  BmpPicture(archive, buffers_, limit).ReadInto(picture, PictureParts::Colours);
+  return picture;
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {
-  if (auto picture = ReadImage(imageId)) f.Canvas(toBackBuffer).Draw(x, y, picture->Image);
+  WithImage(imageId, [&](BmpPicture& picture) {
+    picture.DrawPart(f.Canvas(toBackBuffer), x, y, {0, 0, picture.Width(), picture.Height()});
+  });
 }
 
 void Archive::DrawFullScreen(int imageId, bool toBackBuffer) {
-  if (auto picture = ReadImage(imageId)) f.Canvas(toBackBuffer).StretchDraw({0, 0, 800, 600}, picture->Image);
+  const Rect screen{0, 0, 800, 600};
+  WithImage(imageId, [&](BmpPicture& picture) {
+    Bitmap& canvas = f.Canvas(toBackBuffer);
+    if (picture.Width() == screen.Width() && picture.Height() == screen.Height()) {
+      picture.DrawPart(canvas, 0, 0, screen);
+      return;
+    }
+    ReadWhole(picture, image_);
+    canvas.StretchDraw(screen, image_);
+  });
+}
+
+// An unscaled copy goes straight from the file onto the target, row by row, and only the rows and
+// columns of srcRect are read.
+void Archive::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, Bitmap& target) {
+  WithImage(imageId, [&](BmpPicture& picture) {
+    if (srcRect.Width() == dstRect.Width() && srcRect.Height() == dstRect.Height()) {
+      picture.DrawPart(target, int64_t{dstRect.Left} - srcRect.Left, int64_t{dstRect.Top} - srcRect.Top, srcRect);
+      return;
+    }
+    ReadWhole(picture, image_);
+    target.CopyRect(dstRect, image_, srcRect);
+  });
+}
+
+const Bitmap* Archive::ReadCutOut(int imageId, const Rect& srcRect, int width, int height) {
+  const bool read = WithImage(imageId, [&](BmpPicture& picture) {
+    if (srcRect.Width() != width || srcRect.Height() != height) {
+      ReadWhole(picture, whole_);
+      image_.SetSize(width, height);
+      image_.CopyRect(image_.Bounds(), whole_, srcRect);
+      return;
+    }
+    if (Contains({0, 0, picture.Width(), picture.Height()}, srcRect))
+      image_.Resize(width, height);
+    else
+      image_.SetSize(width, height);
+    picture.DrawPart(image_, -int64_t{srcRect.Left}, -int64_t{srcRect.Top}, srcRect);
+  });
+  return read ? &image_ : nullptr;
+}
+
+std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId, const Rect& part) {
+  if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
+  FileStream archive(ArchivePath());
+  SeekPicture(archive, ImageOffsets[imageId]);
+  {
+    BmpPicture picture(archive, buffers_, ScreenPictureLimit);
+    // Only `part` is read; the blend never looks at the rest.
+    image_.Resize(picture.Width(), picture.Height());
+    picture.DrawPart(image_, 0, 0, part);
+  }
+  SeekPicture(archive, ImageOffsets[maskImageId]);
+  BmpPicture(archive, buffers_, ScreenPictureLimit).ReadInto(mask_, PictureParts::StoredRows);
+  return PictureAndMask{image_, mask_};
+}
+
+const Picture* Archive::ReadStoredRows(int imageId) {
+  const bool read = WithImage(imageId, [&](BmpPicture& picture) { picture.ReadInto(mask_, PictureParts::StoredRows); });
+  return read ? &mask_ : nullptr;
 }
 
 void Archive::LoadScript() {
@@ -60,8 +127,7 @@ void Archive::LoadScript() {
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   f.ScriptLines->Clear();
   FileStream archive(ArchivePath());
-  archive.Seek(0);
-  archive.Seek(ScriptOffset);
+  SeekPicture(archive, ScriptOffset);
   const std::vector<uint8_t> bytes = archive.ReadToEnd();
   f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -1,23 +1,19 @@
 #pragma once
 // Reading the archive: every picture is read by opening the file, seeking to its offset, decoding
 // one BMP and closing the file again. Nothing stays open and nothing is cached, so a change of the
-// archive on disk shows at the next draw.
+// archive on disk shows at the next draw. A draw reads only the part of a picture it shows; the
+// memory the reads go through belongs to the archive reader and is reused from one read to the
+// next.
 #include <cstdint>
 #include <optional>
 
+#include "platform/Bitmap.h"
 #include "platform/Bmp.h"
 #include "platform/Picture.h"
 
 namespace tess {
 
 class TXP_Form;
-class Bitmap;
-
-// A picture and the mask it is blended through, read from one opening of the archive.
-struct PictureAndMask {
-  Picture Image;
-  Picture Mask;
-};
 
 // What the game can use of a picture; a picture that declares more is refused before it is
 // decoded. A screen picture is never shown larger than the 800 x 600 screen. A CG may be larger,
@@ -25,26 +21,51 @@ struct PictureAndMask {
 inline constexpr PictureLimit ScreenPictureLimit{800, 600, "a screen picture"};
 inline constexpr PictureLimit CgPictureLimit{2400, 1800, "a CG"};
 
+// A picture and the mask it is blended through, read from one opening of the archive. Both live
+// in the reader's buffers until its next read.
+struct PictureAndMask {
+  const Bitmap& Image;
+  const Picture& Mask;
+};
+
 class Archive {
  public:
   explicit Archive(TXP_Form& form) : f(form) {}
 
   bool Exists() const;
-  // The picture at `offset`, no larger than `limit`, without the existence test: a missing
+  // The whole picture at `offset`, no larger than `limit`, without the existence test: a missing
   // archive raises the file's open error.
-  Picture ReadArchivePicture(int64_t offset, PictureLimit limit) const;
-  // Picture `imageId` (0..36) after the existence test: nothing when the archive is missing or
-  // the id is outside the table.
-  std::optional<Picture> ReadImage(int imageId) const;
-  // Pictures `imageId` and `maskImageId`, the same way but from one opening of the archive.
-  std::optional<PictureAndMask> ReadImageAndMask(int imageId, int maskImageId) const;
+  Picture ReadArchivePicture(int64_t offset, PictureLimit limit);
 
+  // The drawing reads, each with the existence test and drawing nothing for an id outside the
+  // table. srcRect is copied onto dstRect of target, scaled when their sizes differ.
   void DrawImage(int x, int y, int imageId, bool toBackBuffer);
   void DrawFullScreen(int imageId, bool toBackBuffer);
+  void DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, Bitmap& target);
+  // srcRect of picture imageId copied into a width x height cut-out (scaled when the sizes
+  // differ; white where srcRect leaves the picture).
+  const Bitmap* ReadCutOut(int imageId, const Rect& srcRect, int width, int height);
+  // Picture imageId, of which only `part` (picture pixels) is read, and the stored rows of
+  // maskImageId.
+  std::optional<PictureAndMask> ReadImageAndMask(int imageId, int maskImageId, const Rect& part);
+  // The stored rows of picture imageId (a mask's weights).
+  const Picture* ReadStoredRows(int imageId);
+
   void LoadScript();
 
  private:
+  // Opens the archive at picture imageId and hands the picture to `use` before closing it;
+  // false when the archive is missing or the id is outside the table.
+  template <typename Use>
+  bool WithImage(int imageId, Use use);
+  // The whole picture's colours in `image`.
+  void ReadWhole(BmpPicture& picture, Bitmap& image);
+
   TXP_Form& f;
+  BmpBuffers buffers_;
+  Bitmap image_;   // the colours read for a cut-out, a masked picture or a scaled copy
+  Bitmap whole_;   // a whole picture that a scaled cut-out is taken from
+  Picture mask_;   // stored rows read for a mask
 };
 
 }  // namespace tess

@@ -24,9 +24,9 @@ void CgPresentation::SetViewedFromGallery(bool viewed) { f.CG_Timer.Tag = viewed
 
 void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
-  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
+  Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
   if (target == CgTarget::ImageCG)
-    f.ImageCG = picture.Image;
+    f.ImageCG = std::move(picture.Image);
   else if (target == CgTarget::BackBuffer)
     f.BackBuffer->Draw(0, 0, picture.Image);
 }

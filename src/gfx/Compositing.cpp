@@ -5,16 +5,12 @@
 #include "gfx/Archive.h"
 #include "platform/Errors.h"
 #include "platform/Picture.h"
-#include "gfx/ArchiveTables.h"
+#include "platform/PixelRows.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
-
-constexpr uint8_t BlendChannel(uint8_t t, uint8_t s, unsigned m) {
-  return static_cast<uint8_t>((t * (255u - m) + s * m) / 255u);
-}
 
 constexpr uint8_t Shade(uint8_t v) { return static_cast<uint8_t>((v * 80u) / 255u); }
 
@@ -30,19 +26,9 @@ void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const 
     throw BitmapError("The mask picture (" + std::to_string(mask.Width()) + "x" + std::to_string(mask.Height()) +
                       ") is smaller than the picture it masks (" + std::to_string(source.Width()) + "x" +
                       std::to_string(source.Height()) + ").");
-  for (int sy = j.Top; sy < j.Bottom; ++sy) {
-    const uint8_t* weights = mask.StoredRow(sy);
-    const uint32_t* src = source.Row(sy);
-    uint32_t* dst = target.Row(sy + y);
-    for (int sx = j.Left; sx < j.Right; ++sx) {
-      const unsigned m = weights[sx];
-      if (m == 0) continue;
-      uint32_t& t = dst[sx + x];
-      const uint32_t s = src[sx];
-      t = (t & 0xFF000000u) | (uint32_t{BlendChannel(RedOf(t), RedOf(s), m)} << 16) |
-          (uint32_t{BlendChannel(GreenOf(t), GreenOf(s), m)} << 8) | BlendChannel(BlueOf(t), BlueOf(s), m);
-    }
-  }
+  const auto blendRow = PixelRows().BlendRow;
+  for (int sy = j.Top; sy < j.Bottom; ++sy)
+    blendRow(target.Row(sy + y) + j.Left + x, source.Row(sy) + j.Left, mask.StoredRow(sy) + j.Left, j.Width());
 }
 
 void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
@@ -58,20 +44,17 @@ void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
 }
 
 void Compositor::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
-  if (auto picture = f.Files.ReadImage(imageId)) f.Canvas(toBackBuffer).CopyRect(dstRect, picture->Image, srcRect);
+  f.Files.DrawImagePart(srcRect, dstRect, imageId, f.Canvas(toBackBuffer));
 }
 
 void Compositor::DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
-  auto picture = f.Files.ReadImage(imageId);
-  if (!picture || dstRect.Empty()) return;
-  Bitmap cutOut(dstRect.Width(), dstRect.Height());
-  cutOut.CopyRect(cutOut.Bounds(), picture->Image, srcRect);
-  f.Canvas(toBackBuffer).DrawTransparent(dstRect.Left, dstRect.Top, cutOut, cutOut.Pixel(0, 0));
+  if (const Bitmap* cutOut = f.Files.ReadCutOut(imageId, srcRect, dstRect.Width(), dstRect.Height()))
+    f.Canvas(toBackBuffer).DrawTransparent(dstRect.Left, dstRect.Top, *cutOut, cutOut->Pixel(0, 0));
 }
 
 void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target) {
-  if (const auto pictures = f.Files.ReadImageAndMask(imageId, maskImageId))
-    BlendThroughMask(target, x, y, pictures->Image.Image, pictures->Mask);
+  if (const auto pictures = f.Files.ReadImageAndMask(imageId, maskImageId, target.Bounds().Moved(-x, -y)))
+    BlendThroughMask(target, x, y, pictures->Image, pictures->Mask);
 }
 
 void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) {
@@ -117,7 +100,7 @@ void Compositor::WipeStep(int step) {
     RevealRect(band);
   }
   constexpr int WipeMask = 2;
-  const auto mask = f.Files.ReadImage(WipeMask);
+  const Picture* mask = f.Files.ReadStoredRows(WipeMask);
   if (!mask) return;
   Bitmap next(mask->Width(), mask->Height());
   next.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));

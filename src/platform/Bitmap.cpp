@@ -66,6 +66,12 @@ void Bitmap::SetSize(int width, int height, Rgb fill) {
   pixels_.assign(static_cast<size_t>(width_) * height_, PixelOf(fill));
 }
 
+void Bitmap::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+}
+
 Rgb Bitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   return RgbOf(Row(y)[x]);

@@ -3,6 +3,8 @@
 // `BackBuffer`, `ImageCG` and every temporary picture are Bitmaps. Row 0 is the top row; rows are
 // contiguous (stride = Width * 4 bytes), so a front end can wrap the memory as a QImage RGB32.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Colour.h"
@@ -10,6 +12,23 @@
 #include "platform/TextStyle.h"
 
 namespace tess {
+
+// Leaves new elements uninitialised, so that a surface about to be overwritten whole is never
+// filled first.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    if constexpr (sizeof...(Args) == 0)
+      ::new (static_cast<void*>(at)) U;
+    else
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
 class Bitmap {
  public:
@@ -24,6 +43,9 @@ class Bitmap {
 
   // Resizes and refills the whole surface with `fill`. (0, 0) empties it.
   void SetSize(int width, int height, Rgb fill = White);
+  // Resizes without filling: the pixels are whatever was there, for a caller that writes them
+  // all. A surface that shrinks and grows again keeps its memory.
+  void Resize(int width, int height);
   void Clear() { SetSize(0, 0); }
 
   uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
@@ -57,7 +79,7 @@ class Bitmap {
 
  private:
   int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t, UninitialisedAllocator<uint32_t>> pixels_;
 };
 
 }  // namespace tess

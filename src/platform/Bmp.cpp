@@ -11,14 +11,19 @@
 //     after a core header, 4-byte ones after the others; biClrUsed may shorten it). BITFIELDS
 //     pictures carry their masks after an INFO header or inside a V2 or later header; the other
 //     16- and 32-bit pictures use the fixed 5-5-5 and 8-8-8 layouts.
-//  4. Pixels: uncompressed rows are copied as stored; RLE8 and RLE4 codes are expanded into
-//     index rows of the same layout, where the pixels the codes skip are index 0. Either way
-//     this gives the Picture's StoredRows, top row first, and the BGRX image is made from them.
+//  4. Pixels: before any is used, uncompressed pictures are checked to hold all their rows, and
+//     RLE8 and RLE4 codes are expanded into index rows of the uncompressed layout, where the
+//     pixels the codes skip are index 0. Then each stored row the caller's rectangle covers is
+//     turned into BGRX in one pass straight into the target (the palette is looked up a row at a
+//     time, 24-bit rows go through the vector kernel where the processor has one), or its bytes
+//     are copied as they are for a caller that wants the stored rows (masks).
 //
-// Every read goes through ByteReader, which knows how much is left and throws BitmapError
-// naming the offsets instead of reading past the end. ReadBmp works out from the headers how
-// far the picture reaches and reads only that much of its stream. The colour-space fields of V4
-// and V5 headers and any alpha channel are ignored: the game draws opaque pixels.
+// Every read of the headers goes through ByteReader, which knows how much is left and throws
+// BitmapError naming the offsets instead of reading past the end; the pixels are checked the
+// same way against the picture's size before they are read. From a file, BmpPicture reads the
+// headers, then only the stored rows (and for narrow rectangles only the columns) it is asked
+// for, into buffers it reuses. The colour-space fields of V4 and V5 headers and any alpha
+// channel are ignored: the game draws opaque pixels.
 #include "platform/Bmp.h"
 
 #include <algorithm>
@@ -28,6 +33,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "platform/PixelRows.h"
 
 namespace tess {
 
@@ -46,25 +52,32 @@ std::string Count(uint64_t n, const std::string& noun) { return Num(n) + " " + n
 
 [[noreturn]] void Fail(const std::string& message) { throw BitmapError(message); }
 
+// The two checks every read of the file makes, with the sentences that say what is wrong.
+// `ending` says what the end of the bytes is ("file has 69").
+void CheckStart(uint64_t offset, uint64_t size, const std::string& what, const std::string& ending) {
+  if (offset > size) Fail("BMP " + what + " starts at offset " + Num(offset) + ", past the end (" + ending + ")");
+}
+void CheckLength(uint64_t offset, uint64_t n, uint64_t size, const std::string& what, const std::string& ending) {
+  if (n > size - offset)
+    Fail("BMP " + what + " is truncated: need " + Count(n, "byte") + " at offset " + Num(offset) + ", " + ending);
+}
+std::string FileEnding(uint64_t size) { return "file has " + Num(size); }
+
 // Reads little-endian numbers from a span and never past its end.
 class ByteReader {
  public:
   // `ending` says in an error what the span's end is; by default it is the file's end.
   explicit ByteReader(std::span<const uint8_t> data, std::string ending = {})
-      : data_(data), ending_(ending.empty() ? "file has " + Num(data.size()) : std::move(ending)) {}
+      : data_(data), ending_(ending.empty() ? FileEnding(data.size()) : std::move(ending)) {}
 
   size_t Offset() const { return offset_; }
 
   void Seek(uint64_t offset, const std::string& what) {
-    if (offset > data_.size())
-      Fail("BMP " + what + " starts at offset " + Num(offset) + ", past the end (" + ending_ + ")");
+    CheckStart(offset, data_.size(), what, ending_);
     offset_ = static_cast<size_t>(offset);
   }
   // Makes sure `n` more bytes of `what` are there.
-  void Require(uint64_t n, const std::string& what) const {
-    if (n > data_.size() - offset_)
-      Fail("BMP " + what + " is truncated: need " + Count(n, "byte") + " at offset " + Num(offset_) + ", " + ending_);
-  }
+  void Require(uint64_t n, const std::string& what) const { CheckLength(offset_, n, data_.size(), what, ending_); }
 
   std::span<const uint8_t> Take(uint64_t n, const std::string& what) {
     Require(n, what);
@@ -89,24 +102,7 @@ class ByteReader {
   size_t offset_ = 0;
 };
 
-// Everything the headers say about where the picture's parts are and how its pixels are stored.
-struct Layout {
-  int Width = 0, Height = 0;  // Height is positive; TopDown says which way the rows run
-  bool TopDown = false;
-  int BitDepth = 0;
-  BmpCompression Compression = BmpCompression::Rgb;
-  std::array<uint32_t, 3> Masks{};  // red, green, blue, for 16- and 32-bit pixels
-  uint64_t PaletteOffset = 0;       // where the headers and masks end
-  uint64_t PaletteEntrySize = 4;
-  uint64_t PaletteEntries = 0;
-  uint64_t PixelOffset = 0;
-  uint32_t ImageSize = 0;  // biSizeImage: how many bytes RLE codes take; 0 = to the end
-  int RowBytes = 0;
-
-  bool IsRle() const { return Compression == BmpCompression::Rle8 || Compression == BmpCompression::Rle4; }
-  uint64_t PaletteEnd() const { return PaletteOffset + PaletteEntries * PaletteEntrySize; }
-  uint64_t UncompressedSize() const { return static_cast<uint64_t>(RowBytes) * Height; }
-};
+using Layout = BmpLayout;
 
 // The fields of the info header that the later stages check, before they are trusted.
 struct InfoHeader {
@@ -243,36 +239,12 @@ Layout ReadLayout(ByteReader& in, const std::optional<PictureLimit>& limit) {
   return layout;
 }
 
-std::vector<Rgb> ReadPalette(std::span<const uint8_t> data, const Layout& layout) {
-  ByteReader in(data);
-  in.Seek(layout.PaletteOffset, "palette");
-  const std::string what = "palette of " + Count(layout.PaletteEntries, "colour");
-  const auto bytes = in.Take(layout.PaletteEntries * layout.PaletteEntrySize, what);
-  std::vector<Rgb> palette;
-  palette.reserve(layout.PaletteEntries);
-  for (size_t i = 0; i < bytes.size(); i += layout.PaletteEntrySize)
-    palette.push_back(bytes[i + 2] << 16 | bytes[i + 1] << 8 | bytes[i]);
-  return palette;
-}
-
-std::vector<uint8_t> CopyStoredRows(std::span<const uint8_t> data, const Layout& layout) {
-  ByteReader in(data);
-  in.Seek(layout.PixelOffset, "pixel data");
-  const auto stored = in.Take(layout.UncompressedSize(), "pixel data");
-  std::vector<uint8_t> rows(stored.size());
-  const size_t rowBytes = static_cast<size_t>(layout.RowBytes);
-  for (int y = 0; y < layout.Height; ++y) {
-    const int storedRow = layout.TopDown ? y : layout.Height - 1 - y;
-    std::memcpy(rows.data() + y * rowBytes, stored.data() + storedRow * rowBytes, rowBytes);
-  }
-  return rows;
-}
-
 // Index rows that RLE codes are written into; y counts rows from the bottom, as the codes do.
 class RleCanvas {
  public:
-  explicit RleCanvas(const Layout& layout)
-      : layout_(layout), rows_(static_cast<size_t>(layout.RowBytes) * layout.Height, 0) {}
+  RleCanvas(const Layout& layout, std::vector<uint8_t>& rows) : layout_(layout), rows_(rows) {
+    rows_.assign(static_cast<size_t>(layout.RowBytes) * layout.Height, 0);
+  }
 
   // Makes sure `count` pixels fit from the cursor on.
   void CheckRun(int64_t count) const {
@@ -305,17 +277,16 @@ class RleCanvas {
     x_ += dx;
     y_ += dy;
   }
-  std::vector<uint8_t> TakeRows() { return std::move(rows_); }
 
  private:
   const Layout& layout_;
-  std::vector<uint8_t> rows_;
+  std::vector<uint8_t>& rows_;
   int64_t x_ = 0, y_ = 0;
 };
 
 // Expands RLE8 or RLE4 codes: a run repeats one byte (RLE4: its two nibbles in turn); after a 0
 // byte comes 0 end of line, 1 end of picture, 2 a delta, or a count of literal pixels.
-std::vector<uint8_t> ExpandRle(std::span<const uint8_t> data, const Layout& layout) {
+void ExpandRle(std::span<const uint8_t> data, const Layout& layout, std::vector<uint8_t>& rows) {
   const std::string what = "RLE pixel data";
   ByteReader whole(data);
   whole.Seek(layout.PixelOffset, what);
@@ -328,7 +299,7 @@ std::vector<uint8_t> ExpandRle(std::span<const uint8_t> data, const Layout& layo
   in.Seek(layout.PixelOffset, what);
 
   const bool nibbles = layout.BitDepth == 4;
-  RleCanvas canvas(layout);
+  RleCanvas canvas(layout, rows);
   for (;;) {
     const uint8_t count = in.U8(what), value = in.U8(what);
     if (count > 0) {
@@ -338,7 +309,7 @@ std::vector<uint8_t> ExpandRle(std::span<const uint8_t> data, const Layout& layo
     } else if (value == 0) {
       canvas.EndLine();
     } else if (value == 1) {
-      return canvas.TakeRows();
+      return;
     } else if (value == 2) {
       const uint8_t dx = in.U8(what), dy = in.U8(what);
       canvas.Move(dx, dy);
@@ -368,44 +339,6 @@ class Channel {
   uint64_t max_;
 };
 
-void ColouriseIndexed(const Picture& p, Bitmap& image) {
-  std::array<uint32_t, 256> colours;
-  colours.fill(PixelOf(Black));  // indices the palette does not reach
-  for (size_t i = 0; i < p.Palette.size() && i < colours.size(); ++i) colours[i] = PixelOf(p.Palette[i]);
-  const int depth = p.BitDepth, perByte = 8 / depth;
-  const unsigned indexMask = (1u << depth) - 1;
-  for (int y = 0; y < p.Height(); ++y) {
-    const uint8_t* in = p.StoredRow(y);
-    uint32_t* out = image.Row(y);
-    for (int x = 0; x < p.Width(); ++x) {
-      const int shift = 8 - depth * (x % perByte + 1);
-      out[x] = colours[(in[x / perByte] >> shift) & indexMask];
-    }
-  }
-}
-
-void ColouriseBgr(const Picture& p, Bitmap& image) {
-  for (int y = 0; y < p.Height(); ++y) {
-    const uint8_t* in = p.StoredRow(y);
-    uint32_t* out = image.Row(y);
-    for (int x = 0; x < p.Width(); ++x, in += 3) out[x] = OpaqueByte | in[2] << 16 | in[1] << 8 | in[0];
-  }
-}
-
-void ColouriseMasked(const Picture& p, const std::array<uint32_t, 3>& masks, Bitmap& image) {
-  const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-  const int bytes = p.BitDepth / 8;
-  for (int y = 0; y < p.Height(); ++y) {
-    const uint8_t* in = p.StoredRow(y);
-    uint32_t* out = image.Row(y);
-    for (int x = 0; x < p.Width(); ++x, in += bytes) {
-      uint32_t v = in[0] | in[1] << 8;
-      if (bytes == 4) v |= in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
-      out[x] = OpaqueByte | red.Of(v) << 16 | green.Of(v) << 8 | blue.Of(v);
-    }
-  }
-}
-
 void Put16(uint8_t* at, uint32_t v) {
   at[0] = static_cast<uint8_t>(v);
   at[1] = static_cast<uint8_t>(v >> 8);
@@ -429,36 +362,165 @@ uint64_t Extent(const Layout& layout, uint64_t available) {
 
 }  // namespace
 
-Picture DecodeBmp(std::span<const uint8_t> data, std::optional<PictureLimit> limit) {
+BmpPicture::BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::optional<PictureLimit> limit)
+    : data_(data), available_(data.size()), buffers_(buffers) {
   ByteReader headers(data);
-  const Layout layout = ReadLayout(headers, limit);
+  layout_ = ReadLayout(headers, limit);
+  Prepare();
+}
+
+BmpPicture::BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit)
+    : stream_(&stream), start_(stream.Position()), buffers_(buffers) {
+  available_ = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start_, 0));
+  const auto headerBytes = Fetch(0, static_cast<size_t>(std::min<uint64_t>(available_, LargestHeaders)));
+  ByteReader headers(headerBytes, "the stream has " + Num(available_) + " bytes left");
+  layout_ = ReadLayout(headers, limit);
+  // RLE codes are read whole, as far as they may reach, and expanded from memory.
+  if (layout_.IsRle()) {
+    data_ = Fetch(0, static_cast<size_t>(Extent(layout_, available_)));
+    available_ = data_.size();
+    stream_ = nullptr;
+  }
+  Prepare();
+}
+
+// Everything that can be wrong with the picture is found here, in the order of the file: the
+// palette, then the pixels.
+void BmpPicture::Prepare() {
+  const std::string ending = FileEnding(available_);
+  const std::string paletteName = "palette of " + Count(layout_.PaletteEntries, "colour");
+  CheckStart(layout_.PaletteOffset, available_, "palette", ending);
+  const uint64_t paletteBytes = layout_.PaletteEntries * layout_.PaletteEntrySize;
+  CheckLength(layout_.PaletteOffset, paletteBytes, available_, paletteName, ending);
+  colours_.fill(PixelOf(Black));  // indices the palette does not reach
+  if (paletteBytes > 0) {
+    const auto palette = Fetch(layout_.PaletteOffset, static_cast<size_t>(paletteBytes));
+    for (size_t i = 0, k = 0; i < palette.size(); i += layout_.PaletteEntrySize, ++k)
+      colours_[k] = PixelOf(palette[i + 2] << 16 | palette[i + 1] << 8 | palette[i]);
+  }
+  if (layout_.IsRle()) {
+    ExpandRle(data_, layout_, buffers_.IndexRows);
+    return;
+  }
+  CheckStart(layout_.PixelOffset, available_, "pixel data", ending);
+  CheckLength(layout_.PixelOffset, layout_.UncompressedSize(), available_, "pixel data", ending);
+}
+
+std::span<const uint8_t> BmpPicture::Fetch(uint64_t offset, size_t n) {
+  if (!stream_) return data_.subspan(static_cast<size_t>(offset), n);
+  if (buffers_.Bytes.size() < n) buffers_.Bytes.resize(n);
+  stream_->Seek(start_ + static_cast<int64_t>(offset));
+  if (stream_->Read(buffers_.Bytes.data(), n) != n)
+    Fail("BMP picture ended while it was read: the file was cut short at offset " + Num(stream_->Position() - start_));
+  return {buffers_.Bytes.data(), n};
+}
+
+// Calls work(y, bytes) for each picture row y from top to bottom - 1 (in the order the rows are
+// stored), with `count` bytes of that row from byte `firstByte`. From a file, rows whose wanted
+// bytes are most of the row are read in runs of whole rows, the others one slice at a time.
+template <typename RowWork>
+void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count, RowWork work) {
+  const size_t rowBytes = static_cast<size_t>(layout_.RowBytes);
+  const auto pictureRow = [&](int stored) { return layout_.TopDown ? stored : layout_.Height - 1 - stored; };
+  const int first = layout_.TopDown ? top : layout_.Height - bottom;
+  const int last = layout_.TopDown ? bottom : layout_.Height - top;  // stored rows first..last - 1
+  if (layout_.IsRle()) {
+    for (int s = first; s < last; ++s) {
+      const int y = pictureRow(s);
+      work(y, buffers_.IndexRows.data() + y * rowBytes + firstByte);
+    }
+    return;
+  }
+  if (!stream_ || 2 * count < rowBytes) {
+    for (int s = first; s < last; ++s)
+      work(pictureRow(s), Fetch(layout_.PixelOffset + s * rowBytes + firstByte, count).data());
+    return;
+  }
+  constexpr size_t RunBytes = 64 * 1024;  // a run of rows stays in the processor's cache
+  const int rowsPerRun = static_cast<int>(std::max<size_t>(1, RunBytes / rowBytes));
+  for (int s = first; s < last; s += rowsPerRun) {
+    const int n = std::min(rowsPerRun, last - s);
+    const uint8_t* run = Fetch(layout_.PixelOffset + s * rowBytes, n * rowBytes).data();
+    for (int i = 0; i < n; ++i) work(pictureRow(s + i), run + i * rowBytes + firstByte);
+  }
+}
+
+// n pixels from column x0 of a stored row whose bytes start at `in` (the byte holding pixel x0).
+void BmpPicture::ConvertRow(const uint8_t* in, int x0, int n, uint32_t* out) const {
+  const int depth = layout_.BitDepth;
+  if (depth == 24) {
+    PixelRows().Bgr24ToBgrx(in, out, n);
+  } else if (depth == 8) {
+    for (int i = 0; i < n; ++i) out[i] = colours_[in[i]];
+  } else if (depth < 8) {
+    const int perByte = 8 / depth;
+    const unsigned indexMask = (1u << depth) - 1;
+    int k = x0 % perByte;
+    for (int i = 0; i < n; ++i) {
+      out[i] = colours_[(*in >> (8 - depth * (k + 1))) & indexMask];
+      if (++k == perByte) {
+        k = 0;
+        ++in;
+      }
+    }
+  } else {
+    const Channel red(layout_.Masks[0]), green(layout_.Masks[1]), blue(layout_.Masks[2]);
+    const int bytes = depth / 8;
+    for (int i = 0; i < n; ++i, in += bytes) {
+      uint32_t v = in[0] | in[1] << 8;
+      if (bytes == 4) v |= in[2] << 16 | static_cast<uint32_t>(in[3]) << 24;
+      out[i] = OpaqueByte | red.Of(v) << 16 | green.Of(v) << 8 | blue.Of(v);
+    }
+  }
+}
+
+void BmpPicture::DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& region) {
+  const int64_t left = std::max<int64_t>({region.Left, 0, -x}), top = std::max<int64_t>({region.Top, 0, -y});
+  const int64_t right = std::min<int64_t>({region.Right, layout_.Width, target.Width() - x});
+  const int64_t bottom = std::min<int64_t>({region.Bottom, layout_.Height, target.Height() - y});
+  if (left >= right || top >= bottom) return;
+  const int x0 = static_cast<int>(left), n = static_cast<int>(right - left);
+  const size_t firstByte = static_cast<size_t>(x0) * layout_.BitDepth / 8;
+  const size_t lastByte = (static_cast<size_t>(right) * layout_.BitDepth + 7) / 8;
+  ForEachRow(static_cast<int>(top), static_cast<int>(bottom), firstByte, lastByte - firstByte,
+             [&](int row, const uint8_t* in) { ConvertRow(in, x0, n, target.Row(static_cast<int>(row + y)) + x0 + x); });
+}
+
+void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
+  picture.PixelWidth = layout_.Width;
+  picture.PixelHeight = layout_.Height;
+  picture.BitDepth = layout_.BitDepth;
+  picture.Compression = layout_.Compression;
+  picture.RowBytes = layout_.RowBytes;
+  picture.Palette.resize(layout_.PaletteEntries);
+  for (size_t i = 0; i < picture.Palette.size(); ++i) picture.Palette[i] = RgbOf(colours_[i]);
+  if (parts == PictureParts::Colours) {
+    picture.StoredRows.clear();
+    picture.Image.Resize(layout_.Width, layout_.Height);
+    DrawPart(picture.Image, 0, 0, picture.Image.Bounds());
+    return;
+  }
+  picture.Image.Clear();
+  const size_t rowBytes = static_cast<size_t>(layout_.RowBytes);
+  picture.StoredRows.resize(layout_.UncompressedSize());
+  ForEachRow(0, layout_.Height, 0, rowBytes,
+             [&](int row, const uint8_t* in) { std::memcpy(picture.StoredRows.data() + row * rowBytes, in, rowBytes); });
+}
+
+Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::optional<PictureLimit> limit) {
+  BmpBuffers buffers;
+  BmpPicture bmp(data, buffers, limit);
   Picture picture;
-  picture.BitDepth = layout.BitDepth;
-  picture.Compression = layout.Compression;
-  picture.RowBytes = layout.RowBytes;
-  picture.Palette = ReadPalette(data, layout);
-  picture.StoredRows = layout.IsRle() ? ExpandRle(data, layout) : CopyStoredRows(data, layout);
-  picture.Image.SetSize(layout.Width, layout.Height);
-  if (layout.BitDepth <= 8)
-    ColouriseIndexed(picture, picture.Image);
-  else if (layout.BitDepth == 24)
-    ColouriseBgr(picture, picture.Image);
-  else
-    ColouriseMasked(picture, layout.Masks, picture.Image);
+  bmp.ReadInto(picture, parts);
   return picture;
 }
 
-Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit) {
-  const int64_t start = stream.Position();
-  const uint64_t available = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start, 0));
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(available, LargestHeaders)));
-  bytes.resize(stream.Read(bytes.data(), bytes.size()));
-  ByteReader headers(bytes, "the stream has " + Num(available) + " bytes left");
-  const uint64_t extent = Extent(ReadLayout(headers, limit), available);
-  stream.Seek(start);
-  bytes.resize(static_cast<size_t>(extent));
-  bytes.resize(stream.Read(bytes.data(), bytes.size()));
-  return DecodeBmp(bytes, limit);
+Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLimit> limit) {
+  BmpBuffers buffers;
+  BmpPicture bmp(stream, buffers, limit);
+  Picture picture;
+  bmp.ReadInto(picture, parts);
+  return picture;
 }
 
 std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {

@@ -1,5 +1,6 @@
 #pragma once
 // Windows BMP decoding and encoding. See Bmp.cpp for how the decoder works.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,15 +21,85 @@ struct PictureLimit {
   const char* Use;  // what the picture is for, as the error names it: "a screen picture"
 };
 
-// Decodes one BMP file that starts at data[0]; bytes after the picture are ignored.
+// Decodes one BMP file that starts at data[0]; bytes after the picture are ignored. Only `parts`
+// are made: the colours, or the stored rows.
 // Throws BitmapError with a sentence that says what is wrong. Without a limit the decoder's own
 // cap applies (16384 pixels a side, 64 megapixels).
-Picture DecodeBmp(std::span<const uint8_t> data, std::optional<PictureLimit> limit = std::nullopt);
+Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::optional<PictureLimit> limit = std::nullopt);
+inline Picture DecodeBmp(std::span<const uint8_t> data, std::optional<PictureLimit> limit = std::nullopt) {
+  return DecodeBmp(data, PictureParts::Colours, limit);
+}
 
 // Decodes one BMP from the stream's current position, reading only as much as the picture needs.
-Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit = std::nullopt);
+Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLimit> limit = std::nullopt);
+inline Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit = std::nullopt) {
+  return ReadBmp(stream, PictureParts::Colours, limit);
+}
 
 // A 24-bit bottom-up BI_RGB BMP file of the picture.
 std::vector<uint8_t> EncodeBmp24(const Bitmap& image);
+
+// Everything the headers say about where a picture's parts are and how its pixels are stored.
+struct BmpLayout {
+  int Width = 0, Height = 0;  // Height is positive; TopDown says which way the rows run
+  bool TopDown = false;
+  int BitDepth = 0;
+  BmpCompression Compression = BmpCompression::Rgb;
+  std::array<uint32_t, 3> Masks{};  // red, green, blue, for 16- and 32-bit pixels
+  uint64_t PaletteOffset = 0;       // where the headers and masks end
+  uint64_t PaletteEntrySize = 4;
+  uint64_t PaletteEntries = 0;
+  uint64_t PixelOffset = 0;
+  uint32_t ImageSize = 0;  // biSizeImage: how many bytes RLE codes take; 0 = to the end
+  int RowBytes = 0;
+
+  bool IsRle() const { return Compression == BmpCompression::Rle8 || Compression == BmpCompression::Rle4; }
+  uint64_t PaletteEnd() const { return PaletteOffset + PaletteEntries * PaletteEntrySize; }
+  uint64_t UncompressedSize() const { return static_cast<uint64_t>(RowBytes) * Height; }
+};
+
+// Memory that reading one picture after another reuses, so that once it has grown a read
+// allocates nothing.
+struct BmpBuffers {
+  std::vector<uint8_t, UninitialisedAllocator<uint8_t>> Bytes;  // what was read from the file
+  std::vector<uint8_t> IndexRows;                               // RLE codes expanded, top row first
+};
+
+// One BMP whose headers and palette are read and checked, and whose pixels are known to be all
+// there (compressed pixels are expanded at once), so that every error is raised before anything is
+// drawn. Pixels are then read for the part of the picture asked for, and only that part: from a
+// file, only the stored rows and columns it covers are read.
+class BmpPicture {
+ public:
+  BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
+  // The BMP at the stream's position. The stream and buffers must outlive the picture.
+  BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
+
+  int Width() const { return layout_.Width; }
+  int Height() const { return layout_.Height; }
+  const BmpLayout& Layout() const { return layout_; }
+
+  // Writes the colours of `region` (in picture pixels) onto target with the picture's top-left
+  // corner at (x, y). Only pixels inside the picture, the region and the target are written.
+  void DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& region);
+  // The whole picture: its colours or its stored rows, and what the headers say.
+  void ReadInto(Picture& picture, PictureParts parts);
+
+ private:
+  void Prepare();
+  std::span<const uint8_t> Fetch(uint64_t offset, size_t n);
+  const uint8_t* StoredRow(int y, size_t firstByte, size_t count);
+  template <typename RowWork>
+  void ForEachRow(int top, int bottom, size_t firstByte, size_t count, RowWork work);
+  void ConvertRow(const uint8_t* in, int x0, int n, uint32_t* out) const;
+
+  std::span<const uint8_t> data_;  // the picture in memory, or nothing when it is read from stream_
+  FileStream* stream_ = nullptr;
+  int64_t start_ = 0;
+  uint64_t available_ = 0;  // bytes from the picture's start to the end of what holds it
+  BmpBuffers& buffers_;
+  BmpLayout layout_;
+  std::array<uint32_t, 256> colours_{};  // the palette as BGRX; black past its end
+};
 
 }  // namespace tess

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -72,32 +73,39 @@ int WriteAndClose(std::FILE* file, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 FileStream::FileStream(const std::string& path) : path_(path) {
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) ThrowOpenError(path, errno);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) ThrowOpenError(path, errno);
   struct stat status {};
   int error = 0;
-  if (::fstat(::fileno(file_), &status) != 0)
+  if (::fstat(fd_, &status) != 0)
     error = errno;
   else if (S_ISDIR(status.st_mode))
     error = EISDIR;  // a directory opens on Linux, but only as something no read succeeds on
   if (error != 0) {
-    std::fclose(file_);
+    ::close(fd_);
     ThrowOpenError(path, error);
   }
   size_ = status.st_size;
 }
 
-FileStream::~FileStream() { std::fclose(file_); }
+FileStream::~FileStream() { ::close(fd_); }
 
 void FileStream::Seek(int64_t position) {
-  if (::fseeko(file_, static_cast<off_t>(position), SEEK_SET) != 0) ThrowReadError(path_, errno);
+  if (position < 0) ThrowReadError(path_, EINVAL);
   position_ = position;
 }
 
 size_t FileStream::Read(void* buffer, size_t n) {
-  if (n == 0) return 0;
-  const size_t count = std::fread(buffer, 1, n, file_);
-  if (count < n && std::ferror(file_)) ThrowReadError(path_, LastError());
+  size_t count = 0;
+  while (count < n) {
+    const ssize_t got = ::pread(fd_, static_cast<uint8_t*>(buffer) + count, n - count, position_ + count);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowReadError(path_, LastError());
+    }
+    count += static_cast<size_t>(got);
+  }
   position_ += static_cast<int64_t>(count);
   return count;
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace tess {
 
 // A file opened read-only with a settable position. Opening a file that cannot be read throws
-// FileOpenError naming the file. The file is closed when the stream is destroyed.
+// FileOpenError naming the file. The file is closed when the stream is destroyed. There is no
+// buffer of its own: each Read is one read at the position, so a picture read row by row costs
+// no copy beyond the rows it asks for.
 class FileStream {
  public:
   explicit FileStream(const std::string& path);  // path in host syntax
@@ -26,7 +27,7 @@ class FileStream {
   std::vector<uint8_t> ReadToEnd();
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   int64_t size_ = 0, position_ = 0;
   std::string path_;
 };

@@ -128,7 +128,7 @@ class SlotMaker {
   Bitmap Frame(FrameScene scene, std::string_view file, const PackRow& frameRow) {
     const PackRow& still = ImageRow(scene == FrameScene::MatchPortrait ? PortraitStillId : TalkingFaceId);
     const Picture picture = DecodeBmp(MaskedPicture(file, still.Width, still.Height));
-    const Picture mask = DecodeBmp(Mask(file, still.Width, still.Height));
+    const Picture mask = DecodeBmp(Mask(file, still.Width, still.Height), PictureParts::StoredRows);
     return ComposeFrame(scene, Stored(MatchBackgroundId), picture, mask, frameRow.Width, frameRow.Height);
   }
 

@@ -12,7 +12,8 @@ namespace {
 // An 8-bit mask whose stored bytes are the given weights, one row.
 Picture MaskRow(std::vector<uint8_t> weights) {
   Picture mask;
-  mask.Image = Bitmap(static_cast<int>(weights.size()), 1);
+  mask.PixelWidth = static_cast<int>(weights.size());
+  mask.PixelHeight = 1;
   mask.BitDepth = 8;
   mask.RowBytes = static_cast<int>(weights.size());
   mask.StoredRows = std::move(weights);

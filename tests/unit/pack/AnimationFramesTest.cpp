@@ -9,6 +9,8 @@ namespace {
 
 Picture Opaque(Bitmap image) {
   Picture p;
+  p.PixelWidth = image.Width();
+  p.PixelHeight = image.Height();
   p.Image = std::move(image);
   p.BitDepth = 24;
   return p;
@@ -17,7 +19,8 @@ Picture Opaque(Bitmap image) {
 // A mask whose stored bytes are `weight` everywhere.
 Picture FlatMask(int width, int height, uint8_t weight) {
   Picture p;
-  p.Image = Bitmap(width, height);
+  p.PixelWidth = width;
+  p.PixelHeight = height;
   p.BitDepth = 8;
   p.RowBytes = (width + 3) / 4 * 4;
   p.StoredRows.assign(size_t(p.RowBytes) * height, weight);

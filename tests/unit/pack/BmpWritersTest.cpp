@@ -48,7 +48,7 @@ TEST(PackBmpWriters, EightBitFilesStoreTheIndicesAsGiven) {
     for (int i = 0; i < width * 4; ++i) mask.Indices.push_back(static_cast<uint8_t>(i * 37));
     const std::vector<uint8_t> bmp = EncodeBmp8(mask);
     ASSERT_EQ(bmp.size(), 14 + 40 + 1024 + (width + 3) / 4 * 4 * 4u);
-    const Picture p = DecodeBmp(bmp);
+    const Picture p = DecodeBmp(bmp, PictureParts::StoredRows);
     EXPECT_EQ(p.BitDepth, 8);
     ASSERT_EQ(p.Palette.size(), 256u);
     EXPECT_EQ(p.Palette[200], Rgb{0xC8C8C8});

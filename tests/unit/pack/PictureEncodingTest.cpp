@@ -52,7 +52,7 @@ TEST(PackEncodeToFit, RefusesAndNamesTheSlotInsteadOfCropping) {
 TEST(PackWipeMask, StoredRowsStartWithWeightsFallingFrom255To0) {
   const std::vector<uint8_t> bmp = EncodeBmp24(WipeMaskImage());
   ASSERT_EQ(bmp.size(), 57654u);
-  const Picture p = DecodeBmp(bmp);
+  const Picture p = DecodeBmp(bmp, PictureParts::StoredRows);
   ASSERT_EQ(p.Width(), 32);
   ASSERT_EQ(p.Height(), 600);
   for (int y : {0, 299, 599}) {

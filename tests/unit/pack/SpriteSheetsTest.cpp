@@ -37,7 +37,8 @@ TEST(PackFlatten, ColoursBlendedThroughCoverageLookLikeTheArtOverTheTarget) {
   Picture mask;
   mask.RowBytes = 4;
   mask.StoredRows = Coverage(art);
-  mask.Image = Bitmap(4, 1);
+  mask.PixelWidth = 4;
+  mask.PixelHeight = 1;
   Bitmap target(4, 1, 0x305070);
   BlendThroughMask(target, 0, 0, Unpremultiplied(art, White), mask);
   for (int x = 0; x < 4; ++x) {

@@ -206,7 +206,10 @@ TEST(BmpDecodeTest, EveryVariantGivesItsPixels) {
     EXPECT_EQ(static_cast<uint32_t>(picture.Compression), c.recipe.compression);
     EXPECT_EQ(ColoursOf(picture.Image), c.pixels);
     EXPECT_TRUE(AllOpaque(picture.Image));
-    EXPECT_EQ(picture.StoredRows.size(), static_cast<size_t>(picture.RowBytes) * picture.Height());
+    const Picture stored = DecodeBmp(file, PictureParts::StoredRows);
+    EXPECT_EQ(stored.Width(), c.width);
+    EXPECT_EQ(stored.StoredRows.size(), static_cast<size_t>(stored.RowBytes) * stored.Height());
+    EXPECT_TRUE(stored.Image.IsEmpty()) << "a read of the stored rows makes no colours";
   }
 }
 
@@ -217,26 +220,26 @@ TEST(BmpDecodeTest, PaletteIsKeptAsRgb) {
 }
 
 TEST(BmpDecodeTest, StoredRowsOfAnIndexedPictureAreItsIndicesTopRowFirst) {
-  const Picture picture = DecodeBmp(Indexed8Recipe().Build());
+  const Picture picture = DecodeBmp(Indexed8Recipe().Build(), PictureParts::StoredRows);
   EXPECT_EQ(picture.RowBytes, 4);
   EXPECT_EQ(picture.StoredRows, Rows({{2, 2, 0}, {3, 0, 1}}));
   EXPECT_EQ(picture.StoredRow(1)[0], 3);
 }
 
 TEST(BmpDecodeTest, StoredRowsOfA24BitPictureAreItsBgrBytesTopRowFirst) {
-  const Picture picture = DecodeBmp(Rgb24Recipe().Build());
+  const Picture picture = DecodeBmp(Rgb24Recipe().Build(), PictureParts::StoredRows);
   EXPECT_EQ(picture.RowBytes, 8);
   EXPECT_EQ(picture.StoredRows, Rows({{0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}, {0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}}));
   BmpRecipe topDown = Rgb24Recipe();
   topDown.height = -2;
-  EXPECT_EQ(DecodeBmp(topDown.Build()).StoredRows, Rows({{0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}, {0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}}));
+  EXPECT_EQ(DecodeBmp(topDown.Build(), PictureParts::StoredRows).StoredRows, Rows({{0x30, 0x20, 0x10, 0xC0, 0xB0, 0xA0}, {0x7F, 0xFF, 0x00, 0xBA, 0xDC, 0xFE}}));
 }
 
 TEST(BmpDecodeTest, StoredRowsOfRlePicturesAreTheExpandedIndexRows) {
-  const Picture rle8 = DecodeBmp(Rle8Recipe().Build());
+  const Picture rle8 = DecodeBmp(Rle8Recipe().Build(), PictureParts::StoredRows);
   EXPECT_EQ(rle8.RowBytes, 4);
   EXPECT_EQ(rle8.StoredRows, (Bytes{3, 2, 1, 0, 0, 0, 0, 2, 1, 1, 0, 0}));
-  const Picture rle4 = DecodeBmp(Rle4Recipe().Build());
+  const Picture rle4 = DecodeBmp(Rle4Recipe().Build(), PictureParts::StoredRows);
   EXPECT_EQ(rle4.RowBytes, 4);
   EXPECT_EQ(rle4.StoredRows, (Bytes{0x03, 0x12, 0x31, 0x00, 0x12, 0x12, 0x00, 0x00}));
 }
@@ -253,10 +256,10 @@ TEST(BmpDecodeTest, DecodesAtAnOffsetInsideABiggerBufferIgnoringWhatFollows) {
   Bytes buffer(37, 0xAB);
   buffer.insert(buffer.end(), picture.begin(), picture.end());
   buffer.insert(buffer.end(), 500, 0xCD);
-  const Picture inside = DecodeBmp(std::span<const uint8_t>(buffer).subspan(37));
-  const Picture alone = DecodeBmp(picture);
-  EXPECT_EQ(inside.Image, alone.Image);
-  EXPECT_EQ(inside.StoredRows, alone.StoredRows);
+  const std::span<const uint8_t> inside = std::span<const uint8_t>(buffer).subspan(37);
+  EXPECT_EQ(DecodeBmp(inside).Image, DecodeBmp(picture).Image);
+  EXPECT_EQ(DecodeBmp(inside, PictureParts::StoredRows).StoredRows,
+            DecodeBmp(picture, PictureParts::StoredRows).StoredRows);
 }
 
 TEST(BmpEncodeTest, Writes24BitBottomUpRowsPaddedToFourBytes) {
@@ -327,7 +330,7 @@ TEST_F(ReadBmpTest, RleWithoutBiSizeImageReadsToTheEndOfTheStream) {
   const Bytes picture = Rle4Recipe().Build();
   FileStream stream(Write(Bytes(10, 0), picture, Bytes(64, 0x77)));
   stream.Seek(10);
-  EXPECT_EQ(ReadBmp(stream).StoredRows, DecodeBmp(picture).StoredRows);
+  EXPECT_EQ(ReadBmp(stream, PictureParts::StoredRows).StoredRows, DecodeBmp(picture, PictureParts::StoredRows).StoredRows);
 }
 
 TEST_F(ReadBmpTest, APictureCutShortByTheEndOfTheFileIsAnError) {

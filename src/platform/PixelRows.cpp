@@ -1,0 +1,103 @@
+#include "platform/PixelRows.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TESS_HAVE_AVX2_KERNELS 1
+#endif
+
+#include "platform/Colour.h"
+
+namespace tess {
+
+namespace {
+
+constexpr uint8_t BlendChannel(uint32_t t, uint32_t s, uint32_t m) {
+  return static_cast<uint8_t>((t * (255u - m) + s * m) / 255u);
+}
+
+void PlainBgr24ToBgrx(const uint8_t* in, uint32_t* out, int n) {
+  for (int x = 0; x < n; ++x, in += 3) out[x] = OpaqueByte | in[2] << 16 | in[1] << 8 | in[0];
+}
+
+void PlainBlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weights, int n) {
+  for (int x = 0; x < n; ++x) {
+    const uint32_t m = weights[x];
+    if (m == 0) continue;
+    const uint32_t t = target[x], s = source[x];
+    target[x] = (t & 0xFF000000u) | uint32_t{BlendChannel(RedOf(t), RedOf(s), m)} << 16 |
+                uint32_t{BlendChannel(GreenOf(t), GreenOf(s), m)} << 8 | BlendChannel(BlueOf(t), BlueOf(s), m);
+  }
+}
+
+#ifdef TESS_HAVE_AVX2_KERNELS
+
+// Eight pixels a step: two loads of 16 bytes are spread to four bytes a pixel by one shuffle.
+// A step reads four bytes past its eight pixels, so the last two pixels or more go to the plain
+// loop and nothing is read past the row.
+__attribute__((target("avx2"))) void Avx2Bgr24ToBgrx(const uint8_t* in, uint32_t* out, int n) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(OpaqueByte));
+  int x = 0;
+  for (; x + 10 <= n; x += 8) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * x));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * x + 12));
+    const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_shuffle_epi8(both, spread), opaque));
+  }
+  PlainBgr24ToBgrx(in + 3 * x, out + x, n - x);
+}
+
+// The blend on 16-bit lanes. t * (255 - m) + s * m is at most 255 * 255 and fits 16 bits, and
+// x div 255 is (x * 0x8081) >> 23 for every 16-bit x.
+__attribute__((target("avx2"))) __m256i Avx2Blend(__m256i t, __m256i s, __m256i m) {
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_mullo_epi16(t, _mm256_sub_epi16(_mm256_set1_epi16(255), m)), _mm256_mullo_epi16(s, m));
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(sum, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Eight pixels a step. A weight of 0 for the fourth byte (and for every byte of an unmasked pixel)
+// gives t * 255 div 255 = t, so no pixel needs a test.
+__attribute__((target("avx2"))) void Avx2BlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weights,
+                                                 int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i toColourBytes = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1,  //
+                                                 0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + x));
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + x));
+    const __m256i m = _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(w), toColourBytes);
+    const __m256i low = Avx2Blend(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));
+    const __m256i high = Avx2Blend(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(m, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_packus_epi16(low, high));
+  }
+  PlainBlendRow(target + x, source + x, weights + x, n - x);
+}
+
+const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BlendRow};
+
+#endif
+
+const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBlendRow};
+
+}  // namespace
+
+const PixelRowKernels& PlainPixelRows() { return PlainKernels; }
+
+const PixelRowKernels* VectorPixelRows() {
+#ifdef TESS_HAVE_AVX2_KERNELS
+  static const bool runs = __builtin_cpu_supports("avx2");
+  return runs ? &Avx2Kernels : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+const PixelRowKernels& PixelRows() {
+  static const PixelRowKernels& chosen = VectorPixelRows() ? *VectorPixelRows() : PlainPixelRows();
+  return chosen;
+}
+
+}  // namespace tess
