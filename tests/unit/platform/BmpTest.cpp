@@ -11,6 +11,7 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "support/Rle8.h"
 
 namespace tess {
 namespace {
@@ -346,6 +347,107 @@ TEST_F(ReadBmpTest, APictureCutShortByTheEndOfTheFileIsAnError) {
   }
   stream.Seek(1000);
   EXPECT_THROW(ReadBmp(stream), BitmapError);
+}
+
+// Pictures whose every pixel differs from its neighbours, in each stored form, for reads of part
+// of a picture. 800 pixels at 24 bits make 2400-byte rows, so that a wide rectangle read from a
+// file takes more than one run of whole rows.
+struct PatternCase {
+  const char* name;
+  Bytes file;
+};
+
+std::vector<PatternCase> PatternCases() {
+  const auto indices = [](int width, int height, int depth) {
+    std::vector<uint8_t> out;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) out.push_back(static_cast<uint8_t>((x * 7 + y * 3) % (1 << depth)));
+    return out;
+  };
+  const auto palette = [](int depth) {
+    std::vector<Rgb> colours;
+    for (int i = 0; i < (1 << depth); ++i) colours.push_back(static_cast<Rgb>(0x010203 * i + 0x400000));
+    return colours;
+  };
+  // Packs indices into stored rows, bottom row first, high bits first.
+  const auto packed = [&](int width, int height, int depth) {
+    const std::vector<uint8_t> in = indices(width, height, depth);
+    std::vector<Bytes> rows;
+    for (int y = height - 1; y >= 0; --y) {
+      Bytes row((width * depth + 7) / 8, 0);
+      for (int x = 0; x < width; ++x)
+        row[x * depth / 8] |= static_cast<uint8_t>(in[y * width + x] << (8 - depth - x * depth % 8));
+      rows.push_back(row);
+    }
+    Bytes out;
+    for (const Bytes& row : rows) {
+      const Bytes padded = Rows({row});
+      out.insert(out.end(), padded.begin(), padded.end());
+    }
+    return out;
+  };
+  const auto direct = [](int width, int height, int bytesPerPixel) {
+    Bytes out;
+    for (int y = 0; y < height; ++y) {
+      Bytes row;
+      for (int x = 0; x < width; ++x)
+        for (int b = 0; b < bytesPerPixel; ++b) row.push_back(static_cast<uint8_t>(x * 5 + y * 11 + b * 70));
+      const Bytes padded = Rows({row});
+      out.insert(out.end(), padded.begin(), padded.end());
+    }
+    return out;
+  };
+  return {
+      {"1 bpp", BmpRecipe{.width = 21, .height = 9, .bitDepth = 1, .palette = palette(1), .pixels = packed(21, 9, 1)}.Build()},
+      {"4 bpp", BmpRecipe{.width = 19, .height = 9, .bitDepth = 4, .palette = palette(4), .pixels = packed(19, 9, 4)}.Build()},
+      {"8 bpp", BmpRecipe{.width = 17, .height = 9, .bitDepth = 8, .palette = palette(8), .pixels = packed(17, 9, 8)}.Build()},
+      {"16 bpp", BmpRecipe{.width = 13, .height = 9, .bitDepth = 16, .pixels = direct(13, 9, 2)}.Build()},
+      {"24 bpp, wide", BmpRecipe{.width = 800, .height = 40, .pixels = direct(800, 40, 3)}.Build()},
+      {"24 bpp, top-down", BmpRecipe{.width = 800, .height = -40, .pixels = direct(800, 40, 3)}.Build()},
+      {"32 bpp", BmpRecipe{.width = 15, .height = 9, .bitDepth = 32, .pixels = direct(15, 9, 4)}.Build()},
+      {"RLE8", test::EncodeRle8(23, 9, palette(8), indices(23, 9, 5))},
+  };
+}
+
+// Where a part is asked for and where the picture's corner goes: inside, over every edge of
+// the picture and of the target, wholly outside, and empty.
+struct PartCase {
+  Rect region;
+  int x, y;
+};
+constexpr PartCase PartCases[] = {
+    {{0, 0, 10000, 10000}, 0, 0}, {{3, 2, 11, 7}, 5, 4},     {{1, 1, 6, 3}, -1, 0},
+    {{-4, -3, 9, 5}, 2, 1},       {{5, 3, 30, 8}, -3, -2},   {{7, 0, 790, 40}, -10, 3},
+    {{2, 2, 2, 8}, 0, 0},         {{0, 0, 5, 5}, 40, 30},    {{9, 1, 12, 9}, 20, -3},
+};
+
+TEST(BmpPartTest, APartDrawnFromMemoryOrAFileIsThatPartOfTheWholePicture) {
+  const std::string path = testing::TempDir() + "tess-bmp-part-" + std::to_string(::getpid());
+  for (const PatternCase& picture : PatternCases()) {
+    SCOPED_TRACE(picture.name);
+    const Bitmap whole = DecodeBmp(picture.file).Image;
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << "lead";
+      out.write(reinterpret_cast<const char*>(picture.file.data()), static_cast<std::streamsize>(picture.file.size()));
+    }
+    BmpBuffers buffers;
+    for (const PartCase& c : PartCases) {
+      SCOPED_TRACE(testing::Message() << c.region.Left << "," << c.region.Top << "," << c.region.Right << ","
+                                      << c.region.Bottom << " at " << c.x << "," << c.y);
+      Bitmap expected(48, 36, 0x5A5A5A);
+      expected.CopyRect(c.region.Moved(c.x, c.y), whole, c.region);
+      Bitmap fromMemory(48, 36, 0x5A5A5A);
+      BmpPicture(picture.file, buffers).DrawPart(fromMemory, c.x, c.y, c.region);
+      EXPECT_TRUE(fromMemory == expected) << "from memory";
+      FileStream stream(path);
+      stream.Seek(4);
+      Bitmap fromFile(48, 36, 0x5A5A5A);
+      BmpPicture(stream, buffers).DrawPart(fromFile, c.x, c.y, c.region);
+      EXPECT_TRUE(fromFile == expected) << "from the file";
+    }
+  }
+  std::filesystem::remove(path);
 }
 
 struct BadCase {

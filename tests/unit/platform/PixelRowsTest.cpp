@@ -1,0 +1,94 @@
+#include "platform/PixelRows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace tess {
+namespace {
+
+// Rows of every length around the vector width, so that each kernel's main loop and its tail
+// (and the end of the row it must not read past) are all used.
+constexpr int LongestRow = 41;
+
+std::vector<uint8_t> RandomBytes(std::mt19937& random, size_t n) {
+  std::vector<uint8_t> bytes(n);
+  for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+  return bytes;
+}
+
+class VectorPixelRowsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!VectorPixelRows()) GTEST_SKIP() << "this processor has no AVX2: the game uses the plain kernels";
+  }
+  const PixelRowKernels& plain = PlainPixelRows();
+  const PixelRowKernels& vector = *VectorPixelRows();
+  std::mt19937 random{14};
+};
+
+TEST_F(VectorPixelRowsTest, Bgr24ConversionGivesThePlainBytes) {
+  for (int n = 0; n <= LongestRow; ++n) {
+    SCOPED_TRACE(n);
+    // Exactly n pixels: a read past the row's end would show under the sanitizers.
+    const std::vector<uint8_t> in = RandomBytes(random, 3 * static_cast<size_t>(n));
+    std::vector<uint32_t> expected(n + 1, 0x12345678), got(n + 1, 0x12345678);
+    plain.Bgr24ToBgrx(in.data(), expected.data(), n);
+    vector.Bgr24ToBgrx(in.data(), got.data(), n);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got[n], 0x12345678u) << "nothing is written past the row";
+  }
+}
+
+TEST_F(VectorPixelRowsTest, MaskedBlendGivesThePlainBytes) {
+  // Every weight, with the extremes of both colours among random ones.
+  std::vector<uint8_t> weights(256);
+  for (int m = 0; m < 256; ++m) weights[m] = static_cast<uint8_t>(m);
+  for (int n = 0; n <= LongestRow; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<uint8_t> rowWeights = RandomBytes(random, n);
+    for (int x = 0; x < n; ++x)
+      if (x % 3 == 0) rowWeights[x] = static_cast<uint8_t>(x % 2 == 0 ? 0 : 255);
+    for (const uint32_t extreme : {0x00000000u, 0xFFFFFFFFu, 0x80FF00FFu}) {
+      std::vector<uint32_t> target(n + 1), source(n);
+      for (int x = 0; x < n; ++x) {
+        target[x] = x % 4 == 0 ? extreme : static_cast<uint32_t>(random());
+        source[x] = x % 5 == 0 ? ~extreme : static_cast<uint32_t>(random());
+      }
+      target[n] = 0xDEADBEEF;
+      std::vector<uint32_t> expected = target, got = target;
+      plain.BlendRow(expected.data(), source.data(), rowWeights.data(), n);
+      vector.BlendRow(got.data(), source.data(), rowWeights.data(), n);
+      EXPECT_EQ(got, expected);
+    }
+  }
+  std::vector<uint32_t> target(256), source(256);
+  for (int i = 0; i < 256; ++i) {
+    target[i] = static_cast<uint32_t>(random());
+    source[i] = static_cast<uint32_t>(random());
+  }
+  std::vector<uint32_t> expected = target, got = target;
+  plain.BlendRow(expected.data(), source.data(), weights.data(), 256);
+  vector.BlendRow(got.data(), source.data(), weights.data(), 256);
+  EXPECT_EQ(got, expected);
+}
+
+TEST(PixelRowsTest, TheGameUsesTheVectorKernelsWhereTheyRun) {
+  const PixelRowKernels* vector = VectorPixelRows();
+  EXPECT_EQ(&PixelRows(), vector ? vector : &PlainPixelRows());
+}
+
+TEST(PixelRowsTest, PlainBlendWeighsEachColourAndKeepsTheFourthByte) {
+  uint32_t target[] = {0x5A00FF40, 0x5A00FF40, 0x5A00FF40};
+  const uint32_t source[] = {0x11FF0080, 0x11FF0080, 0x11FF0080};
+  const uint8_t weights[] = {0, 128, 255};
+  PlainPixelRows().BlendRow(target, source, weights, 3);
+  EXPECT_EQ(target[0], 0x5A00FF40u);
+  // red (0 * 127 + 255 * 128) / 255 = 128, green (255 * 127) / 255 = 127, blue (64 * 127 + 128 * 128) / 255 = 96
+  EXPECT_EQ(target[1], 0x5A807F60u);
+  EXPECT_EQ(target[2], 0x5AFF0080u);
+}
+
+}  // namespace
+}  // namespace tess
