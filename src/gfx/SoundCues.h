@@ -6,7 +6,7 @@ namespace tess {
 
 class TXP_Form;
 
-// The game's four sounds, numbered as the game has always numbered them (not as their files).
+// The game's four sounds. A cue's number is not its file's number (see CueFile).
 enum class Cue : int32_t {
   Click = 1,    // a live button or a pick pressed
   Disc = 2,     // a disc put down or turned

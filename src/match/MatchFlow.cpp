@@ -7,11 +7,12 @@
 //   for the next one; at the end of a move (400 ms) it gives the computer its move, the player
 //   the turn, a pass, or (100 ms after a win) the result.
 // So a disc turns every 300 ms, and the player's presses, which are dropped while Koma_Timer
-// runs, never land between a disc's two steps. The Match screen's procedures also run the
-// introduction's timed steps, as Koma_Timer is its clock too.
+// runs, never land between a disc's two steps. Koma_Timer is the introduction's clock too, so its
+// ticks go to whichever screen is current.
 #include "match/MatchFlow.h"
 
 #include "match/Opponent.h"
+#include "shell/screens/Screen.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int OpeningInterval = 250, TurningInterval = 50;
 constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
-constexpr int OpeningFirstStep = 2;
+// Koma_Timer's steps (its Tag) on the Match screen.
+constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
 constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
@@ -161,21 +163,15 @@ void MatchFlow::GameTick() {
   }
 }
 
-void MatchFlow::KomaTick(int step) {
-  switch (f.Screens.CurrentScreen()) {
-    case ScreenState::Match:
-      if (step >= 2 && step <= 5) OpeningStep(step);
-      else if (step == 0) FindDiscToTurn();
-      else if (step == 1) ShowTurnedDisc();
-      break;
-    case ScreenState::MatchIntro: {
-      Timer& koma = f.Koma_Timer;
-      koma.Tag = koma.Tag + 1;
-      if (step >= 1 && step <= 3) f.Intro.MatchIntroStep(static_cast<IntroMode>(step + 4));
-      break;
-    }
-    default: break;
-  }
+void MatchFlow::KomaTick(int step) { f.Screens.Current().KomaTick(step); }
+
+void MatchFlow::DiscStep(int step) {
+  if (step >= OpeningFirstStep && step <= OpeningLastStep)
+    OpeningStep(step);
+  else if (step == FindDiscStep)
+    FindDiscToTurn();
+  else if (step == ShowDiscStep)
+    ShowTurnedDisc();
 }
 
 // The pictures agree with the starting position, which the start of play sets up only after the
@@ -193,7 +189,7 @@ void MatchFlow::OpeningStep(int step) {
     case 5:
       koma.SetEnabled(false);
       koma.SetInterval(TurningInterval);
-      koma.Tag = 0;
+      koma.Tag = FindDiscStep;
       f.MatchDraw.DrawDiscWithSound(5, 5, side);
       MatchScreen(MatchScreenMode::StartPlay);
       break;
@@ -210,7 +206,7 @@ void MatchFlow::FindDiscToTurn() {
       m.MoveRow = row;
       f.Board.Squares[col][row] = m.MatchPhase - 2;
       f.Board.Marks[col][row] = MarkTurned;
-      f.Koma_Timer.Tag = 1;
+      f.Koma_Timer.Tag = ShowDiscStep;
       return;
     }
   EndOfMove();
@@ -222,7 +218,7 @@ void MatchFlow::ShowTurnedDisc() {
   MatchVariables& m = f.Match;
   f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
   f.Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
-  f.Koma_Timer.Tag = 0;
+  f.Koma_Timer.Tag = FindDiscStep;
   f.Koma_Timer.SetEnabled(false);
   f.Game_Timer.SetInterval(BetweenDiscs);
   f.Game_Timer.SetEnabled(true);

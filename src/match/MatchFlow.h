@@ -40,9 +40,11 @@ class MatchFlow {
   // At a press, before MatchScreen(2): the pressed square, or the pass button.
   void BoardClick(int x, int y);
   void GameTick();
-  // On Match: 2..5 the opening, 0 the next disc to turn, 1 its picture. On MatchIntro: the
-  // introduction's timed steps. Elsewhere nothing.
+  // A tick of Koma_Timer at `step`, for the current screen: the match's discs, the
+  // introduction's timed steps, nothing elsewhere.
   void KomaTick(int step);
+  // The match's discs: 2..5 the opening, 0 the next disc to turn, 1 its picture.
+  void DiscStep(int step);
   void ComputerTurn();
   void BeginTurn(int side);
   void PassTurn(int side);

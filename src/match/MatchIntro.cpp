@@ -65,8 +65,8 @@ void MatchIntro::Compose() {
 void MatchIntro::Finish() {
   f.MatchDraw.DrawCell(Pick1Column, PickRow, CellLook::PickMarker, false);
   f.MatchDraw.DrawCell(Pick2Column, PickRow, CellLook::PickMarker, false);
-  IntroBoardText(1);
-  IntroSpeech(1);
+  IntroBoardText(IntroBlock::BeforePick);
+  IntroSpeech(IntroBlock::BeforePick);
 }
 
 void MatchIntro::Decide() {
@@ -78,8 +78,8 @@ void MatchIntro::Decide() {
 }
 
 void MatchIntro::ShowLastLines() {
-  IntroBoardText(3);
-  IntroSpeech(3);
+  IntroBoardText(IntroBlock::BeforeMatch);
+  IntroSpeech(IntroBlock::BeforeMatch);
   f.Koma_Timer.SetInterval(LeaveInterval);
 }
 
@@ -99,33 +99,34 @@ void MatchIntro::Reveal() {
   const int pickedColumn = m.FirstTurn == 1 ? 3 * m.HiddenPick : 9 - 3 * m.HiddenPick;
   f.MatchDraw.DrawDiscWithSound(pickedColumn, PickRow, PlayerSide);
   f.MatchDraw.DrawSideBadges(false);
-  IntroBoardText(2);
-  IntroSpeech(2);
+  IntroBoardText(IntroBlock::AfterPick);
+  IntroSpeech(IntroBlock::AfterPick);
   f.Koma_Timer.SetInterval(LinesInterval);
 }
 
-void MatchIntro::IntroBoardText(int n) {
+// The block after the pick has one text for each first mover.
+void MatchIntro::IntroBoardText(IntroBlock block) {
   f.Gfx.ShadeRect(IntroTextBox, false);
-  std::string label = "*sel_" + std::to_string(n);
-  if (n == 2) label += "_" + std::to_string(f.Match.FirstTurn);
+  std::string label = "*sel_" + std::to_string(static_cast<int>(block));
+  if (block == IntroBlock::AfterPick) label += "_" + std::to_string(f.Match.FirstTurn);
   ShowBlock(label, BoxTextAt);
 }
 
 // The face's animation restarts with every speech; its first frame comes at the next tick.
-void MatchIntro::IntroSpeech(int n) {
+void MatchIntro::IntroSpeech(IntroBlock block) {
   f.Anim.PortraitAnim(AnimControl::Stop);
   const std::string face = FaceName(f.Play.Character);
   std::string label;
-  switch (n) {
-    case 1:
+  switch (block) {
+    case IntroBlock::BeforePick:
       f.Story.ShowFace(FaceUse::Introduction, face);
       label = "*sel_m1";
       break;
-    case 2:
+    case IntroBlock::AfterPick:
       f.Story.ShowFace(FaceUse::Introduction, face);
       label = "*sel_m2_" + std::to_string(f.Match.FirstTurn);
       break;
-    case 3:
+    case IntroBlock::BeforeMatch:
       f.Story.ShowFace(FaceUse::Introduction, face + "4");
       label = "*sel_m3";
       break;

@@ -26,15 +26,19 @@ enum class IntroMode : int32_t {
   Leave = 7,      // on to the Match screen
 };
 
+// The introduction's three text blocks, each a pair of texts: one in the box over the board, one
+// beside the face. The number is the one in the blocks' labels ("*sel_1", "*sel_m1", ...).
+enum class IntroBlock : int32_t { BeforePick = 1, AfterPick = 2, BeforeMatch = 3 };
+
 class MatchIntro {
  public:
   explicit MatchIntro(TXP_Form& form) : f(form) {}
 
   void MatchIntroStep(IntroMode mode);
-  // Block n in the box over the board.
-  void IntroBoardText(int n);
-  // The face and block n (1..3) in the text window; any other n only stops the animation.
-  void IntroSpeech(int n);
+  // The block's text in the box over the board.
+  void IntroBoardText(IntroBlock block);
+  // The face and the block's speech in the text window.
+  void IntroSpeech(IntroBlock block);
 
  private:
   void Compose();

@@ -31,6 +31,12 @@ int HitTestGrid(Axis kind, int x, int y, const GridLayout& g) {
   return 0;
 }
 
+int HitTestLayout(int x, int y, const GridLayout& layout) {
+  return HitTestGrid(layout.GapX == 0 ? Axis::Column : Axis::Row, x, y, layout);
+}
+
+int ThumbnailHit(int x, int y) { return HitTestGrid(Axis::Row, x, y, ThumbRow(1)); }
+
 int InRect(int x, int y, const Rect& r) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom ? 1 : 0; }
 
 int32_t ThumbMetric(int row, ThumbField field) {

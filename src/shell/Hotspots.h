@@ -40,6 +40,10 @@ Rect CellRect(ButtonLook look, int index, int width, int height, Point origin);
 Rect GridCellRect(int k, const GridLayout& layout);
 // The cell of a column or a row under (x, y): 1..Count or 0.
 int HitTestGrid(Axis kind, int x, int y, const GridLayout& layout);
+// A screen's hotspot under (x, y): its layout is a column when gapX is 0, else a row.
+int HitTestLayout(int x, int y, const GridLayout& layout);
+// The gallery's thumbnail 1..5 under (x, y), or 0.
+int ThumbnailHit(int x, int y);
 int InRect(int x, int y, const Rect& r);
 // The fields of a row of thumbnails, numbered as GridLayout's.
 enum class ThumbField : int32_t { X = 1, Y = 2, Width = 3, Height = 4, GapX = 5, GapY = 6, Count = 7 };

@@ -1,6 +1,6 @@
 #pragma once
-// Pointer input on ImageBa: routing of button-down, button-up and movement to the current screen,
-// and the drawing of the menu screens' buttons from the archive's button sheets.
+// Pointer input on ImageBa: button-down, button-up and movement go to the current screen, unless
+// a transition or a disc animation runs; and the live hotspots every screen marks.
 #include <array>
 #include <cstdint>
 
@@ -18,8 +18,8 @@ class PointerInput {
 
   std::array<uint8_t, 5> ActiveButtons{};  // [1..4]; entry 0 unused (hotspot 0 is never live)
 
+  // The current screen's hotspot under (x, y), and the drawing of its hotspot n.
   int HitTestScreen(int x, int y) const;
-  int ThumbnailHit(int x, int y) const;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer);
 
   void ImageBaMouseDown(MouseButton button, int x, int y);

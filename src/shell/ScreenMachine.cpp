@@ -1,16 +1,47 @@
 // How a screen change runs: SetScreen makes the new screen current and starts Cha_Timer at step 0.
 // Step 0 composes the screen on BackBuffer while the old one stays visible, steps 1..25 wipe it in
 // from the left in 32-pixel bands, and step 26 finishes it on the screen (live buttons, text,
-// animations) and gives the menu back. The logo is the one exception: its step 0 draws straight
-// on the screen and composes the title, and its step 2 turns into the title's wipe.
+// animations) and gives the menu back. What a step does is the current screen's to say; the logo
+// is the one that says otherwise: its step 0 draws straight on the screen and composes the title,
+// and its step 2 turns into the title's wipe.
 #include "shell/ScreenMachine.h"
 
 #include <exception>
 
 #include "gfx/ArchiveTables.h"
 #include "shell/XP_Form.h"
+#include "shell/screens/Screens.h"
 
 namespace tess {
+
+namespace {
+
+constexpr int TransitionInterval = 30;
+
+}  // namespace
+
+ScreenMachine::ScreenMachine(TXP_Form& form) : f(form) {
+  auto add = [this](ScreenState screen, std::unique_ptr<Screen> object) {
+    screens_[static_cast<size_t>(screen)] = std::move(object);
+  };
+  add(ScreenState::Logo, std::make_unique<screens::Logo>(form));
+  add(ScreenState::Title, std::make_unique<screens::Title>(form));
+  add(ScreenState::Gallery, std::make_unique<screens::Gallery>(form));
+  add(ScreenState::Match, std::make_unique<screens::Match>(form));
+  add(ScreenState::Choice, std::make_unique<screens::Choice>(form));
+  add(ScreenState::CgShow, std::make_unique<screens::CgShow>(form));
+  add(ScreenState::Story, std::make_unique<screens::Story>(form));
+  add(ScreenState::EndNotice, std::make_unique<screens::EndNotice>(form));
+  add(ScreenState::GalleryView, std::make_unique<screens::GalleryView>(form));
+  add(ScreenState::Retry, std::make_unique<screens::Retry>(form));
+  add(ScreenState::MatchIntro, std::make_unique<screens::MatchIntro>(form));
+  for (auto& object : screens_)
+    if (!object) object = std::make_unique<Screen>(form);
+}
+
+ScreenMachine::~ScreenMachine() = default;
+
+Screen& ScreenMachine::Current() const { return *screens_[static_cast<size_t>(current_)]; }
 
 void ScreenMachine::SetScreen(ScreenState screen) {
   current_ = screen;
@@ -20,6 +51,13 @@ void ScreenMachine::SetScreen(ScreenState screen) {
 void ScreenMachine::SwitchWithoutWipe(ScreenState screen) { current_ = screen; }
 
 bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
+
+// The tick that runs this adds one to the step, so the wipe starts at step 1.
+void ScreenMachine::ContinueAsTitlesWipe() {
+  current_ = ScreenState::Title;
+  f.Cha_Timer.Tag = 0;
+  f.Cha_Timer.SetInterval(TransitionInterval);
+}
 
 void ScreenMachine::TransitionControl(TransitionMode mode) {
   if (mode == TransitionMode::Begin) {
@@ -31,12 +69,7 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
     f.Cha_Timer.Tag = 0;
     f.Cha_Timer.SetEnabled(true);
   } else if (mode == TransitionMode::GiveMenuBack) {
-    if (current_ == ScreenState::Title) {
-      f.Start_Btn.SetEnabled(true);
-      if (f.Progress.CanContinue == 1) f.ReStart_Btn.SetEnabled(true);
-    } else {
-      f.ReSet_Btn.SetEnabled(true);
-    }
+    Current().GiveMenuBack();
   }
 }
 
@@ -45,22 +78,7 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
 void ScreenMachine::Cha_TimerTimer() {
   std::exception_ptr failure;
   try {
-    const int step = f.Cha_Timer.Tag;
-    if (current_ == ScreenState::Logo) {
-      if (step == 0) {
-        ScreenPhase(ScreenPhaseMode::Compose);
-      } else if (step == 2) {
-        current_ = ScreenState::Title;
-        f.Cha_Timer.Tag = 0;
-        f.Cha_Timer.SetInterval(30);
-      }
-    } else if (step == 0) {
-      ScreenPhase(ScreenPhaseMode::Compose);
-    } else if (step == 26) {
-      ScreenPhase(ScreenPhaseMode::Finish);
-    } else {
-      f.Gfx.WipeStep(step);
-    }
+    Current().TransitionStep(f.Cha_Timer.Tag);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -70,49 +88,12 @@ void ScreenMachine::Cha_TimerTimer() {
 
 void ScreenMachine::ScreenPhase(ScreenPhaseMode mode) {
   if (mode == ScreenPhaseMode::Compose) {
-    ComposeCurrentScreen();
+    Current().Compose();
   } else if (mode == ScreenPhaseMode::Finish) {
     f.Cha_Timer.SetEnabled(false);
     f.Cha_Timer.Tag = 0;
     TransitionControl(TransitionMode::GiveMenuBack);
-    FinishCurrentScreen();
-  }
-}
-
-void ScreenMachine::ComposeCurrentScreen() {
-  switch (current_) {
-    case ScreenState::Logo: f.Menus.LogoScreen(); break;
-    case ScreenState::Title: f.Menus.TitleScreen(TitleMode::Compose); break;
-    case ScreenState::Gallery: f.Menus.GalleryScreen(GalleryMode::ComposeGallery); break;
-    case ScreenState::Match: f.MatchPlay.MatchScreen(MatchScreenMode::Compose); break;
-    case ScreenState::CgShow: f.Cg.ShowCg(); break;
-    case ScreenState::Story: f.Story.RunScript(SceneStart); break;
-    case ScreenState::GalleryView: f.Menus.GalleryScreen(GalleryMode::ComposeView); break;
-    case ScreenState::Retry: f.Menus.RetryScreen(RetryMode::Compose); break;
-    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(IntroMode::Compose); break;
-    case ScreenState::Choice:
-    case ScreenState::EndNotice: break;
-  }
-}
-
-void ScreenMachine::FinishCurrentScreen() {
-  switch (current_) {
-    case ScreenState::Title: f.Menus.TitleScreen(TitleMode::Finish); break;
-    case ScreenState::Match: f.MatchPlay.MatchScreen(MatchScreenMode::Finish); break;
-    case ScreenState::CgShow: f.CG_Timer.SetEnabled(true); break;
-    case ScreenState::Story:
-      if (f.Cg.ViewedFromGallery())
-        f.Menus.GalleryScreen(GalleryMode::BackToView);
-      else
-        f.Story.ShowTextPage(PageIndent::Full);
-      break;
-    case ScreenState::EndNotice: f.Menus.EndNoticeScreen(EndNoticeMode::Finish); break;
-    case ScreenState::GalleryView: f.Menus.GalleryScreen(GalleryMode::FinishView); break;
-    case ScreenState::Retry: f.Menus.RetryScreen(RetryMode::Finish); break;
-    case ScreenState::MatchIntro: f.Intro.MatchIntroStep(IntroMode::Finish); break;
-    case ScreenState::Logo:
-    case ScreenState::Gallery:
-    case ScreenState::Choice: break;
+    Current().Finish();
   }
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // The screen state machine: which screen is current, the 27-step transition that composes a new
-// screen on BackBuffer, wipes it in and finishes it, and the resets of the play state.
+// screen on BackBuffer, wipes it in and finishes it, and the resets of the play state. It owns
+// one Screen object per ScreenState and is the only place that changes the current screen.
+#include <array>
+#include <memory>
+
 #include "shell/ScreenState.h"
 
 namespace tess {
 
 class TXP_Form;
+class Screen;
 
 enum class TransitionMode : int32_t {
   Begin = 0,         // a transition of the current screen starts at its composing step
@@ -23,9 +28,13 @@ enum class StartMode : int32_t { Boot = 0, NewGame = 1, Continue = 2, BackToTitl
 
 class ScreenMachine {
  public:
-  explicit ScreenMachine(TXP_Form& form) : f(form) {}
+  explicit ScreenMachine(TXP_Form& form);
+  ~ScreenMachine();
 
   ScreenState CurrentScreen() const { return current_; }
+  // The object of the current screen, which every transition step, pointer event and button
+  // drawing goes to.
+  Screen& Current() const;
   // The screen changes with a transition: composed, wiped in, finished.
   void SetScreen(ScreenState screen);
   // The screen changes at once, for the few places whose caller has already drawn the screen (or
@@ -35,6 +44,9 @@ class ScreenMachine {
   // back to 0). A transition begun now continues at step 1, as Cha_TimerTimer adds one after the
   // step it ran; a finished transition rests at step 1, so outside transitions this is false.
   bool InComposeOrFinishStep() const;
+  // The logo's transition goes on as the title's: the title (composed with the logo) becomes
+  // current and its wipe begins at the next tick.
+  void ContinueAsTitlesWipe();
   void TransitionControl(TransitionMode mode);
   void Cha_TimerTimer();
   void ScreenPhase(ScreenPhaseMode mode);
@@ -46,10 +58,10 @@ class ScreenMachine {
   void ResetAndStart(StartMode start);
 
  private:
-  void ComposeCurrentScreen();
-  void FinishCurrentScreen();
   TXP_Form& f;
   ScreenState current_ = ScreenState::Logo;
+  // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
+  std::array<std::unique_ptr<Screen>, 12> screens_;
 };
 
 }  // namespace tess

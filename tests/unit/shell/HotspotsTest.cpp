@@ -42,16 +42,16 @@ TEST_F(HotspotsTest, EdgesBelongToTheCellOnTheirLeftAndTop) {
 
 TEST_F(HotspotsTest, ThumbnailsLieInOneRowWithGapsBetween) {
   Boot();
-  EXPECT_EQ(g().Input.ThumbnailHit(122, 120), 1);
-  EXPECT_EQ(g().Input.ThumbnailHit(167, 149), 1);
-  for (int x = 168; x <= 177; ++x) EXPECT_EQ(g().Input.ThumbnailHit(x, 130), 0) << x;
-  EXPECT_EQ(g().Input.ThumbnailHit(346, 135), 5);
-  EXPECT_EQ(g().Input.ThumbnailHit(346, 150), 0);
+  EXPECT_EQ(ThumbnailHit(122, 120), 1);
+  EXPECT_EQ(ThumbnailHit(167, 149), 1);
+  for (int x = 168; x <= 177; ++x) EXPECT_EQ(ThumbnailHit(x, 130), 0) << x;
+  EXPECT_EQ(ThumbnailHit(346, 135), 5);
+  EXPECT_EQ(ThumbnailHit(346, 150), 0);
   // Each thumbnail is drawn (46 x 30) where its own hotspot lies.
   for (int n = 1; n <= 5; ++n) {
     const int x = ThumbPosition(ThumbCoordinate::X, n), y = ThumbPosition(ThumbCoordinate::Y, n);
-    EXPECT_EQ(g().Input.ThumbnailHit(x, y), n);
-    EXPECT_EQ(g().Input.ThumbnailHit(x + 45, y + 29), n);
+    EXPECT_EQ(ThumbnailHit(x, y), n);
+    EXPECT_EQ(ThumbnailHit(x + 45, y + 29), n);
   }
 }
 

@@ -1,0 +1,24 @@
+#include "shell/screens/Screen.h"
+
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int ComposingStep = 0, FinishingStep = 26;
+
+}  // namespace
+
+void Screen::TransitionStep(int step) {
+  if (step == ComposingStep)
+    f.Screens.ScreenPhase(ScreenPhaseMode::Compose);
+  else if (step == FinishingStep)
+    f.Screens.ScreenPhase(ScreenPhaseMode::Finish);
+  else
+    f.Gfx.WipeStep(step);
+}
+
+void Screen::GiveMenuBack() { f.ReSet_Btn.SetEnabled(true); }
+
+}  // namespace tess

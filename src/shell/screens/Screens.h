@@ -1,0 +1,118 @@
+#pragma once
+// The game's screens, one class per ScreenState, each defined in the file of its name. A screen's
+// procedures (TitleScreen, MatchScreen, ChoiceScreen, ...) stay with the unit that draws it; the
+// object says which of them runs at which moment, where its hotspots lie and how its buttons look.
+#include "shell/screens/Screen.h"
+
+namespace tess::screens {
+
+// Step 0 draws the logo straight on the screen and composes the title under it; at step 2 the
+// transition goes on as the title's wipe.
+class Logo final : public Screen {
+ public:
+  using Screen::Screen;
+  void TransitionStep(int step) override;
+  void Compose() override;
+};
+
+class Title final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void GiveMenuBack() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  void Move(int x, int y) override;
+  int HitTest(int x, int y) const override;
+  void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+};
+
+class Gallery final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  int HitTest(int x, int y) const override;
+  void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+};
+
+class GalleryView final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  int HitTest(int x, int y) const override;
+  void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+};
+
+class Retry final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  int HitTest(int x, int y) const override;
+  void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+};
+
+// Composed by the script's end step before its transition.
+class EndNotice final : public Screen {
+ public:
+  using Screen::Screen;
+  void Finish() override;
+  void Press(int x, int y) override;
+  void Release() override;
+};
+
+class Story final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Release() override;
+};
+
+// Opened by the script without a transition, over the story's last page.
+class Choice final : public Screen {
+ public:
+  using Screen::Screen;
+  void Press(int x, int y) override;
+  void Release() override;
+  int HitTest(int x, int y) const override;
+};
+
+class CgShow final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Press(int x, int y) override;
+};
+
+class MatchIntro final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  int HitTest(int x, int y) const override;
+  void KomaTick(int step) override;
+};
+
+class Match final : public Screen {
+ public:
+  using Screen::Screen;
+  void Compose() override;
+  void Finish() override;
+  void Press(int x, int y) override;
+  void Release() override;
+  void KomaTick(int step) override;
+};
+
+}  // namespace tess::screens
