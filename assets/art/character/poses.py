@@ -43,7 +43,7 @@ def pour_arms():
                  "C232,284 240,262 250,240 L232,230 C224,252 214,272 206,288 C196,284 176,278 160,272 Z",
                  "M186,264 C178,270 168,270 160,266")
     far_cuff = cuff("M232,230 L250,240 L254,230 L236,220 Z")
-    lid_hand = hand(242, 228, angle=-100, scale=1.0, mirror=True)
+    lid_hand = hand(244, 229, angle=-115, scale=1.0, mirror=True)  # fingertips on the lid, by its knob
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 16,318 24,336 C50,326 90,300 124,282 L116,262 "
                   "C90,276 60,294 44,304 C42,292 42,282 42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     near_cuff = cuff("M116,262 L124,282 L132,278 L124,258 Z")
@@ -55,21 +55,35 @@ def pour_arms():
 
 
 def offer_arms():
-    """Both hands held out towards the viewer, palms up, the key lying across them with its ribbon
-    hanging over her fingers. Her forearms come towards the viewer, so they look short and widen
-    to the cuffs, and her hands, nearer than the rest of her, are drawn larger."""
-    arm = [*sleeve("M36,222 C20,226 12,242 14,262 C14,282 16,298 22,310 C32,326 58,322 84,312 L84,272 "
-                   "C72,272 60,274 50,278 C46,276 43,274 42,272 C42,250 40,232 36,222 Z",
+    """Both hands held out in front of her, palms up and side by side, the key lying across them
+    with its ribbon hanging over her fingers. Her forearms come towards the viewer, so the sleeves
+    end in cuffs at her sides and the hands, nearer than the rest of her, fill the gap between."""
+    arm = [*sleeve("M36,222 C20,226 12,242 14,262 C14,282 16,298 22,310 C32,326 58,322 80,314 L80,272 "
+                   "C70,272 60,274 50,278 C46,276 43,274 42,272 C42,250 40,232 36,222 Z",
                    "M16,264 C24,270 34,270 42,264"),
            line("M22,292 C28,302 36,306 46,306", 1.1, DRESS_LIGHT, opacity=0.8),
-           ellipse(86, 292, 9, 21, APRON, stroke=LINE, width=1.3),
-           ellipse(88, 292, 5, 15, APRON_SHADE, opacity=0.8),
-           group(hand(0, 0, angle=180, scale=2.0), transform="translate(89,290) scale(1,0.62)")]
+           *cuff("M78,270 L88,274 L88,312 L78,316 Z"),
+           line("M83,276 L83,310", 0.8, APRON_SHADE),
+           group(open_palm(), transform="translate(100,292) scale(1.45) translate(-100,-292)")]
     far = group(arm, transform="translate(200,0) scale(-1,1)")
-    key = old_key(52, 318, -10, 1.1)
-    ribbon_tail = [shape("M66,316 C72,332 70,350 60,368 L71,366 L72,376 C82,356 84,334 78,314 Z", "#b8323a", 1.1)]
-    shadow = [ellipse(100, 344, 46, 9, "#2b1a20", opacity=0.12)]
-    return [], [shadow, [far], arm, ribbon_tail, key]
+    shadow = [ellipse(100, 330, 30, 5, "#2b1a20", opacity=0.14)]
+    key = old_key(64, 287, -4, 0.62)
+    ribbon_tail = [shape("M70,289 C76,302 76,318 68,334 L76,333 L77,341 C85,324 85,304 79,288 Z", "#b8323a", 1.0)]
+    return [], [shadow, [far], arm, key, ribbon_tail]
+
+
+def open_palm():
+    """Her right hand palm up, seen from the front: the palm's hollow, the fingers coming towards
+    the viewer below it, the thumb lying along its outer edge. Drawn at x 80..101, y 275..317."""
+    fingers = [shape(f"M{num(x - 2.1)},301 L{num(x - 2.1)},{num(301 + length)} "
+                     f"C{num(x - 2.1)},{num(304 + length)} {num(x + 2.1)},{num(304 + length)} {num(x + 2.1)},{num(301 + length)} "
+                     f"L{num(x + 2.1)},301 Z", "url(#tsSkin)", 1.0)
+               for x, length in ((99, 10), (95.2, 12.5), (91.4, 12), (87.8, 9.5))]
+    palm = shape("M87,281 C92,278 99,278 101.5,281 L101.5,302 C97,305 90,305 86,302 C85,294 85,287 87,281 Z",
+                 "url(#tsSkin)", 1.2)
+    hollow = path("M89,288 C93,292 97,292 100,289 C98,296 92,297 89,288 Z", SKIN_SHADE, opacity=0.55)
+    thumb = shape("M89,285 C86,285 82,283 81,280 C80,277 83,275 86,277 C88,279 90,281 89,285 Z", "url(#tsSkin)", 1.0)
+    return [*fingers, palm, hollow, thumb]
 
 
 def old_key(x, y, angle, scale=1.0):

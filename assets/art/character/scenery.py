@@ -99,9 +99,14 @@ def lace_runner(y):
 
 
 def teacup(x, y, s=1.0):
+    """A cup on its saucer; (x, y) is the middle of the cup's rim. The cup's foot stands in the
+    saucer's well, so the two read as one piece of china resting on the table."""
+    foot = y + 9 * s
     return [ellipse(x, y + 10 * s, 16 * s, 4.5 * s, "#f4efe8", stroke=LINE, width=1.1),
-            path(f"M{num(x - 11 * s)},{num(y - 4 * s)} C{num(x - 10 * s)},{num(y + 8 * s)} {num(x + 10 * s)},{num(y + 8 * s)} "
-                 f"{num(x + 11 * s)},{num(y - 4 * s)} Z", "#ffffff", stroke=LINE, width=1.1),
+            ellipse(x, y + 10 * s, 8 * s, 2.2 * s, "#e4ddd2"),
+            path(f"M{num(x - 11 * s)},{num(y - 4 * s)} C{num(x - 10 * s)},{num(y + 5 * s)} {num(x - 7 * s)},{num(foot)} "
+                 f"{num(x - 4 * s)},{num(foot)} L{num(x + 4 * s)},{num(foot)} C{num(x + 7 * s)},{num(foot)} "
+                 f"{num(x + 10 * s)},{num(y + 5 * s)} {num(x + 11 * s)},{num(y - 4 * s)} Z", "#ffffff", stroke=LINE, width=1.1),
             ellipse(x, y - 4 * s, 11 * s, 3 * s, "#b86a34", stroke=LINE, width=1.0),
             path(f"M{num(x + 10 * s)},{num(y - 1 * s)} C{num(x + 17 * s)},{num(y - 2 * s)} {num(x + 17 * s)},{num(y + 5 * s)} "
                  f"{num(x + 8 * s)},{num(y + 4 * s)}", stroke=LINE, width=1.3),
@@ -224,9 +229,10 @@ def window(x, y, w, h, mood):
                   path(f"M{x},{y + h} C{x + 40},{y + h - 70} {x + 120},{y + h - 90} {x + w},{y + h - 50} L{x + w},{y + h} Z", "#7fb06a"),
                   path(f"M{x},{y + h} C{x + 60},{y + h - 40} {x + 140},{y + h - 40} {x + w},{y + h - 20} L{x + w},{y + h} Z", "#5e9650")]
     else:
-        for k, (sx, sy) in enumerate(((x + 40, y + 40), (x + 150, y + 70), (x + 100, y + 130), (x + 30, y + 180))):
+        # The stars keep clear of the moon, so no dot hangs under it like a balloon's string.
+        for k, (sx, sy) in enumerate(((x + 40, y + 40), (x + 176, y + 104), (x + 60, y + 150), (x + 30, y + 200))):
             parts.append(circle(sx, sy, 1.6 + (k % 2), "#fff6d8"))
-        parts.append(circle(x + 150, y + 50, 16, "#fff3c8", opacity=0.9))
+        parts += crescent_moon(x + 150, y + 50, 16)
     parts += [rect(x + w / 2 - 4, y, 8, h, "#f4ece0", stroke=LINE, stroke_width=1),
               rect(x, y + h * 0.42 - 4, w, 8, "#f4ece0", stroke=LINE, stroke_width=1)]
     if mood == "lamplit":
@@ -240,6 +246,13 @@ def window(x, y, w, h, mood):
                    "url(#scCurtain)", stroke=LINE, width=1.4),
               rect(x - 60, y - 38, w + 120, 12, WOOD, stroke=LINE, stroke_width=1.2)]
     return parts
+
+
+def crescent_moon(x, y, r):
+    """A waxing crescent in a faint halo, its lit edge to the right of (x, y)."""
+    lit = (f"M{num(x)},{num(y - r)} A{num(r)},{num(r)} 0 0 1 {num(x)},{num(y + r)} "
+           f"A{num(r * 0.3)},{num(r)} 0 0 0 {num(x)},{num(y - r)} Z")
+    return [circle(x, y, r * 1.5, "#fff3c8", opacity=0.05), path(lit, "#fff3c8", opacity=0.95)]
 
 
 def sheer(left, right, top, bottom, side):

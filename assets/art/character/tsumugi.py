@@ -225,9 +225,9 @@ def mouth(kind):
     if kind == "shy":
         return [line("M94,165 C97,162 99,162 101,164 C103,166 105,166 108,163", 1.8)]
     if kind == "fluster":
-        return [shape("M91,163 C94,159 97,162 100,159 C103,162 106,159 110,162 C109,170 105,174 100,174 "
-                      "C95,174 92,170 91,163 Z", MOUTH, 1.6),
-                ellipse(100.5, 170.5, 4.5, 2.4, TONGUE)]
+        # A wobbling, tight-lipped line: caught out, not amused.
+        return [line("M90,166 C92,162 95,162 97,165 C99,168 102,168 104,165 C106,162 109,162 111,166", 1.9),
+                line("M89,167 L90.5,165.5", 1.3)]
     if kind == "grin":
         return [shape("M91,160 C97,163 105,163 111,158 C109,166 105,169 100,169 C95,169 92,166 91,160 Z",
                       MOUTH, 1.7),
@@ -458,20 +458,20 @@ def arms_folded():
 
 
 def arms_raised():
-    """Both hands up in front of her chest, palms out: 'w-wait!'."""
+    """Both fists held up close in front of her chest, trembling: 'th-that was not fair!'."""
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,318 20,340 C28,352 40,352 48,344 "
-                  "C54,326 60,308 66,292 L50,284 C46,300 42,314 40,324 C40,304 40,290 42,272 "
+                  "C56,328 66,312 74,298 L60,288 C52,302 44,314 40,324 C40,304 40,290 42,272 "
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     far = sleeve("M164,222 C180,226 188,242 186,262 C186,290 186,318 180,340 C172,352 160,352 152,344 "
-                 "C146,326 140,308 134,292 L150,284 C154,300 158,314 160,324 C160,304 160,290 158,272 "
+                 "C144,328 134,312 126,298 L140,288 C148,302 156,314 160,324 C160,304 160,290 158,272 "
                  "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,264")
-    near_cuff = cuff("M48,286 L68,294 L72,282 L52,274 Z")
-    far_cuff = cuff("M152,286 L132,294 L128,282 L148,274 Z")
-    near_hand = hand(60, 282, angle=18, scale=1.25)
-    far_hand = hand(140, 282, angle=-18, scale=1.25, mirror=True)
+    near_cuff = cuff("M58,290 L74,300 L81,290 L65,279 Z")
+    far_cuff = cuff("M142,290 L126,300 L119,290 L135,279 Z")
+    near_fist = hand(74, 288, angle=34, scale=1.2, curled=(0, 1, 2, 3))
+    far_fist = hand(126, 288, angle=-34, scale=1.2, mirror=True, curled=(0, 1, 2, 3))
     shake = [line("M34,244 C30,250 30,256 32,262", 1.2), line("M26,240 C20,248 20,258 24,266", 1.2),
              line("M166,244 C170,250 170,256 168,262", 1.2), line("M174,240 C180,248 180,258 176,266", 1.2)]
-    return [near, far, shake], [near_cuff, far_cuff, near_hand, far_hand]
+    return [near, far, shake], [near_cuff, far_cuff, near_fist, far_fist]
 
 
 def capsule(x0, y0, x1, y1, half_width):
