@@ -2,6 +2,7 @@
 
 #include "platform/IntText.h"
 #include "platform/StringList.h"
+#include "scenario/Interpreter.h"
 #include "scenario/Script.h"
 #include "shell/XP_Form.h"
 
@@ -10,8 +11,14 @@ namespace tess {
 namespace {
 
 constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20, OptionCount = 3;
-// All three option rows, so no line of the page before shows between or beside the options.
-constexpr Rect OptionArea{OptionX, OptionTop, OptionX + 200, OptionTop + OptionCount * OptionPitch};
+// The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
+// the page before shows between or beside them. A face beside that page (the one who asks) stays.
+constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
+
+Rect OptionRow(int option) {
+  const int top = OptionTop + OptionPitch * (option - 1);
+  return {OptionX, top, TextWindow.Right, top + OptionPitch};
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ void Choice::ChoiceScreen(ChoiceMode mode) {
 
 void Choice::Open() {
   f.Text_Timer.SetEnabled(false);
-  f.Gfx.ShadeRect(OptionArea, false);
+  f.Gfx.ShadeRect(f.Story.FaceBesidePage() ? BesideFace : TextWindow, false);
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   f.Screens.ClearActiveButtons();
   f.Play.LabelKind = 0;
@@ -40,7 +47,8 @@ void Choice::Open() {
   }
 }
 
-// An absent option cannot be pressed; a live one turns grey.
+// An absent option cannot be pressed; a live one turns grey, drawn on its row darkened afresh so
+// that no edge of the white text shows around the grey.
 void Choice::Press() {
   int32_t& pressed = f.Play.PressedButton;
   if (pressed < 1 || pressed > OptionCount) return;
@@ -49,6 +57,7 @@ void Choice::Press() {
     return;
   }
   f.Sound.PlayCue(Cue::Click);
+  f.Gfx.ShadeRect(OptionRow(pressed), false);
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
   DrawOption(pressed, OptionText(pressed));
 }

@@ -46,6 +46,7 @@ void Interpreter::RunScript(int32_t code) {
   if (code == SceneStart) {
     if (play.ScriptCursor > 0) return;
     IntroFaceShown = 0;
+    faceBesidePage_ = false;
     play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return;
     code = f.Script.CommandCode();
@@ -75,6 +76,7 @@ void Interpreter::RunScript(int32_t code) {
   }
   if (!noTransition) {
     IntroFaceShown = 0;
+    faceBesidePage_ = false;
     f.Screens.TransitionControl(TransitionMode::Begin);
   }
 }
@@ -163,6 +165,7 @@ void Interpreter::ShowTextPage(PageIndent indent) {
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   const int x = indent == PageIndent::Full ? 100 : 200;
   ClearTextWindow();
+  faceBesidePage_ = false;
   int32_t k = 0;
   std::string_view next;
   do {
@@ -188,6 +191,7 @@ void Interpreter::ShowFace(FaceUse use, std::string_view name) {
   const int32_t v = f.Script.NameValue(name);
   if (v > 0)
     f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, PictureId(FaceBase, v), PictureId(FaceMaskBase, v), f.ImageBa);
+  faceBesidePage_ = use == FaceUse::Story && v > 0;
   IntroFaceShown = static_cast<int32_t>(use);
 }
 

@@ -32,6 +32,8 @@ class Interpreter {
   explicit Interpreter(TXP_Form& form) : f(form) {}
 
   int32_t IntroFaceShown = 0;
+  // A story face stands beside the page on screen (it fills the text window's left end).
+  bool FaceBesidePage() const { return faceBesidePage_; }
 
   // The scene start, or the command at ScriptCursor, whose code the caller looked up.
   void RunScript(int32_t code);
@@ -52,6 +54,7 @@ class Interpreter {
   const std::string& Line(int32_t index) const;
   TXP_Form& f;
   std::vector<int32_t> endingsFollowed_;  // the endings of the jumps being followed right now
+  bool faceBesidePage_ = false;
 };
 
 }  // namespace tess

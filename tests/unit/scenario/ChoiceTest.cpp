@@ -35,12 +35,15 @@ class ChoiceTest : public StoryTest {
   }
 };
 
-TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
+// Marks on the screen where the page before left its text and prompt, across the text window.
+constexpr std::pair<int, int> Marks[] = {{20, 590}, {150, 520}, {210, 545}, {399, 579}, {600, 530}, {780, 575}};
+
+TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsInAFreshlyDarkenedTextWindow) {
   BeginStory(ChoiceScript("はい\n\n別の人\n7\n8\n1\n"));
   g().Play.SceneNumber = 4;
   FinishTransition();
   TakePage();
-  for (auto [x, y] : {std::pair{210, 545}, {399, 579}, {200, 520}}) g().ImageBa.SetPixel(x, y, 0x123456);
+  for (auto [x, y] : Marks) g().ImageBa.SetPixel(x, y, 0x123456);
   g().Play.LabelKind = 2;
   ClickOn();
 
@@ -51,9 +54,40 @@ TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsOverTheDarkenedRows) {
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 560, "別の人"}}));
-  for (auto [x, y] : {std::pair{210, 545}, {399, 579}, {200, 520}})
-    EXPECT_EQ(Screen(x, y), Shaded(PictureColour(12))) << "all three rows are darkened afresh at " << x << ", " << y;
-  EXPECT_EQ(Screen(400, 579), Shaded(PictureColour(12)));
+  for (auto [x, y] : Marks)
+    EXPECT_EQ(Screen(x, y), Shaded(PictureColour(12))) << "the whole window is darkened afresh at " << x << ", " << y;
+  EXPECT_EQ(Screen(400, 499), PictureColour(12)) << "nothing above the window";
+}
+
+// The question asked beside her face is the page right before the options: the face stays, the
+// rest of the window is darkened afresh.
+TEST_F(ChoiceTest, AFaceBesideTheQuestionStaysBesideTheOptions) {
+  BeginStory("*maid_4\nbg=room\n一\nface=smile\nどうします？\nchoice=\nはい\nいいえ\n\n7\n8\n1\n");
+  g().Play.SceneNumber = 4;
+  FinishTransition();
+  TakePage();
+  ClickOn();
+  ASSERT_EQ(TakePage(), PageAt(200, {"どうします？"}));
+  for (auto [x, y] : Marks) g().ImageBa.SetPixel(x, y, 0x123456);
+  ClickOn();
+
+  ASSERT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
+  EXPECT_EQ(Screen(20, 590), 0x123456) << "the face panel is left as it was";
+  EXPECT_EQ(Screen(150, 520), 0x123456);
+  for (auto [x, y] : {std::pair{210, 545}, {399, 579}, {600, 530}, {780, 575}, {200, 500}})
+    EXPECT_EQ(Screen(x, y), Shaded(PictureColour(12))) << x << ", " << y;
+}
+
+// After a wipe no face is on screen any more, even if the page before the wipe had one.
+TEST_F(ChoiceTest, AWipeAfterAFacePageDarkensTheWholeWindow) {
+  BeginStory("*maid_4\nbg=room\n一\nface=smile\nどうします？\nbg=keep\nchoice=\nはい\nいいえ\n\n7\n8\n1\n");
+  g().Play.SceneNumber = 4;
+  FinishTransition();
+  ClickOn();
+  ClickOn();
+  FinishTransition();
+  ASSERT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
+  EXPECT_EQ(Screen(20, 590), Shaded(PictureColour(12)));
 }
 
 TEST_F(ChoiceTest, ASecondChoiceStartsWithNoLiveOptionOfTheFirst) {
@@ -82,9 +116,11 @@ TEST_F(ChoiceTest, WithEveryOptionEmptyNoClickLeavesTheScreen) {
   EXPECT_FALSE(g().Cha_Timer.Enabled());
 }
 
-TEST_F(ChoiceTest, PressingTurnsTheOptionGreyWithACue) {
+TEST_F(ChoiceTest, PressingRedrawsTheOptionGreyOnItsOwnCleanRowWithACue) {
   OpenChoice("はい\nいいえ\n別の人\n7\n8\n1\n");
   host.ClearRecords();
+  // White edges of the option as first drawn, and the rows around it.
+  for (auto [x, y] : {std::pair{201, 541}, {700, 559}, {300, 539}, {300, 560}}) g().ImageBa.SetPixel(x, y, White);
   g().MouseDown(MouseButton::Left, 300, OptionY[2]);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{"data/wav/h_1.wav"});
   ASSERT_EQ(host.Texts.size(), 1u);
@@ -92,6 +128,10 @@ TEST_F(ChoiceTest, PressingTurnsTheOptionGreyWithACue) {
   EXPECT_EQ(host.Texts[0].Y, 540);
   EXPECT_EQ(host.Texts[0].Style.Colour, MiddleGrey);
   EXPECT_FALSE(host.Texts[0].Style.Opaque);
+  EXPECT_EQ(Screen(201, 541), Shaded(PictureColour(12)));
+  EXPECT_EQ(Screen(700, 559), Shaded(PictureColour(12)));
+  EXPECT_EQ(Screen(300, 539), White) << "the row above is left alone";
+  EXPECT_EQ(Screen(300, 560), White) << "the row below is left alone";
 }
 
 struct Release {
