@@ -33,8 +33,8 @@ def cg_welcome():
 
 
 def cg_tea():
-    """Tea poured beside the board in the bright parlour."""
-    room = group(scenery.parlour("day", furnished=False), transform="translate(-140,-90) scale(1.35)")
+    """Tea poured beside the board in the lamplit parlour."""
+    room = group(scenery.parlour("lamplit", furnished=False), transform="translate(-140,-90) scale(1.35)")
     pouring = dict(eyes="down_right", brows="calm", mouth="smile")
     tilt = "translate(102,192) rotate(6) translate(-102,-192)"
     maid = group(tsumugi.figure(pouring, poses.pour_arms, head_transform=tilt), transform="translate(330,40) scale(1.3)")

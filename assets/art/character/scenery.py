@@ -1,9 +1,9 @@
 """The house's rooms and garden, shared by the story backgrounds and the CGs.
 
-Each function returns SVG elements in screen pixels (800x600). The parlour takes a mood: "day"
-(sun through the window), "evening" (night at the window, lamps lit) or "lamplit" (sheers drawn,
-lamps lit: the story shows the room after dinner as well as by day, so it must suit any hour);
-the terrace and the garden are seen at sunset."""
+Each function returns SVG elements in screen pixels (800x600). The parlour is always lamplit and
+takes a mood: "evening" (night at the window) or "lamplit" (sheers drawn: the story shows the room
+before dinner as well as after, so it must suit any hour); the terrace and the garden are seen at
+sunset."""
 
 from svg import path, ellipse, circle, rect, linear, radial, num
 
@@ -15,10 +15,8 @@ WOOD_LIGHT = "#9a6540"
 
 def defs():
     return [
-        linear("scWallDay", [(0, "#f6e8cf"), (1, "#e9d3ae")]),
         linear("scWallLamp", [(0, "#ecd4ae"), (1, "#dcbc92")]),
         linear("scWallEve", [(0, "#5a4038"), (1, "#8a6048")]),
-        linear("scSkyDay", [(0, "#9fd0f0"), (1, "#e4f4fb")]),
         linear("scSkyEve", [(0, "#1e2450"), (1, "#6a4a78")]),
         linear("scSkyVeiled", [(0, "#c9bcc0"), (1, "#e6d4bc")]),
         linear("scSheer", [(0, "#fdf3e2"), (1, "#f6e4c8")]),
@@ -32,7 +30,6 @@ def defs():
         linear("scBoard", [(0, "#3d8a52"), (1, "#2c6c3e")]),
         linear("scStone", [(0, "#e8b890"), (1, "#b07a5c")]),
         linear("scTableTop", [(0, "#a8714a"), (1, "#7a4a2c")]),
-        linear("scBeam", [(0, "#fffbe8"), (1, "#fffbe8")]),
         linear("scLawn", [(0, "#a89a58"), (1, "#5a6a3a")]),
         linear("scSheet", [(0, "#fff8ee"), (1, "#f8dcc4")]),
         radial("scSunWash", [(0, "#ffb060", 0.35), (0.5, "#ff9a50", 0.12), (1, "#ff9a50", 0)]),
@@ -114,15 +111,14 @@ def teacup(x, y, s=1.0):
                  f"{num(x + 9 * s)},{num(y + 1 * s)}", stroke="#6b9ed0", width=1.4 * s)]
 
 
-def parlour(mood="day", furnished=True):
+def parlour(mood="lamplit", furnished=True):
     """The parlour; without furniture it is the backdrop of a closer view (the CG brings its own table)."""
     evening = mood == "evening"
-    lit = mood != "day"
     parts = wallpaper(mood) + wainscot() + floor()
     parts += window(60, 96, 200, 290, mood)
     parts += painting(574, 110, 150, 104, evening)
-    parts += sconce(300, 210, lit) + sconce(500, 210, lit)
-    parts += chandelier(400, lit)
+    parts += sconce(300, 210) + sconce(500, 210)
+    parts += chandelier(400)
     if furnished:
         parts += rug()
         parts += plant(520, 470)
@@ -130,17 +126,14 @@ def parlour(mood="day", furnished=True):
         parts += coffee_table(600, 438)
     if evening:
         parts.append(rect(0, 0, 800, 600, "#1a1030", opacity=0.25))
-    elif lit:
-        parts.append(circle(400, 150, 640, "url(#scLampRoom)"))
     else:
-        parts += [path("M84,118 L236,118 L470,600 L150,600 Z", "url(#scBeam)", opacity=0.10),
-                  path("M150,520 L300,520 L360,600 L170,600 Z", "#fff6d8", opacity=0.18)]
+        parts.append(circle(400, 150, 640, "url(#scLampRoom)"))
     return parts
 
 
 def wallpaper(mood):
     evening = mood == "evening"
-    wall = {"day": "url(#scWallDay)", "evening": "url(#scWallEve)", "lamplit": "url(#scWallLamp)"}[mood]
+    wall = {"evening": "url(#scWallEve)", "lamplit": "url(#scWallLamp)"}[mood]
     motif = "#8a5a30" if not evening else "#1a1008"
     parts = [rect(0, 0, 800, 600, wall)]
     for row, y in enumerate(range(40, 372, 38)):
@@ -178,31 +171,27 @@ def rug():
             path("M460,536 L764,536 L800,600 L420,600 Z", "none", stroke="#c8747a", width=1.2)]
 
 
-def chandelier(x, lit):
-    light = "#fff4c8" if lit else "#fffaf0"
+def chandelier(x):
+    light = "#fff4c8"
     parts = [rect(x - 1.5, 26, 3, 30, "#8a6a30"),
              path(f"M{x - 60},{74} C{x - 40},{92} {x + 40},{92} {x + 60},{74}", stroke="#c89a40", width=3),
              path(f"M{x - 36},{70} C{x - 24},{84} {x + 24},{84} {x + 36},{70}", stroke="#c89a40", width=3),
              ellipse(x, 60, 14, 8, "#d9a441", stroke=LINE, width=1.2)]
     for dx in (-60, -36, 0, 36, 60):
         parts += [rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8),
-                  ellipse(x + dx, 56, 3, 5, light)]
-        if lit:
-            parts += [circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
-    if lit:
-        parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
+                  ellipse(x + dx, 56, 3, 5, light),
+                  circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
+    parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
     for dx in (-48, -18, 18, 48):
         parts.append(circle(x + dx, 92, 2.5, "#e8f4ff", stroke=LINE, width=0.6))
     return parts
 
 
-def sconce(x, y, lit):
-    parts = [path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
-             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z",
-                  "url(#scShadeLit)" if lit else "#fff0c8", stroke=LINE, width=1.1)]
-    if lit:
-        parts[:0] = [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)")]
-    return parts
+def sconce(x, y):
+    return [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)"),
+            path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
+            path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z",
+                 "url(#scShadeLit)", stroke=LINE, width=1.1)]
 
 
 def plant(x, y):
@@ -218,16 +207,12 @@ def plant(x, y):
 
 
 def window(x, y, w, h, mood):
-    sky = {"day": "url(#scSkyDay)", "evening": "url(#scSkyEve)", "lamplit": "url(#scSkyVeiled)"}[mood]
+    sky = {"evening": "url(#scSkyEve)", "lamplit": "url(#scSkyVeiled)"}[mood]
     parts = [rect(x - 10, y - 10, w + 20, h + 20, "#f4ece0", stroke=LINE, stroke_width=1.5),
              rect(x, y, w, h, sky, stroke=LINE, stroke_width=1.2)]
     if mood == "lamplit":
         parts.append(path(f"M{x},{y + h} C{x + 50},{y + h - 60} {x + 130},{y + h - 70} {x + w},{y + h - 40} L{x + w},{y + h} Z",
                           "#9a9a88", opacity=0.5))
-    elif mood == "day":
-        parts += [ellipse(x + 60, y + 60, 40, 14, "#ffffff", opacity=0.8), ellipse(x + 140, y + 110, 30, 10, "#ffffff", opacity=0.7),
-                  path(f"M{x},{y + h} C{x + 40},{y + h - 70} {x + 120},{y + h - 90} {x + w},{y + h - 50} L{x + w},{y + h} Z", "#7fb06a"),
-                  path(f"M{x},{y + h} C{x + 60},{y + h - 40} {x + 140},{y + h - 40} {x + w},{y + h - 20} L{x + w},{y + h} Z", "#5e9650")]
     else:
         # The stars keep clear of the moon, so no dot hangs under it like a balloon's string.
         for k, (sx, sy) in enumerate(((x + 40, y + 40), (x + 176, y + 104), (x + 60, y + 150), (x + 30, y + 200))):
