@@ -1,9 +1,9 @@
 // How a screen change runs: SetScreen makes the new screen current and starts Cha_Timer at step 0.
 // Step 0 composes the screen on BackBuffer while the old one stays visible, steps 1..25 wipe it in
 // from the left in 32-pixel bands, and step 26 finishes it on the screen (live buttons, text,
-// animations) and gives the menu back. What a step does is the current screen's to say; the logo
-// is the one that says otherwise: its step 0 draws straight on the screen and composes the title,
-// and its step 2 turns into the title's wipe.
+// animations) and gives the menu back. Each step goes to the current screen's object, and every
+// screen but the logo runs the steps so: the logo's step 0 draws straight on the screen and
+// composes the title, and its step 2 turns into the title's wipe.
 #include "shell/ScreenMachine.h"
 
 #include <exception>
