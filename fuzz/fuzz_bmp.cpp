@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 
 namespace {

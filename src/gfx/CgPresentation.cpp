@@ -2,6 +2,7 @@
 
 #include "gfx/ArchiveTables.h"
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
 #include "shell/XP_Form.h"

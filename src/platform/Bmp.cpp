@@ -31,6 +31,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/BmpHeaders.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/PixelRows.h"
@@ -41,9 +42,7 @@ namespace {
 
 constexpr int64_t MaxSide = 16384;
 constexpr uint64_t MaxPixels = uint64_t{64} << 20;
-constexpr size_t FileHeaderSize = 14;
-constexpr size_t InfoHeaderSize = 40;
-constexpr size_t LargestHeaders = FileHeaderSize + 124;
+constexpr size_t LargestHeaders = BmpFileHeaderSize + 124;
 
 std::string Num(uint64_t n) { return std::to_string(n); }
 
@@ -104,23 +103,17 @@ class ByteReader {
 
 using Layout = BmpLayout;
 
-// The fields of the info header that the later stages check, before they are trusted.
-struct InfoHeader {
-  uint32_t Size = 0;
-  int64_t Width = 0, Height = 0;
-  int BitDepth = 0;
-  uint32_t Compression = 0;
-  uint32_t ImageSize = 0;
-  uint32_t ColoursUsed = 0;
-  std::array<uint32_t, 3> Masks{};
-};
+using InfoHeader = BmpInfoHeader;
 
-uint64_t ReadFileHeader(ByteReader& in) {
-  in.Require(FileHeaderSize, "file header");
+BmpFileHeader ReadFileHeader(ByteReader& in) {
+  in.Require(BmpFileHeaderSize, "file header");
   const uint8_t b = in.U8("signature"), m = in.U8("signature");
   if (b != 'B' || m != 'M') Fail("Not a BMP picture: it does not start with \"BM\"");
-  in.Take(8, "file header");  // bfSize and the reserved words
-  return in.U32("file header");
+  BmpFileHeader h;
+  h.FileSize = in.U32("file header");
+  in.Take(4, "file header");  // the reserved words
+  h.PixelOffset = in.U32("file header");
+  return h;
 }
 
 bool IsKnownHeaderSize(uint32_t size) {
@@ -151,7 +144,7 @@ InfoHeader ReadInfoHeader(ByteReader& in) {
   in.U32("info header");  // colours important
   if (h.Size >= 52)
     for (uint32_t& mask : h.Masks) mask = in.U32("info header");
-  in.Take(h.Size - (in.Offset() - FileHeaderSize), "info header");  // alpha mask, colour space
+  in.Take(h.Size - (in.Offset() - BmpFileHeaderSize), "info header");  // alpha mask, colour space
   return h;
 }
 
@@ -208,7 +201,7 @@ std::array<uint32_t, 3> DefaultMasks(int bitDepth) {
 
 Layout ReadLayout(ByteReader& in, const std::optional<PictureLimit>& limit) {
   Layout layout;
-  layout.PixelOffset = ReadFileHeader(in);
+  layout.PixelOffset = ReadFileHeader(in).PixelOffset;
   const InfoHeader h = ReadInfoHeader(in);
   CheckDimensions(h, limit);
   layout.Compression = CheckCompression(h);
@@ -222,7 +215,7 @@ Layout ReadLayout(ByteReader& in, const std::optional<PictureLimit>& limit) {
   const bool bitFields =
       layout.Compression == BmpCompression::BitFields || layout.Compression == BmpCompression::AlphaBitFields;
   layout.Masks = bitFields ? h.Masks : DefaultMasks(h.BitDepth);
-  if (bitFields && h.Size == InfoHeaderSize) {
+  if (bitFields && h.Size == BmpInfoHeaderSize) {
     for (uint32_t& mask : layout.Masks) mask = in.U32("mask table");
     if (layout.Compression == BmpCompression::AlphaBitFields) in.U32("mask table");
   }
@@ -338,16 +331,6 @@ class Channel {
   int shift_;
   uint64_t max_;
 };
-
-void Put16(uint8_t* at, uint32_t v) {
-  at[0] = static_cast<uint8_t>(v);
-  at[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void Put32(uint8_t* at, uint64_t v) {
-  Put16(at, static_cast<uint32_t>(v));
-  Put16(at + 2, static_cast<uint32_t>(v >> 16));
-}
 
 // How many bytes from the picture's start the decoder needs at most: the headers, palette and
 // pixels. RLE codes without a biSizeImage run as far as `available` lets them.
@@ -523,32 +506,12 @@ Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLim
   return picture;
 }
 
-std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {
-  if (image.IsEmpty()) Fail("An empty picture cannot be saved as a BMP file");
-  const size_t rowBytes = (static_cast<size_t>(image.Width()) * 3 + 3) / 4 * 4;
-  const size_t pixelBytes = rowBytes * image.Height();
-  const size_t offset = FileHeaderSize + InfoHeaderSize;
-  if (offset + pixelBytes > UINT32_MAX) Fail("The picture is too large to be saved as a BMP file");
-  std::vector<uint8_t> out(offset + pixelBytes, 0);
-  out[0] = 'B';
-  out[1] = 'M';
-  Put32(&out[2], offset + pixelBytes);
-  Put32(&out[10], offset);
-  Put32(&out[14], InfoHeaderSize);
-  Put32(&out[18], image.Width());
-  Put32(&out[22], image.Height());
-  Put16(&out[26], 1);   // planes
-  Put16(&out[28], 24);  // bits a pixel; compression (BI_RGB) and the rest stay 0
-  Put32(&out[34], pixelBytes);
-  for (int y = 0; y < image.Height(); ++y) {
-    uint8_t* row = out.data() + offset + (image.Height() - 1 - y) * rowBytes;
-    for (const uint32_t* p = image.Row(y); p != image.Row(y) + image.Width(); ++p, row += 3) {
-      row[0] = BlueOf(*p);
-      row[1] = GreenOf(*p);
-      row[2] = RedOf(*p);
-    }
-  }
-  return out;
+BmpHeaders ReadBmpHeaders(std::span<const uint8_t> data) {
+  ByteReader in(data);
+  BmpHeaders headers;
+  headers.File = ReadFileHeader(in);
+  headers.Info = ReadInfoHeader(in);
+  return headers;
 }
 
 }  // namespace tess

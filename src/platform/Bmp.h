@@ -1,5 +1,6 @@
 #pragma once
-// Windows BMP decoding and encoding. See Bmp.cpp for how the decoder works.
+// Windows BMP decoding. See Bmp.cpp for how the decoder works; BmpHeaders.h reads only the
+// headers and BmpWriter.h writes files.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +36,6 @@ Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLim
 inline Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit = std::nullopt) {
   return ReadBmp(stream, PictureParts::Colours, limit);
 }
-
-// A 24-bit bottom-up BI_RGB BMP file of the picture.
-std::vector<uint8_t> EncodeBmp24(const Bitmap& image);
 
 // Everything the headers say about where a picture's parts are and how its pixels are stored.
 struct BmpLayout {

@@ -6,6 +6,7 @@
 
 #include "gfx/ArchiveTables.h"
 #include "platform/Bmp.h"
+#include "platform/BmpHeaders.h"
 #include "platform/Errors.h"
 #include "platform/StringList.h"
 
@@ -31,11 +32,6 @@ std::string Printf(const char* format, Args... args) {
   return line;
 }
 
-uint32_t DeclaredFileSize(std::span<const uint8_t> slot) {
-  if (slot.size() < 6) return 0;
-  return uint32_t{slot[2]} | uint32_t{slot[3]} << 8 | uint32_t{slot[4]} << 16 | uint32_t{slot[5]} << 24;
-}
-
 // One line for the slot; false when it does not hold a picture that fits.
 bool InspectSlot(std::span<const uint8_t> archive, const char* kind, int number, int64_t offset, int64_t size,
                  std::ostream& out) {
@@ -45,8 +41,8 @@ bool InspectSlot(std::span<const uint8_t> archive, const char* kind, int number,
   try {
     if (available < size)
       throw BitmapError("the archive ends " + std::to_string(size - available) + " bytes before the slot does");
-    const uint32_t fileSize = DeclaredFileSize(slot);
     const Picture picture = DecodeBmp(slot);
+    const uint32_t fileSize = ReadBmpHeaders(slot).File.FileSize;
     if (fileSize > size)
       throw BitmapError("its header says " + std::to_string(fileSize) + " bytes, more than the slot");
     const std::string dimensions = std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());

@@ -1,6 +1,6 @@
 #pragma once
-// The BMP variants the game's own encoder does not write: the packer needs them for pictures
-// whose slot is too small for 24 bits, and for masks, whose stored bytes are the weights.
+// The BMP variants only the packer writes, through the game's BMP writer: 16 bits for pictures
+// whose slot is too small for 24, and 8 bits for masks, whose stored bytes are the weights.
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -17,6 +17,7 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/SoundCues.h"
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
 

@@ -5,7 +5,7 @@
 #include "BmpWriters.h"
 #include "PackError.h"
 #include "Quantiser.h"
-#include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 
 namespace tess {
 

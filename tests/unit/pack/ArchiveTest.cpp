@@ -7,6 +7,7 @@
 #include "pack/ArchiveListing.h"
 #include "pack/PackError.h"
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 
 namespace tess {
 namespace {

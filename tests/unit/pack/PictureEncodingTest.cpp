@@ -3,6 +3,7 @@
 #include "pack/PackError.h"
 #include "pack/PictureEncoding.h"
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 
 namespace tess {
 namespace {

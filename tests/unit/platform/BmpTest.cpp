@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "support/Rle8.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "gfx/ArchiveTables.h"
-#include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/Cp932.h"
 
 namespace tess::test {
