@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window under a private Xvfb: the window's title and 800x600 client area, the title
-# picture as the sim draws it, a title button, a Help dialog opened from the menu and closed, and
-# the menu's おわる ending the program with exit code 0.
+# The real window under a private Xvfb, started from /: the window's title, class, icon and
+# 800x600 client area, the title picture as the sim draws it, a title button, a Help dialog opened
+# from the menu and closed, the menu's おわる ending the program with exit code 0, and the title
+# at scale factors 2 (pixel for pixel) and 1.5 (smoothed).
 # Usage: bash window.sh BUILD_DIR
 set -euo pipefail
 
@@ -37,7 +38,7 @@ wait_for() {
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1800x1400x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
@@ -140,4 +141,31 @@ status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=
 ((status == 0)) || fail "the program ended with exit code $status"
+
+# Scaled windows: at 2x every game pixel is an exact 2x2 square; at 1.5x nearest-pixel scaling
+# would draw some rows twice as thick as others, so the picture must come out smoothed instead.
+# Prints how many pixels of the scaled title differ from the sim's title scaled by ImageMagick
+# with nearest-pixel scaling, and then with a smooth filter.
+scaled_title() {
+  local factor=$1 percent=$2 size=$3 win x y w h
+  (cd / && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor exec timeout -k 5 30 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared at scale $factor"
+  win=$(visible_window "^Tesserine   ")
+  read -r x y w h <<<"$(geometry "$win")"
+  convert "$WORK/title.png" -filter point -resize "$percent%" "$WORK/nearest.png"
+  convert "$WORK/title.png" -filter triangle -resize "$percent%" "$WORK/smooth.png"
+  sleep 3  # the logo's wipe to the title takes about 1.5 s
+  import -window root "$WORK/root.png"
+  convert "$WORK/root.png" -crop "$size+$x+$((y + h - ${size#*x}))" +repage "$WORK/scaled.png"
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
+  echo "$(differing_pixels "$WORK/scaled.png" "$WORK/nearest.png") $(differing_pixels "$WORK/scaled.png" "$WORK/smooth.png")"
+}
+read -r nearest _ <<<"$(scaled_title 2 200 1600x1200)"
+((nearest < 2400)) || fail "at scale 2 the title is not drawn pixel for pixel ($nearest pixels differ)"
+read -r nearest smooth <<<"$(scaled_title 1.5 150 1200x900)"
+((smooth < nearest)) ||
+  fail "at scale 1.5 the title is not smoothed ($nearest pixels differ from nearest-pixel scaling, $smooth from smooth)"
 echo "window test passed"
