@@ -101,8 +101,9 @@ void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   f.host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
 }
 
-void CgPresentation::SetCgSpeed(int speed) {
+void CgPresentation::SetCgSpeed(CgScrollSpeed setting) {
   static constexpr int Intervals[] = {0, 20, 40, 100};
+  const int speed = static_cast<int>(setting);
   if (speed < 1 || speed > 3) return;
   MenuItem* items[] = {nullptr, &f.CG_H, &f.CG_F, &f.CG_O};
   for (int s = 1; s <= 3; ++s) items[s]->SetChecked(s == speed);

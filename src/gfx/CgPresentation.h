@@ -9,6 +9,8 @@ namespace tess {
 class TXP_Form;
 
 enum class CgTarget : int32_t { ImageCG = 1, BackBuffer = 2 };
+// The scroll speed setting, as the Tags of its menu items give it.
+enum class CgScrollSpeed : int32_t { Fast = 1, Normal = 2, Slow = 3 };
 
 class CgPresentation {
  public:
@@ -21,7 +23,7 @@ class CgPresentation {
   void SetViewedFromGallery(bool viewed);
 
   int32_t CgScrollX = 0, CgScrollY = 0;
-  int32_t CgSpeed = 2;
+  int32_t CgSpeed = static_cast<int32_t>(CgScrollSpeed::Normal);
 
   // CG number n drawn at (0, 0) of the target; ImageCG takes the picture's size first.
   void LoadCgPicture(int n, CgTarget target);
@@ -30,7 +32,7 @@ class CgPresentation {
   void EndCgShow();
   void ExportCg();
   void WriteCgFile(int n, const std::string& fileName);
-  void SetCgSpeed(int speed);
+  void SetCgSpeed(CgScrollSpeed speed);
 
  private:
   TXP_Form& f;

@@ -37,7 +37,7 @@ class MatchFlow {
   void ResetMatch(MatchReset reset);
   // The finish starts the opening; the start of play follows its last disc.
   void MatchScreen(MatchScreenMode mode);
-  // At a press, before MatchScreen(2): the pressed square, or the pass button.
+  // At a press, before the press reaches MatchScreen: the pressed square, or the pass button.
   void BoardClick(int x, int y);
   void GameTick();
   // A tick of Koma_Timer at `step`, for the current screen: the match's discs, the

@@ -124,9 +124,8 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
 }
 
 void ScreenMachine::ResetOptions() {
-  f.Cg.CgSpeed = 2;
   f.Progress.CanContinue = 0;
-  f.Cg.SetCgSpeed(f.Cg.CgSpeed);
+  f.Cg.SetCgSpeed(CgScrollSpeed::Normal);
 }
 
 void ScreenMachine::ResetPlayState() { f.Play = PlayState{}; }

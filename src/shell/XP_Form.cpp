@@ -202,7 +202,7 @@ void TXP_Form::ON1Click(MenuItem& item) {
 
 void TXP_Form::CG_FClick(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;
-  Cg.SetCgSpeed(item.Tag);
+  Cg.SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
 }
 
 void TXP_Form::Mes_BtnClick(MenuItem&) {
