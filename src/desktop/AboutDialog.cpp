@@ -32,6 +32,17 @@ QLabel* PanelLabel(QWidget* panel, const std::string& text, int x, int y, int pi
   return label;
 }
 
+// IPAPGothic spaces 13-pixel lines wider than the dialog's own face does, so at its pitch the
+// second contact line, starting 87 pixels down the 122-pixel panel, ends on the panel's lower
+// bevel. A slightly closer pitch leaves a margin there.
+constexpr int ContactLineHeightPercent = 87;
+
+void SetLineHeight(QLabel* label, int percent) {
+  const QString html = label->text().toHtmlEscaped().replace('\n', "<br>");
+  label->setTextFormat(Qt::RichText);
+  label->setText(QString("<div style=\"line-height:%1%\">%2</div>").arg(percent).arg(html));
+}
+
 void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -53,6 +64,7 @@ AboutDialog::AboutDialog(const TAboutBox& box, const QIcon& icon, QWidget* paren
   SetTextColour(PanelLabel(panel, box.Version, 89, 45, 13), Qt::black);
   SetTextColour(PanelLabel(panel, box.AuthorLine, 63, 68, 13), QColor(0xFF, 0x00, 0xFF));
   QLabel* comments = PanelLabel(panel, box.Comments, 23, 87, 13);
+  SetLineHeight(comments, ContactLineHeightPercent);
   comments->setWordWrap(true);
   comments->setFixedWidth(panel->width() - comments->x() - 7);
   comments->adjustSize();
