@@ -19,7 +19,10 @@ shots() {
     { line = $0; sub(/(^|[ \t])#.*$/, "", line) }
     line ~ /^[ \t]*$/ { next }
     { print line; printf "shot %s/%04d.png\n", dir, ++n }' "$script" > "$dir.sim"
-  (cd "$build/game" && "$build/tesserine-sim" "$dir.sim" > "$dir.log" 2>&1) || echo "$name: the sim failed (see $dir.log)" >&2
+  # Each script plays in its own copy of the game folder, so a saved CG never lands in build/game.
+  rm -rf "$dir.game" && cp -r "$build/game" "$dir.game"
+  (cd "$dir.game" && "$build/tesserine-sim" "$dir.sim" > "$dir.log" 2>&1) || echo "$name: the sim failed (see $dir.log)" >&2
+  rm -rf "$dir.game"
   printf '%s %s\n' "$(cat "$dir"/*.png | sha256sum | cut -d' ' -f1)" "$name ($(ls "$dir" | wc -l) shots)" > "$dir.hash"
 }
 for script in "$root"/tests/flow/*.sim; do shots "$script" & done
