@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starting the programs: --help, --version and unknown options of all three, answered without a
-# display; and where the game looks for its folder when it is not started in one.
+# display; where the game looks for its folder when it is not started in one; and the line that
+# says the Japanese faces are missing.
 # Usage: bash launch.sh BUILD_DIR
 set -euo pipefail
 
@@ -66,5 +67,15 @@ searched=$(grep -c 'kelbo_t.red' "$WORK/err" || true)
 line=$(grep 'kelbo_t.red' "$WORK/err" || true)
 [[ $searched == 1 && $line == *"$WORK/elsewhere, $WORK/tree/bin/game, $WORK/tree/share/games/tesserine" ]] ||
   fail "the line naming the folders looked in: $(cat "$WORK/err")"
+
+# Without the IPA faces the text falls back to another face, and one line says so; with them, none.
+fonts_line() { grep -c 'neither IPAGothic nor IPAPGothic' "$WORK/err" || true; }
+(cd "$WORK/elsewhere" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" - >/dev/null 2>"$WORK/err") <<<"wait 1" ||
+  fail "the sim with the system's fonts failed: $(cat "$WORK/err")"
+[[ $(fonts_line) == 0 ]] || fail "the faces are installed, yet: $(cat "$WORK/err")"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$WORK/fc-cache" >"$WORK/no-fonts.conf"
+(cd "$WORK/elsewhere" && FONTCONFIG_FILE=$WORK/no-fonts.conf QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" - \
+  >/dev/null 2>"$WORK/err") <<<"wait 1" || fail "the sim without fonts failed: $(cat "$WORK/err")"
+[[ $(fonts_line) == 1 ]] || fail "without the faces, no single line says so: $(cat "$WORK/err")"
 
 finish "launch test passed"
