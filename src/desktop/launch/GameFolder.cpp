@@ -37,12 +37,12 @@ std::vector<fs::path> GameFolderCandidates() {
   return candidates;
 }
 
-bool EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log) {
+void EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log) {
   std::error_code error;
   for (const fs::path& folder : candidates) {
     if (HoldsArchive(folder)) {
       fs::current_path(folder, error);
-      if (!error) return true;
+      if (!error) return;
     }
   }
   std::string lookedIn;
@@ -52,9 +52,8 @@ bool EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log)
   for (const fs::path& folder : candidates)
     if (fs::is_directory(folder, error)) {
       fs::current_path(folder, error);
-      break;
+      return;
     }
-  return false;
 }
 
 }  // namespace tess

@@ -15,10 +15,9 @@ namespace tess {
 // when it is unpacked somewhere else than its prefix).
 std::vector<std::filesystem::path> GameFolderCandidates();
 
-// Makes the first candidate that holds the archive the working directory and returns true. When
-// none does, writes one line to `log` naming every folder looked in and returns false; the
-// working directory is then the first candidate that exists, and the game goes on as it does
-// without its archive.
-bool EnterGameFolder(const std::vector<std::filesystem::path>& candidates, std::ostream& log);
+// Makes the first candidate that holds the archive the working directory. When none does, writes
+// one line to `log` naming every folder looked in; the working directory is then the first
+// candidate that exists, and the game goes on as it does without its archive.
+void EnterGameFolder(const std::vector<std::filesystem::path>& candidates, std::ostream& log);
 
 }  // namespace tess
