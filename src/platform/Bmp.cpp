@@ -248,11 +248,19 @@ class RleCanvas {
       Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x_) + " runs past the right edge (width " +
            Num(layout_.Width) + ")");
   }
-  void Put(uint8_t index) {
-    uint8_t* row = rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes;
-    if (layout_.BitDepth == 8)
-      row[x_] = index;
-    else if (x_ % 2 == 0)
+  // RLE8: `count` indices at the cursor, as one run of `index` or copied from `indices`.
+  void PutRun8(uint8_t index, int count) {
+    std::memset(Row() + x_, index, static_cast<size_t>(count));
+    x_ += count;
+  }
+  void PutLiteral8(const uint8_t* indices, int count) {
+    std::memcpy(Row() + x_, indices, static_cast<size_t>(count));
+    x_ += count;
+  }
+  // RLE4: one nibble at the cursor.
+  void Put4(uint8_t index) {
+    uint8_t* row = Row();
+    if (x_ % 2 == 0)
       row[x_ / 2] = static_cast<uint8_t>((row[x_ / 2] & 0x0F) | index << 4);
     else
       row[x_ / 2] = static_cast<uint8_t>((row[x_ / 2] & 0xF0) | index);
@@ -272,6 +280,8 @@ class RleCanvas {
   }
 
  private:
+  uint8_t* Row() { return rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes; }
+
   const Layout& layout_;
   std::vector<uint8_t>& rows_;
   int64_t x_ = 0, y_ = 0;
@@ -297,8 +307,8 @@ void ExpandRle(std::span<const uint8_t> data, const Layout& layout, std::vector<
     const uint8_t count = in.U8(what), value = in.U8(what);
     if (count > 0) {
       canvas.CheckRun(count);
-      for (int i = 0; i < count; ++i)
-        canvas.Put(nibbles ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      if (!nibbles) canvas.PutRun8(value, count);
+      for (int i = 0; nibbles && i < count; ++i) canvas.Put4(i % 2 == 0 ? value >> 4 : value & 0x0F);
     } else if (value == 0) {
       canvas.EndLine();
     } else if (value == 1) {
@@ -309,8 +319,8 @@ void ExpandRle(std::span<const uint8_t> data, const Layout& layout, std::vector<
     } else {
       canvas.CheckRun(value);
       const auto literal = in.Take(nibbles ? (value + 1) / 2 : value, what);
-      for (int i = 0; i < value; ++i)
-        canvas.Put(nibbles ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F) : literal[i]);
+      if (!nibbles) canvas.PutLiteral8(literal.data(), value);
+      for (int i = 0; nibbles && i < value; ++i) canvas.Put4(i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F);
       if (literal.size() % 2 != 0) in.Take(1, what);  // literals are padded to whole 16-bit words
     }
   }
