@@ -16,6 +16,7 @@
 #include "desktop/launch/CommandLine.h"
 #include "desktop/launch/GameFolder.h"
 #include "desktop/qttext/FontCheck.h"
+#include "desktop/qttext/TextPainter.h"
 #include "shell/XP_Form.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(TESS_APP_ID);
   tess::EnterGameFolder(tess::GameFolderCandidates(), std::cerr);
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
+  tess::LoadTextFonts();
   SetWindowIcon();
 
   tess::QtTimerService timers;

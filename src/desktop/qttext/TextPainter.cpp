@@ -43,6 +43,15 @@ std::string SubstituteFace(const std::string& face) {
 
 int PixelSizeOf(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+void LoadTextFonts() {
+  Bitmap scratch(64, 24);
+  for (const int size : {12, 14}) {
+    scratch.Font.Face = "ＭＳ ゴシック";
+    scratch.Font.SizePt = size;
+    PaintText(scratch, 0, 0, "あア亜Aa1▼―");
+  }
+}
+
 void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
   if (canvas.IsEmpty() || text.empty()) return;
   // Qt keeps RGB32 pixels as 0xFFRRGGBB, so the fourth byte stays as the game's surfaces need it.

@@ -13,6 +13,11 @@ class Bitmap;
 // An opaque style fills the cell behind the text with BackColour first.
 void PaintText(Bitmap& canvas, int x, int y, const std::string& text);
 
+// Loads the fonts the game draws with and draws a line in each of its text sizes once, off screen,
+// so that the first text a handler draws does not wait for the font files to be found and read.
+// Called at start-up, before the first handler runs.
+void LoadTextFonts();
+
 // The installed family that stands in for a face the game names ("ＭＳ ゴシック" -> "IPAGothic").
 std::string SubstituteFace(const std::string& face);
 
