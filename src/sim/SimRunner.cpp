@@ -10,6 +10,7 @@
 #include "platform/VirtualClock.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
+#include "sim/HandlerProfile.h"
 #include "sim/Json.h"
 #include "sim/SimHost.h"
 
@@ -84,8 +85,8 @@ void WritePng(const Bitmap& picture, const std::string& file) {
 
 }  // namespace
 
-SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out)
-    : game_(game), clock_(clock), host_(host), out_(out),
+SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, HandlerProfile* profile)
+    : game_(game), clock_(clock), host_(host), out_(out), profile_(profile),
       handlers_{{"wait", &SimRunner::Wait},     {"until", &SimRunner::Until},   {"down", &SimRunner::Mouse},
                 {"up", &SimRunner::Mouse},      {"click", &SimRunner::Mouse},   {"move", &SimRunner::Mouse},
                 {"rdown", &SimRunner::Mouse},   {"rup", &SimRunner::Mouse},     {"menu", &SimRunner::Menu},
@@ -145,14 +146,14 @@ void SimRunner::Mouse(const Command& command) {
   const int x = static_cast<int>(Number(command.words[1]));
   const int y = static_cast<int>(Number(command.words[2]));
   if (name == "move") {
-    Deliver(name, [&] { game_.MouseMove(x, y); });
+    Deliver(name, "move", [&] { game_.MouseMove(x, y); });
     return;
   }
   const MouseButton button = name[0] == 'r' ? MouseButton::Right : MouseButton::Left;
   const bool press = name != "up" && name != "rup";
   const bool release = name != "down" && name != "rdown";
-  if (press) Deliver(name, [&] { game_.MouseDown(button, x, y); });
-  if (release && !(press && closed_)) Deliver(name, [&] { game_.MouseUp(button, x, y); });
+  if (press) Deliver(name, "press", [&] { game_.MouseDown(button, x, y); });
+  if (release && !(press && closed_)) Deliver(name, "release", [&] { game_.MouseUp(button, x, y); });
 }
 
 void SimRunner::Menu(const Command& command) {
@@ -163,7 +164,7 @@ void SimRunner::Menu(const Command& command) {
     if (!item->Enabled())
       Print("menu " + name + " is disabled: not clicked");
     else
-      Deliver("menu " + name, [&] { game_.Click(*item); });
+      Deliver("menu " + name, "menu " + name, [&] { game_.Click(*item); });
     return;
   }
   throw ScriptError("no menu item " + name);
@@ -221,12 +222,15 @@ void SimRunner::Messages(const Command& command) {
   Print(list.Text());
 }
 
-void SimRunner::Deliver(const std::string& what, const std::function<void()>& event) {
+void SimRunner::Deliver(const std::string& what, const std::string& kind, const std::function<void()>& event) {
   if (closed_) {
     Print("the window is closed: " + what + " not delivered");
     return;
   }
-  event();
+  if (profile_)
+    profile_->Measure(kind, event);
+  else
+    event();
   CloseIfRequested();
 }
 

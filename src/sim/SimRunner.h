@@ -13,6 +13,9 @@
 //   expect KEY VALUE        a state field (dotted path) must have that value
 //   sounds, messages        what was played / shown since the last time
 //
+// With --profile FILE, the thread CPU time of every handler is written to FILE as JSON at the end
+// (see HandlerProfile.h).
+//
 // Once the game has closed its window, no further event reaches it and the clock stands still;
 // the other commands still work.
 #include <cstdint>
@@ -29,10 +32,12 @@ namespace tess {
 class TXP_Form;
 class VirtualClock;
 class SimHost;
+class HandlerProfile;
 
 class SimRunner {
  public:
-  SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out);
+  // With a profile, every mouse event and menu click is measured in it.
+  SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, HandlerProfile* profile = nullptr);
 
   void Run(std::istream& commands);
   // True when an expect or until failed, or a line could not be run.
@@ -58,8 +63,9 @@ class SimRunner {
   void Sounds(const Command& command);
   void Messages(const Command& command);
 
-  // Hands one event to the game, then carries out a close it asked for.
-  void Deliver(const std::string& what, const std::function<void()>& event);
+  // Hands one event (`what` the script asked for, `kind` its handler) to the game, then carries
+  // out a close it asked for.
+  void Deliver(const std::string& what, const std::string& kind, const std::function<void()>& event);
   void CloseIfRequested();
   void RunTicksUntil(int64_t end);
   bool ScreenReached(ScreenState screen) const;
@@ -70,6 +76,7 @@ class SimRunner {
   VirtualClock& clock_;
   SimHost& host_;
   std::ostream& out_;
+  HandlerProfile* profile_;
   std::map<std::string, Handler> handlers_;
   bool closed_ = false;
   bool failed_ = false;

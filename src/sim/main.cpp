@@ -1,7 +1,8 @@
 // tesserine-sim: the game on a virtual clock, driven by a script of commands (see SimRunner.h)
 // from a file or standard input ("-"). It finds the game folder as the game does (or takes the
 // one --game-dir names), needs no display, and exits 0 when the script ran to its end with every
-// check holding.
+// check holding. With --profile it also writes the thread CPU time of every handler, by kind, to
+// a JSON file (see HandlerProfile.h).
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include "desktop/launch/GameFolder.h"
 #include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/FontCheck.h"
+#include "desktop/qttext/TextPainter.h"
 #include "platform/VirtualClock.h"
 #include "shell/XP_Form.h"
+#include "sim/HandlerProfile.h"
 #include "sim/SimHost.h"
 #include "sim/SimRunner.h"
 
@@ -42,12 +45,17 @@ int main(int argc, char** argv) {
       "pictures-dir", "save CGs that the game folder cannot take in DIR (default: " +
                           QString::fromStdString(tess::DefaultPicturesFolder()) + ")", "DIR");
   options.addOption(picturesDir);
+  const QCommandLineOption profileFile(
+      "profile", "write the thread CPU time of every handler, by kind, to FILE as JSON", "FILE");
+  options.addOption(profileFile);
   tess::ParseCommandLineOrExit(options, argc, argv);
   if (options.positionalArguments().size() != 1) tess::ExitWithUsageError("one SCRIPT is needed");
 
-  // The script is opened before the game folder becomes the working directory, so a relative
+  // The script and the profile are named before the game folder becomes the working directory, so a relative
   // name means what it meant where the sim was started.
   const std::string script = options.positionalArguments().front().toStdString();
+  const bool profiling = options.isSet(profileFile);
+  const fs::path profilePath = profiling ? fs::absolute(options.value(profileFile).toStdString()) : fs::path();
   std::ifstream file;
   const bool fromStdin = script == "-";
   if (!fromStdin) {
@@ -62,15 +70,30 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   tess::EnterGameFolder(GameFolderFromOptions(options, gameDir), std::cerr);
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
+  tess::LoadTextFonts();
 
   tess::VirtualClock clock;
   tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
                                                 : tess::DefaultPicturesFolder());
   tess::TXP_Form game(host, clock);
-  game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
+  tess::HandlerProfile profile;
+  if (profiling) profile.WatchTimers(game);
+  const auto create = [&game] { game.Dispatch("FormCreate", [&game] { game.FormCreate(); }); };
+  if (profiling)
+    profile.Measure("FormCreate", create);
+  else
+    create();
   game.CreateDialogs();
 
-  tess::SimRunner runner(game, clock, host, std::cout);
+  tess::SimRunner runner(game, clock, host, std::cout, profiling ? &profile : nullptr);
   runner.Run(fromStdin ? std::cin : file);
+  if (profiling) {
+    std::ofstream out(profilePath);
+    out << profile.Report().Text() << "\n";
+    if (!out) {
+      std::cerr << "tesserine-sim: cannot write the profile " << profilePath.string() << "\n";
+      return 2;
+    }
+  }
   return runner.Failed() ? 1 : 0;
 }

@@ -1,0 +1,76 @@
+#include "sim/HandlerProfile.h"
+
+#include <time.h>
+
+#include <algorithm>
+
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int64_t Budget = 1'500'000;  // ns: a twentieth of the 30 ms wipe step
+
+// CPU time of this thread: what the handler itself cost, whatever else the machine was doing.
+int64_t ThreadCpuNanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+int64_t Microseconds(int64_t ns) { return (ns + 500) / 1000; }
+
+// The nearest-rank percentile of sorted times.
+int64_t Percentile(const std::vector<int64_t>& sorted, size_t percent) {
+  const size_t rank = (percent * sorted.size() + 99) / 100;
+  return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+int64_t Median(const std::vector<int64_t>& sorted) {
+  const size_t n = sorted.size();
+  return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+}
+
+Json Summary(std::vector<int64_t> times) {
+  std::sort(times.begin(), times.end());
+  const int64_t over = std::count_if(times.begin(), times.end(), [](int64_t ns) { return ns > Budget; });
+  Json summary = Json::Object();
+  summary.Add("Count", static_cast<int64_t>(times.size()))
+      .Add("MedianUs", Microseconds(Median(times)))
+      .Add("P99Us", Microseconds(Percentile(times, 99)))
+      .Add("MaxUs", Microseconds(times.back()))
+      .Add("Over1500Us", over);
+  return summary;
+}
+
+}  // namespace
+
+void HandlerProfile::Measure(const std::string& kind, const std::function<void()>& handler) {
+  const int64_t start = ThreadCpuNanoseconds();
+  handler();
+  times_[kind].push_back(ThreadCpuNanoseconds() - start);
+}
+
+void HandlerProfile::WatchTimers(TXP_Form& game) {
+  for (Timer* timer : game.Timers()) {
+    timer->OnTimer = [this, timer, tick = std::move(timer->OnTimer)] {
+      Measure(timer->Name() + " Tag " + std::to_string(timer->Tag), tick);
+    };
+  }
+}
+
+Json HandlerProfile::Report() const {
+  Json report = Json::Object();
+  Json kinds = Json::Object();
+  std::vector<int64_t> all;
+  for (const auto& [kind, times] : times_) {
+    kinds.Add(kind, Summary(times));
+    all.insert(all.end(), times.begin(), times.end());
+  }
+  if (!all.empty()) report.Add("All", Summary(all));
+  report.Add("Handlers", std::move(kinds));
+  return report;
+}
+
+}  // namespace tess

@@ -1,0 +1,31 @@
+#pragma once
+// Thread CPU time of every handler the sim delivers, by kind: each timer with the Tag it had when
+// it ticked ("Cha_Timer Tag 3"), "press", "release", "move", each menu item ("menu Start_Btn"),
+// and the form's creation. The report gives per kind the count and the median, 99th percentile
+// and longest time in microseconds, as JSON.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/Json.h"
+
+namespace tess {
+
+class TXP_Form;
+
+class HandlerProfile {
+ public:
+  // Runs `handler` and counts its time under `kind`.
+  void Measure(const std::string& kind, const std::function<void()>& handler);
+  // Every timer of the game is measured from now on.
+  void WatchTimers(TXP_Form& game);
+
+  Json Report() const;
+
+ private:
+  std::map<std::string, std::vector<int64_t>> times_;  // nanoseconds
+};
+
+}  // namespace tess
