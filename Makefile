@@ -49,7 +49,19 @@ unit-asan: deps-test
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESS_SANITIZE=ON \
 	  -DTESS_UNIT_TESTS_ONLY=ON -DTESS_WERROR=$(WERROR)
 	cmake --build $(ASAN) -j $(JOBS) --target unit_tests
-	ASAN_OPTIONS=detect_leaks=1 $(ASAN)/unit_tests --gtest_brief=1
+	@# Sharded across the cores (GoogleTest sharding): each shard is a process of its own; a failing
+	@# shard's whole output is shown, the others' summaries.
+	@shards=$(JOBS); pids=""; \
+	for i in $$(seq 0 $$((shards - 1))); do \
+	  GTEST_TOTAL_SHARDS=$$shards GTEST_SHARD_INDEX=$$i ASAN_OPTIONS=detect_leaks=1 \
+	    $(ASAN)/unit_tests --gtest_brief=1 > $(ASAN)/shard-$$i.log 2>&1 & pids="$$pids $$!"; \
+	done; \
+	failed=0; i=0; \
+	for pid in $$pids; do \
+	  if wait $$pid; then grep -E '^\[  (PASSED|SKIPPED) ' $(ASAN)/shard-$$i.log; else failed=1; cat $(ASAN)/shard-$$i.log; fi; \
+	  i=$$((i + 1)); \
+	done; \
+	if [ $$failed != 0 ]; then echo "sanitizer unit tests failed"; exit 1; fi
 
 test: build unit-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -66,8 +78,11 @@ fuzz: deps-test
 soak: build
 	cd $(BUILD)/game && bash ../../tests/soak/run.sh
 
+# The machine is shared and noisy: each benchmark runs BENCH_REPETITIONS times and the report gives
+# their mean, median and spread; compare medians, and ratios within one run.
+BENCH_REPETITIONS ?= 5
 bench: build
-	cd $(BUILD)/game && ../benchmarks
+	cd $(BUILD)/game && ../benchmarks --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
 
 deb: build
 	cd $(BUILD) && cpack -G DEB
