@@ -6,6 +6,10 @@
 // ticks, must stay far below it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include "match/Board.h"
 #include "match/MatchDrawing.h"
 #include "platform/VirtualClock.h"
@@ -75,7 +79,36 @@ void OneMoveOfTheFlow(benchmark::State& state) {
   }
   state.counters["game_ms"] = static_cast<double>(gameTime);
 }
-BENCHMARK(OneMoveOfTheFlow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneMoveOfTheFlow)->Unit(benchmark::kMicrosecond);
+
+// The same move, timed handler by handler: the press, the release and every timer tick each run
+// to their end before the next event, so the longest of them is what the player could feel. The
+// time reported for an iteration is that longest handler.
+void WorstSingleHandlerOfAMove(benchmark::State& state) {
+  if (!std::filesystem::exists("data/kelbo_t.red")) {
+    state.SkipWithError("run in the game folder: data/kelbo_t.red is missing");
+    return;
+  }
+  MatchInProgress match;
+  std::chrono::duration<double> longest{};
+  const auto timed = [&longest](const std::function<void()>& handler) {
+    const auto start = std::chrono::steady_clock::now();
+    handler();
+    longest = std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+  };
+  for (Timer* timer : match.form.Timers())
+    timer->OnTimer = [timed, tick = std::move(timer->OnTimer)] { timed(tick); };
+  const Rect square = SquareRect(4, 4);
+  for (auto _ : state) {
+    match.SetPosition();
+    longest = {};
+    timed([&] { match.form.MouseDown(MouseButton::Left, square.Left + 26, square.Top + 26); });
+    timed([&] { match.form.MouseUp(MouseButton::Left, square.Left + 26, square.Top + 26); });
+    match.RunToThePlayersTurn();
+    state.SetIterationTime(longest.count());
+  }
+}
+BENCHMARK(WorstSingleHandlerOfAMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tess

@@ -1,3 +1,18 @@
+// The benchmarks run in the game folder. Text is drawn by Qt, which needs a GUI application but no
+// screen; the fonts are loaded first, as the game does at start-up.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <QGuiApplication>
+
+#include "desktop/qttext/TextPainter.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  tess::LoadTextFonts();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

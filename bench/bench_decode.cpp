@@ -1,0 +1,93 @@
+// The game's BMP decoder beside Qt's on the same bytes in memory, and beside a plain copy of those
+// bytes, for the three kinds a full-screen picture can be stored as: 24 bits, 8 bits with a
+// palette, RLE8. The 24-bit picture is the title background from the archive (run in the game
+// folder); the 8-bit and RLE8 ones are made from it with a 3-3-2 palette.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstring>
+#include <vector>
+
+#include "gfx/ArchiveTables.h"
+#include "pack/BmpWriters.h"
+#include "platform/Bmp.h"
+#include "platform/FileStream.h"
+#include "support/Rle8.h"
+
+namespace tess {
+namespace {
+
+enum class Stored { Rgb24, Indexed8, Rle8 };
+
+std::vector<uint8_t> TitlePictureBytes() {
+  FileStream archive("data/kelbo_t.red");
+  archive.Seek(ImageOffsets[5]);
+  std::vector<uint8_t> bytes(ImageSlotSize(5));
+  archive.Read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+IndexedPicture ThreeThreeTwo(const Bitmap& image) {
+  IndexedPicture picture{image.Width(), image.Height(), {}, {}};
+  for (int i = 0; i < 256; ++i)
+    picture.Palette.push_back(static_cast<Rgb>((i >> 5) * 255 / 7 << 16 | ((i >> 2) & 7) * 255 / 7 << 8 | (i & 3) * 85));
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      const uint32_t p = image.Row(y)[x];
+      picture.Indices.push_back(static_cast<uint8_t>((RedOf(p) >> 5) << 5 | (GreenOf(p) >> 5) << 2 | BlueOf(p) >> 6));
+    }
+  return picture;
+}
+
+std::vector<uint8_t> PictureBytes(Stored kind) {
+  std::vector<uint8_t> rgb24 = TitlePictureBytes();
+  if (kind == Stored::Rgb24) return rgb24;
+  const IndexedPicture indexed = ThreeThreeTwo(DecodeBmp(rgb24).Image);
+  if (kind == Stored::Indexed8) return EncodeBmp8(indexed);
+  return test::EncodeRle8(indexed.Width, indexed.Height, indexed.Palette, indexed.Indices);
+}
+
+void DecodeWithTheGamesCodec(benchmark::State& state, Stored kind) {
+  const auto bytes = PictureBytes(kind);
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBmp(bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+// Qt keeps an 8-bit picture as its indices; the game draws four bytes a pixel, so `toRgb32` also
+// converts Qt's picture to what the game could draw.
+void DecodeWithQt(benchmark::State& state, Stored kind, bool toRgb32) {
+  const auto bytes = PictureBytes(kind);
+  for (auto _ : state) {
+    QImage image;
+    image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    if (toRgb32) image = image.convertToFormat(QImage::Format_RGB32);
+    benchmark::DoNotOptimize(image);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+// The floor: copying the file's bytes once, into memory that is already there.
+void CopyTheBytes(benchmark::State& state, Stored kind) {
+  const auto bytes = PictureBytes(kind);
+  std::vector<uint8_t> copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rgb24, Stored::Rgb24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithQt, Rgb24, Stored::Rgb24, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyTheBytes, Rgb24, Stored::Rgb24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Indexed8, Stored::Indexed8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithQt, Indexed8, Stored::Indexed8, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithQt, Indexed8ToRgb32, Stored::Indexed8, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyTheBytes, Indexed8, Stored::Indexed8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rle8, Stored::Rle8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithQt, Rle8, Stored::Rle8, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithQt, Rle8ToRgb32, Stored::Rle8, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyTheBytes, Rle8, Stored::Rle8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tess
