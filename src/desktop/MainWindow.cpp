@@ -28,7 +28,7 @@ void MainWindow::Present() {
   show();
 }
 
-void MainWindow::RefreshScreen() { screen_->update(); }
+void MainWindow::RefreshScreen() { screen_->ShowChanges(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {

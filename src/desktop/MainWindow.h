@@ -18,7 +18,8 @@ class MainWindow : public QMainWindow {
 
   // Takes the caption and client size the game's FormCreate set, centres the window and shows it.
   void Present();
-  // Asks for a repaint of the picture (coalesced by Qt); the game's AfterEvent calls it.
+  // Asks for a repaint of what the event changed on the picture (coalesced by Qt); the game's
+  // AfterEvent calls it.
   void RefreshScreen();
 
  protected:

@@ -32,6 +32,19 @@ ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), g
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ScreenWidget::ShowChanges() {
+  const Rect changed = game_.ImageBa.TakeChanged();
+  const bool shown = game_.ImageBaVisible && !game_.ImageBa.IsEmpty();
+  if (shown != pictureShown_ || game_.Colour != colour_) {
+    pictureShown_ = shown;
+    colour_ = game_.Colour;
+    update();
+  } else if (shown && !changed.Empty()) {
+    update(changed.Left, changed.Top, changed.Width(), changed.Height());
+  }
+}
+
+// Qt clips the painter to the region asked for, so only that part of the picture is drawn.
 void ScreenWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const Bitmap& screen = game_.ImageBa;

@@ -3,6 +3,8 @@
 // and movement to the game in picture pixels.
 #include <QWidget>
 
+#include "platform/Colour.h"
+
 namespace tess {
 
 class TXP_Form;
@@ -10,6 +12,11 @@ class TXP_Form;
 class ScreenWidget : public QWidget {
  public:
   ScreenWidget(TXP_Form& game, QWidget* parent);
+
+  // Asks Qt to repaint what changed since the last call: the part of the screen picture that the
+  // game drew on, everything when the picture was shown or hidden or the form's colour changed, and
+  // nothing when nothing changed (a mouse move over a page that does not react costs no paint).
+  void ShowChanges();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -19,6 +26,8 @@ class ScreenWidget : public QWidget {
 
  private:
   TXP_Form& game_;
+  bool pictureShown_ = false;  // as painted last
+  Rgb colour_ = 0;
 };
 
 }  // namespace tess

@@ -29,6 +29,7 @@ void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const 
   const auto blendRow = PixelRows().BlendRow;
   for (int sy = j.Top; sy < j.Bottom; ++sy)
     blendRow(target.Row(sy + y) + j.Left + x, source.Row(sy) + j.Left, mask.StoredRow(sy) + j.Left, j.Width());
+  target.MarkChanged(overlap);
 }
 
 void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
@@ -41,6 +42,7 @@ void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
                Shade(BlueOf(p));
     }
   }
+  bitmap.MarkChanged(area);
 }
 
 void Compositor::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {

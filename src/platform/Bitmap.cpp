@@ -22,6 +22,10 @@ struct WideRect {
   WideRect Intersect(const WideRect& o) const {
     return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};
   }
+  // Back to int, for a rectangle already clipped to a surface.
+  Rect Narrow() const {
+    return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right), static_cast<int>(Bottom)};
+  }
 };
 
 // Nearest-pixel sampling: destination pixel i of dstLength maps to the source pixel under its
@@ -54,6 +58,7 @@ void CopyShifted(Bitmap& dst, const WideRect& limit, int64_t dx, int64_t dy, con
   for (int64_t y = area.Top; y < area.Bottom; ++y)
     std::memcpy(dst.Row(static_cast<int>(y)) + area.Left, src.Row(static_cast<int>(y - dy)) + (area.Left - dx),
                 rowBytes);
+  dst.MarkChanged(area.Narrow());
 }
 
 }  // namespace
@@ -64,12 +69,14 @@ void Bitmap::SetSize(int width, int height, Rgb fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<size_t>(width_) * height_, PixelOf(fill));
+  changed_ = Bounds();
 }
 
 void Bitmap::Resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.resize(static_cast<size_t>(width_) * height_);
+  changed_ = Bounds();
 }
 
 Rgb Bitmap::Pixel(int x, int y) const {
@@ -80,12 +87,14 @@ Rgb Bitmap::Pixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Row(y)[x] = PixelOf(colour);
+  MarkChanged({x, y, x + 1, y + 1});
 }
 
 void Bitmap::Fill(const Rect& r, Rgb colour) {
   const Rect area = r.Intersect(Bounds());
   if (area.Empty()) return;
   for (int y = area.Top; y < area.Bottom; ++y) std::fill(Row(y) + area.Left, Row(y) + area.Right, PixelOf(colour));
+  MarkChanged(area);
 }
 
 void Bitmap::CopyRect(const Rect& dstRect, const Bitmap& src, const Rect& srcRect) {
@@ -112,6 +121,7 @@ void Bitmap::CopyRect(const Rect& dstRect, const Bitmap& src, const Rect& srcRec
     for (size_t i = 0; i < columns.size(); ++i)
       if (columns[i] >= 0) out[i] = in[columns[i]];
   }
+  MarkChanged(visible.Narrow());
 }
 
 void Bitmap::Draw(int x, int y, const Bitmap& src) {
@@ -132,6 +142,7 @@ void Bitmap::DrawTransparent(int x, int y, const Bitmap& src, Rgb key) {
       if (RgbOf(pixel) != keyColour) out[tx] = pixel;
     }
   }
+  MarkChanged(area.Narrow());
 }
 
 void Bitmap::StretchDraw(const Rect& dstRect, const Bitmap& src) { CopyRect(dstRect, src, src.Bounds()); }

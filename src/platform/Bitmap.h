@@ -70,6 +70,12 @@ class Bitmap {
   // Draws the whole of src scaled into dstRect.
   void StretchDraw(const Rect& dstRect, const Bitmap& src);
 
+  // What changed since the last TakeChanged, as one rectangle: every operation of this class adds
+  // what it wrote, and code that writes pixels through Row or Data adds it with MarkChanged. The
+  // window repaints this part of the screen after each event, and nothing when it is empty.
+  void MarkChanged(const Rect& r) { changed_ = changed_.Union(r.Intersect(Bounds())); }
+  Rect TakeChanged() { return std::exchange(changed_, Rect{}); }
+
   // The canvas's current text style (set by the game's SetTextStyle; read by Host::TextOut).
   TextStyle Font;
 
@@ -79,6 +85,7 @@ class Bitmap {
 
  private:
   int width_ = 0, height_ = 0;
+  Rect changed_;
   std::vector<uint32_t, UninitialisedAllocator<uint32_t>> pixels_;
 };
 

@@ -477,6 +477,8 @@ void BmpPicture::DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& regi
   const size_t lastByte = (static_cast<size_t>(right) * layout_.BitDepth + 7) / 8;
   ForEachRow(static_cast<int>(top), static_cast<int>(bottom), firstByte, lastByte - firstByte,
              [&](int row, const uint8_t* in) { ConvertRow(in, x0, n, target.Row(static_cast<int>(row + y)) + x0 + x); });
+  target.MarkChanged({static_cast<int>(left + x), static_cast<int>(top + y), static_cast<int>(right + x),
+                      static_cast<int>(bottom + y)});
 }
 
 void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {

@@ -14,6 +14,12 @@ struct Rect {
   constexpr Rect Intersect(const Rect& o) const {
     return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};
   }
+  // The smallest rectangle that holds both; an empty one adds nothing.
+  constexpr Rect Union(const Rect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right), std::max(Bottom, o.Bottom)};
+  }
   static constexpr Rect XYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

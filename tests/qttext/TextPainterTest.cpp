@@ -72,6 +72,31 @@ TEST(TextPainterTest, TextAroundADashRunKeepsItsPlace) {
   }
 }
 
+// The window repaints only what a canvas reports as changed, so the report must hold every pixel
+// the text inked, with and without an opaque background, and with a dash run in the line.
+TEST(TextPainterTest, TheChangedRectangleHoldsEveryInkedPixel) {
+  for (const bool opaque : {false, true})
+    for (const char* text : {"Ag「わたしの番」", "あ――い", "y"}) {
+      SCOPED_TRACE(std::string(text) + (opaque ? ", opaque" : ""));
+      Bitmap canvas(200, 40, Black);
+      canvas.Font.SizePt = 14;
+      canvas.Font.Colour = White;
+      canvas.Font.BackColour = 0x202020;
+      canvas.Font.Opaque = opaque;
+      canvas.TakeChanged();
+      PaintText(canvas, 10, 12, text);
+      const Rect changed = canvas.TakeChanged();
+      int inked = 0;
+      for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+          if (canvas.Pixel(x, y) != Black) {
+            ++inked;
+            EXPECT_FALSE(changed.Intersect({x, y, x + 1, y + 1}).Empty()) << x << ", " << y;
+          }
+      EXPECT_GT(inked, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tess
 

@@ -85,6 +85,10 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
       painter.drawText(left, baseline, qtext.mid(start, end - start));
     start = end;
   }
+  // Glyphs may reach a little past their cell (accents, antialiased edges): a pixel of margin
+  // round the ink's box.
+  const QRect ink = cell.united(metrics.boundingRect(qtext).translated(x, baseline)).adjusted(-1, -1, 1, 1);
+  canvas.MarkChanged(Rect::XYWH(ink.x(), ink.y(), ink.width(), ink.height()));
 }
 
 }  // namespace tess

@@ -197,5 +197,37 @@ TEST(BitmapTest, StretchDrawScalesTheWholeSource) {
   EXPECT_EQ(Picture(dst), "aabb|ccdd");
 }
 
+// The window repaints what a surface reports as changed, so each operation must report at least
+// the pixels it wrote (clipped to the surface), and nothing when it wrote none.
+TEST(BitmapTest, EachOperationReportsTheRectangleItWrote) {
+  const Bitmap src = Numbered(4, 3);
+  struct Case {
+    const char* name;
+    void (*draw)(Bitmap& b, const Bitmap& src);
+    Rect changed;
+  } const cases[] = {
+      {"a pixel", [](Bitmap& b, const Bitmap&) { b.SetPixel(2, 1, Black); }, {2, 1, 3, 2}},
+      {"a pixel outside", [](Bitmap& b, const Bitmap&) { b.SetPixel(9, 1, Black); }, {}},
+      {"a fill over the edge", [](Bitmap& b, const Bitmap&) { b.Fill({4, -2, 9, 2}, Black); }, {4, 0, 6, 2}},
+      {"a copy", [](Bitmap& b, const Bitmap& s) { b.CopyRect({1, 1, 3, 3}, s, {0, 0, 2, 2}); }, {1, 1, 3, 3}},
+      {"a copy whose source leaves its picture",
+       [](Bitmap& b, const Bitmap& s) { b.CopyRect({0, 0, 3, 2}, s, {2, 2, 5, 4}); }, {0, 0, 2, 1}},
+      {"a scaled copy", [](Bitmap& b, const Bitmap& s) { b.CopyRect({0, 0, 6, 4}, s, {0, 0, 2, 2}); }, {0, 0, 6, 4}},
+      {"a draw over the corner", [](Bitmap& b, const Bitmap& s) { b.Draw(-2, 2, s); }, {0, 2, 2, 4}},
+      {"a draw outside", [](Bitmap& b, const Bitmap& s) { b.Draw(6, 0, s); }, {}},
+      {"a transparent draw", [](Bitmap& b, const Bitmap& s) { b.DrawTransparent(3, 1, s, s.Pixel(0, 0)); }, {3, 1, 6, 4}},
+      {"two draws", [](Bitmap& b, const Bitmap&) { b.SetPixel(0, 0, Black); b.SetPixel(5, 3, Black); }, {0, 0, 6, 4}},
+      {"a resize", [](Bitmap& b, const Bitmap&) { b.SetSize(2, 2); }, {0, 0, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap b(6, 4);
+    b.TakeChanged();
+    c.draw(b, src);
+    EXPECT_EQ(b.TakeChanged(), c.changed);
+    EXPECT_TRUE(b.TakeChanged().Empty()) << "taken once";
+  }
+}
+
 }  // namespace
 }  // namespace tess
