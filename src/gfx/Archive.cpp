@@ -43,12 +43,11 @@ void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
   picture.DrawPart(image, 0, 0, image.Bounds());
 }
 
-Picture Archive::ReadArchivePicture(int64_t offset, PictureLimit limit) {
+void Archive::ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image) {
   FileStream archive(ArchivePath());
   SeekPicture(archive, offset);
-  Picture picture;
-  BmpPicture(archive, buffers_, limit).ReadInto(picture, PictureParts::Colours);
-  return picture;
+  BmpPicture picture(archive, buffers_, limit);
+  ReadWhole(picture, image);
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {

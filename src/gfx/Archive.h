@@ -33,9 +33,9 @@ class Archive {
   explicit Archive(TXP_Form& form) : f(form) {}
 
   bool Exists() const;
-  // The whole picture at `offset`, no larger than `limit`, without the existence test: a missing
-  // archive raises the file's open error.
-  Picture ReadArchivePicture(int64_t offset, PictureLimit limit);
+  // The colours of the whole picture at `offset`, no larger than `limit`, into `image` (whose
+  // memory is reused), without the existence test: a missing archive raises the file's open error.
+  void ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image);
 
   // The drawing reads, each with the existence test and drawing nothing for an id outside the
   // table. srcRect is copied onto dstRect of target, scaled when their sizes differ.

@@ -25,11 +25,12 @@ void CgPresentation::SetViewedFromGallery(bool viewed) { f.CG_Timer.Tag = viewed
 
 void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
-  Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
-  if (target == CgTarget::ImageCG)
-    f.ImageCG = std::move(picture.Image);
-  else if (target == CgTarget::BackBuffer)
-    f.BackBuffer->Draw(0, 0, picture.Image);
+  if (target == CgTarget::ImageCG) {
+    f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit, f.ImageCG);
+  } else if (target == CgTarget::BackBuffer) {
+    f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit, picture_);
+    f.BackBuffer->Draw(0, 0, picture_);
+  }
 }
 
 void CgPresentation::ShowCg() {
@@ -94,9 +95,9 @@ void CgPresentation::ExportCg() {
 // the message, or the player would not know where to find it.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
-  const Picture picture = f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit);
+  f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit, picture_);
   const std::string path = HostPath(fileName);
-  WriteFileReplacing(path, EncodeBmp24(picture.Image));
+  WriteFileReplacing(path, EncodeBmp24(picture_));
   const bool inGameFolder = !path.starts_with('/');
   f.host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
 }

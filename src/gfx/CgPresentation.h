@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Bitmap.h"
+
 namespace tess {
 
 class TXP_Form;
@@ -36,6 +38,7 @@ class CgPresentation {
 
  private:
   TXP_Form& f;
+  Bitmap picture_;  // a whole CG read to be drawn on BackBuffer or saved; its memory is reused
 };
 
 // The completion message shown after a CG file has been written.

@@ -12,8 +12,6 @@ namespace tess {
 
 namespace {
 
-constexpr uint8_t Shade(uint8_t v) { return static_cast<uint8_t>((v * 80u) / 255u); }
-
 }  // namespace
 
 // Only the overlap of the source and the target is touched. Each mask byte m weighs the source
@@ -32,18 +30,18 @@ void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const 
   target.MarkChanged(overlap);
 }
 
-void ShadeInPlace(Bitmap& bitmap, const Rect& r) {
-  const Rect area = r.Intersect(bitmap.Bounds());
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    uint32_t* row = bitmap.Row(y);
-    for (int x = area.Left; x < area.Right; ++x) {
-      const uint32_t p = row[x];
-      row[x] = (p & 0xFF000000u) | (uint32_t{Shade(RedOf(p))} << 16) | (uint32_t{Shade(GreenOf(p))} << 8) |
-               Shade(BlueOf(p));
-    }
-  }
-  bitmap.MarkChanged(area);
+void ShadeOnto(Bitmap& target, const Bitmap& source, const Rect& r) {
+  const Rect area = r.Intersect(target.Bounds());
+  if (area.Empty()) return;
+  // Where r leaves the source, a work picture copied from it would have kept its white.
+  if (area.Intersect(source.Bounds()) != area) target.Fill(area, ShadingGrey);
+  const Rect from = area.Intersect(source.Bounds());
+  const auto shadeRow = PixelRows().ShadeRow;
+  for (int y = from.Top; y < from.Bottom; ++y) shadeRow(source.Row(y) + from.Left, target.Row(y) + from.Left, from.Width());
+  target.MarkChanged(area);
 }
+
+void ShadeInPlace(Bitmap& bitmap, const Rect& r) { ShadeOnto(bitmap, bitmap, r); }
 
 void Compositor::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
   f.Files.DrawImagePart(srcRect, dstRect, imageId, f.Canvas(toBackBuffer));
@@ -59,12 +57,9 @@ void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& 
     BlendThroughMask(target, x, y, pictures->Image, pictures->Mask);
 }
 
-void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) {
-  Bitmap work(rect.Width(), rect.Height());
-  work.CopyRect(work.Bounds(), *f.BackBuffer, rect);
-  ShadeInPlace(work, work.Bounds());
-  f.Canvas(toBackBuffer).Draw(rect.Left, rect.Top, work);
-}
+// BackBuffer's pixels go through the shading once, straight onto the target: the same bytes as a
+// work picture copied, darkened and drawn.
+void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) { ShadeOnto(f.Canvas(toBackBuffer), *f.BackBuffer, rect); }
 
 void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
   constexpr int DigitSheet = 3, Blank = 10, W = 15, H = 23;
@@ -104,9 +99,9 @@ void Compositor::WipeStep(int step) {
   constexpr int WipeMask = 2;
   const Picture* mask = f.Files.ReadStoredRows(WipeMask);
   if (!mask) return;
-  Bitmap next(mask->Width(), mask->Height());
-  next.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));
-  BlendThroughMask(f.ImageBa, 32 * step, 0, next, *mask);
+  band_.SetSize(mask->Width(), mask->Height());
+  band_.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));
+  BlendThroughMask(f.ImageBa, 32 * step, 0, band_, *mask);
 }
 
 void Compositor::TextOut(int x, int y, const std::string& text, bool toBackBuffer) {

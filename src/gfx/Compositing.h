@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/Colour.h"
 #include "platform/Rect.h"
 
@@ -22,6 +23,8 @@ inline constexpr Rgb ShadingGrey = 0x505050;  // 80 in each channel
 void BlendThroughMask(Bitmap& target, int x, int y, const Bitmap& source, const Picture& mask);
 // Every channel of r darkened to (v * 80) div 255.
 void ShadeInPlace(Bitmap& bitmap, const Rect& r);
+// The pixels of r on target become source's, darkened; where r leaves source, the shading grey.
+void ShadeOnto(Bitmap& target, const Bitmap& source, const Rect& r);
 
 enum class TextBackground : int32_t { Transparent = 0, Opaque = 1 };
 
@@ -47,6 +50,7 @@ class Compositor {
 
  private:
   TXP_Form& f;
+  Bitmap band_;  // the wipe's next band, reused from step to step
 };
 
 }  // namespace tess

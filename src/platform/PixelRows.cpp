@@ -29,6 +29,15 @@ void PlainBlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weig
   }
 }
 
+constexpr uint32_t Shade(uint32_t v) { return v * 80u / 255u; }
+
+void PlainShadeRow(const uint32_t* in, uint32_t* out, int n) {
+  for (int x = 0; x < n; ++x) {
+    const uint32_t p = in[x];
+    out[x] = (p & 0xFF000000u) | Shade(RedOf(p)) << 16 | Shade(GreenOf(p)) << 8 | Shade(BlueOf(p));
+  }
+}
+
 #ifdef TESS_HAVE_AVX2_KERNELS
 
 // Eight pixels a step: two loads of 16 bytes are spread to four bytes a pixel by one shuffle.
@@ -76,11 +85,29 @@ __attribute__((target("avx2"))) void Avx2BlendRow(uint32_t* target, const uint32
   PlainBlendRow(target + x, source + x, weights + x, n - x);
 }
 
-const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BlendRow};
+// v * 80 is at most 20400, so the same exact division as the blend serves. The fourth byte is
+// multiplied by 255, which gives it back unchanged.
+__attribute__((target("avx2"))) __m256i Avx2Shade(__m256i v) {
+  const __m256i factors = _mm256_setr_epi16(80, 80, 80, 255, 80, 80, 80, 255, 80, 80, 80, 255, 80, 80, 80, 255);
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(v, factors), _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+__attribute__((target("avx2"))) void Avx2ShadeRow(const uint32_t* in, uint32_t* out, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    const __m256i low = Avx2Shade(_mm256_unpacklo_epi8(p, zero)), high = Avx2Shade(_mm256_unpackhi_epi8(p, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+  }
+  PlainShadeRow(in + x, out + x, n - x);
+}
+
+const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BlendRow, Avx2ShadeRow};
 
 #endif
 
-const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBlendRow};
+const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBlendRow, PlainShadeRow};
 
 }  // namespace
 

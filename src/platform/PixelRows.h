@@ -12,6 +12,9 @@ struct PixelRowKernels {
   // Each of n target pixels blended with its source pixel, weighed by its mask byte m:
   // (t * (255 - m) + s * m) div 255 for blue, green and red; the fourth byte is kept.
   void (*BlendRow)(uint32_t* target, const uint32_t* source, const uint8_t* weights, int n);
+  // n pixels darkened into out (which may be in): (v * 80) div 255 for blue, green and red; the
+  // fourth byte is kept.
+  void (*ShadeRow)(const uint32_t* in, uint32_t* out, int n);
 };
 
 const PixelRowKernels& PlainPixelRows();

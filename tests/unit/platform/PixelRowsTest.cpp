@@ -74,6 +74,21 @@ TEST_F(VectorPixelRowsTest, MaskedBlendGivesThePlainBytes) {
   EXPECT_EQ(got, expected);
 }
 
+TEST_F(VectorPixelRowsTest, ShadingGivesThePlainBytesAlsoInPlace) {
+  for (int n = 0; n <= LongestRow; ++n) {
+    SCOPED_TRACE(n);
+    std::vector<uint32_t> in(n);
+    for (int x = 0; x < n; ++x) in[x] = x % 7 == 0 ? 0xFFFFFFFFu : x % 7 == 1 ? 0u : static_cast<uint32_t>(random());
+    std::vector<uint32_t> expected(n + 1, 0xDEADBEEF), got(n + 1, 0xDEADBEEF);
+    plain.ShadeRow(in.data(), expected.data(), n);
+    vector.ShadeRow(in.data(), got.data(), n);
+    EXPECT_EQ(got, expected);
+    std::vector<uint32_t> inPlace = in;
+    vector.ShadeRow(inPlace.data(), inPlace.data(), n);
+    EXPECT_EQ(inPlace, std::vector<uint32_t>(expected.begin(), expected.begin() + n));
+  }
+}
+
 TEST(PixelRowsTest, TheGameUsesTheVectorKernelsWhereTheyRun) {
   const PixelRowKernels* vector = VectorPixelRows();
   EXPECT_EQ(&PixelRows(), vector ? vector : &PlainPixelRows());
