@@ -409,8 +409,9 @@ std::span<const uint8_t> BmpPicture::Fetch(uint64_t offset, size_t n) {
 }
 
 // Calls work(y, bytes) for each picture row y from top to bottom - 1 (in the order the rows are
-// stored), with `count` bytes of that row from byte `firstByte`. From a file, rows whose wanted
-// bytes are most of the row are read in runs of whole rows, the others one slice at a time.
+// stored), with `count` bytes of that row from byte `firstByte`. From a file, rows are read in runs
+// of whole rows: a read costs far more than the bytes it copies, so only a slice of less than a
+// sixteenth of its row (a few pixels of a wide picture) is read on its own.
 template <typename RowWork>
 void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count, RowWork work) {
   const size_t rowBytes = static_cast<size_t>(layout_.RowBytes);
@@ -424,7 +425,7 @@ void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count,
     }
     return;
   }
-  if (!stream_ || 2 * count < rowBytes) {
+  if (!stream_ || 16 * count < rowBytes) {
     for (int s = first; s < last; ++s)
       work(pictureRow(s), Fetch(layout_.PixelOffset + s * rowBytes + firstByte, count).data());
     return;
