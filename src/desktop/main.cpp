@@ -13,6 +13,7 @@
 #include "desktop/MesDialog.h"
 #include "desktop/QtHost.h"
 #include "desktop/QtTimerService.h"
+#include "desktop/WarpAtStart.h"
 #include "desktop/launch/CommandLine.h"
 #include "desktop/launch/GameFolder.h"
 #include "desktop/qttext/FontCheck.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(TESS_VERSION);
   QCommandLineParser options;
   options.setApplicationDescription(QString::fromUtf8("Tesserine: Reversi against Tsumugi, with her story between the matches."));
+  const QCommandLineOption warp("warp", "start a new game at the scene LABEL (\"*maid_3\") once the title stands",
+                                "LABEL");
+  options.addOption(warp);
   tess::ParseCommandLineOrExit(options, argc, argv);
 
   QApplication app(argc, argv);
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
   tess::MainWindow window(game);
   host.SetMainWindow(&window);
   game.AfterEvent = [&window] { window.RefreshScreen(); };
+  if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, options.value(warp).toStdString());
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 

@@ -27,46 +27,58 @@ int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view n
   return 0;
 }
 
-std::string Script::BuildLabel(int32_t n) const {
+// A Character without a story has no prefix; the choice screen never lets one be chosen.
+std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character) {
+  const std::string prefix =
+      character >= 0 && character < int32_t{LabelPrefix.size()} ? std::string(LabelPrefix[character]) : std::string();
   const std::string number = std::to_string(n);
-  switch (f.Play.LabelKind) {
+  switch (labelKind) {
     case 0:
       if (n == 0) return "*op";
-      return Prefix() + number + (f.Match.MatchResult == 2 ? "_b" : "");
+      return prefix + number + (matchResult == 2 ? "_b" : "");
     case 1:
-    case 2: return Prefix() + "com_" + number;
-    case 3: return Prefix() + "change_1";
+    case 2: return prefix + "com_" + number;
+    case 3: return prefix + "change_1";
     case 4: return "*end_" + number;
     default: return {};
   }
 }
 
-int32_t Script::FindLabel(int32_t n) const { return LineAfter(BuildLabel(n)); }
+int32_t LineAfter(const StringList& lines, std::string_view label) { return lines.IndexOf(label) + 1; }
 
-int32_t Script::LineAfter(std::string_view label) const { return Lines().IndexOf(label) + 1; }
+int32_t FindDefinition(const StringList& lines, std::string_view name) {
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    const std::string& line = lines.Get(i);
+    if (IsAssignmentLine(line) && SameTextAscii(AssignmentName(line), name)) return i;
+  }
+  return -1;
+}
 
 // Only the first line with a name defines it; a value that is not an integer counts as 0.
-int32_t Script::NameValue(std::string_view name) const {
-  for (const std::string& line : Lines().Lines()) {
-    if (!IsAssignmentLine(line) || !SameTextAscii(AssignmentName(line), name)) continue;
-    return ParseInt(AssignmentValue(line)).value_or(0);
-  }
-  return 0;
+int32_t NameValue(const StringList& lines, std::string_view name) {
+  const int32_t definition = FindDefinition(lines, name);
+  return definition < 0 ? 0 : ParseInt(AssignmentValue(lines.Get(definition))).value_or(0);
 }
 
-int32_t Script::CommandCode() const {
-  const std::string& line = Lines().Get(f.Play.ScriptCursor);
-  return IsAssignmentLine(line) ? NameValue(AssignmentName(line)) : 0;
+int32_t CommandCode(const StringList& lines, int32_t index) {
+  const std::string& line = lines.Get(index);
+  return IsAssignmentLine(line) ? NameValue(lines, AssignmentName(line)) : 0;
 }
+
+std::string Script::BuildLabel(int32_t n) const {
+  return tess::BuildLabel(n, f.Play.LabelKind, f.Match.MatchResult, f.Play.Character);
+}
+
+int32_t Script::FindLabel(int32_t n) const { return LineAfter(BuildLabel(n)); }
+
+int32_t Script::LineAfter(std::string_view label) const { return tess::LineAfter(Lines(), label); }
+
+int32_t Script::NameValue(std::string_view name) const { return tess::NameValue(Lines(), name); }
+
+int32_t Script::CommandCode() const { return tess::CommandCode(Lines(), f.Play.ScriptCursor); }
 
 int32_t Script::FindCg(std::string_view name) const { return tess::FindCg(f.CgEntries, name); }
 
 const StringList& Script::Lines() const { return *f.ScriptLines; }
-
-// A Character without a story has no prefix; the choice screen never lets one be chosen.
-std::string Script::Prefix() const {
-  const int32_t character = f.Play.Character;
-  return character < int32_t{LabelPrefix.size()} ? std::string(LabelPrefix[character]) : std::string();
-}
 
 }  // namespace tess

@@ -44,6 +44,17 @@ std::string_view AssignmentValue(std::string_view line);
 // The first position 1..5 of table whose ScriptName equals name exactly; 0 if none.
 int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view name);
 
+// The lookups of the Script class over any list of lines and play state, for the tools that read
+// a script without playing it (the scene map, the checker). Script's members call these.
+std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character);
+// Index of the first line equal to label (ASCII case ignored) + 1; 0 when absent.
+int32_t LineAfter(const StringList& lines, std::string_view label);
+// Index of the line that defines name (its first assignment line, case ignored); -1 when none.
+int32_t FindDefinition(const StringList& lines, std::string_view name);
+int32_t NameValue(const StringList& lines, std::string_view name);
+// The command code of line `index`: 0 for a text line, else the value of its name.
+int32_t CommandCode(const StringList& lines, int32_t index);
+
 class Script {
  public:
   explicit Script(TXP_Form& form) : f(form) {}
@@ -59,7 +70,6 @@ class Script {
 
  private:
   const StringList& Lines() const;
-  std::string Prefix() const;
   TXP_Form& f;
 };
 

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Errors.h"
 #include "platform/VirtualClock.h"
+#include "shell/Warp.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
 #include "sim/HandlerProfile.h"
@@ -92,7 +94,8 @@ SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::os
                 {"rdown", &SimRunner::Mouse},   {"rup", &SimRunner::Mouse},     {"menu", &SimRunner::Menu},
                 {"draw", &SimRunner::Draw},     {"shot", &SimRunner::Shot},     {"buffer", &SimRunner::Buffer},
                 {"state", &SimRunner::State},   {"expect", &SimRunner::Expect}, {"sounds", &SimRunner::Sounds},
-                {"messages", &SimRunner::Messages}} {}
+                {"messages", &SimRunner::Messages},
+                {"warp", &SimRunner::Warp}} {}
 
 void SimRunner::Run(std::istream& commands) {
   int lineNumber = 0;
@@ -168,6 +171,18 @@ void SimRunner::Menu(const Command& command) {
     return;
   }
   throw ScriptError("no menu item " + name);
+}
+
+// A warp the game refuses fails the script: the scenes after it would not be the ones it checks.
+void SimRunner::Warp(const Command& command) {
+  ExpectArguments(command.words, 1, 1);
+  Deliver("warp " + command.words[1], [&] {
+    try {
+      WarpToScene(game_, command.words[1]);
+    } catch (const GameError& error) {
+      throw ScriptError(error.what());
+    }
+  });
 }
 
 void SimRunner::Draw(const Command& command) {

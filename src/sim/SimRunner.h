@@ -7,6 +7,7 @@
 //   until SCREEN [MS]       advance until SCREEN is current and no transition runs (20000 ms)
 //   down|up|click|move X Y  the left button on the screen picture; rdown|rup the right one
 //   menu NAME               click a menu item by component name (a hidden one too)
+//   warp LABEL              a new game at the scene LABEL, as the way there through the story leaves it
 //   draw N ...              values for the next random draws
 //   shot FILE, buffer FILE  the screen / BackBuffer as PNG
 //   state                   the game's state as one line of JSON
@@ -55,6 +56,7 @@ class SimRunner {
   void Until(const Command& command);
   void Mouse(const Command& command);
   void Menu(const Command& command);
+  void Warp(const Command& command);
   void Draw(const Command& command);
   void Shot(const Command& command);
   void Buffer(const Command& command);

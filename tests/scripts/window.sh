@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a private Xvfb, started from /: the window's title, class, icon and
 # 800x600 client area, the title picture as the sim draws it, a title button, a Help dialog opened
-# from the menu and closed, the menu's おわる ending the program with exit code 0, and the title
-# at scale factors 2 (pixel for pixel) and 1.5 (smoothed).
+# from the menu and closed, the menu's おわる ending the program with exit code 0, the title
+# at scale factors 2 (pixel for pixel) and 1.5 (smoothed), and --warp "*maid_3" showing that
+# scene's first page as the sim shows it.
 # Usage: bash window.sh BUILD_DIR
 set -euo pipefail
 
@@ -168,4 +169,17 @@ read -r nearest _ <<<"$(scaled_title 2 200 1600x1200)"
 read -r nearest smooth <<<"$(scaled_title 1.5 150 1200x900)"
 ((smooth < nearest)) ||
   fail "at scale 1.5 the title is not smoothed ($nearest pixels differ from nearest-pixel scaling, $smooth from smooth)"
+
+# --warp: a new game at "*maid_3" once the title stands, its first page as the sim draws it.
+printf 'until Title\nwarp *maid_3\nuntil Story\nshot %s\n' "$WORK/warp.png" |
+  (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >"$WORK/warp-sim.log" ||
+  fail "the sim did not warp: $(cat "$WORK/warp-sim.log")"
+(cd "$GAME_DIR" && QT_QPA_PLATFORM=xcb exec timeout -k 5 60 "$BUILD/tesserine" --warp "*maid_3") >"$WORK/warp.log" 2>&1 &
+GAME_PID=$!
+wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared for --warp"
+WIN=$(visible_window "^Tesserine   ")
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+MENU_BAR=$((WIN_H - 600))
+wait_for 15 pictures_match "$WORK/warp.png" ||
+  fail "--warp does not show the first page of *maid_3 ($(differing_pixels "$WORK/screen.png" "$WORK/warp.png") pixels differ)"
 echo "window test passed"

@@ -1,0 +1,14 @@
+#pragma once
+// "tesserine --warp LABEL": the game starts as always, and as soon as the title stands a new game
+// begins at the scene LABEL instead of waiting for a click.
+#include <string>
+
+namespace tess {
+
+class TXP_Form;
+
+// Call once game.AfterEvent is set: the warp runs after the event that finishes the title, as an
+// event of its own, so a label the story does not reach is reported like any error of the game.
+void WarpWhenTheTitleStands(TXP_Form& game, std::string label);
+
+}  // namespace tess
