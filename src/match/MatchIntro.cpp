@@ -19,9 +19,6 @@ namespace {
 constexpr int PickRow = 4;
 constexpr int Pick1Column = 3, Pick2Column = 6;
 constexpr int RevealInterval = 100, LinesInterval = 300, LeaveInterval = 600;
-constexpr Point BoxTextAt{IntroTextBox.Left + 20, IntroTextBox.Top + 10};
-constexpr Point SpeechTextAt{200, TextWindow.Top + 20};
-constexpr int LinePitch = 20;
 constexpr Point StageNumberAt{330, 553};
 
 // Indexed by Character from 0.
@@ -33,6 +30,25 @@ bool IsPick(int32_t button) { return button == 1 || button == 2; }
 
 std::string FaceName(int character) {
   return character >= 0 && character < static_cast<int>(std::size(FaceNames)) ? FaceNames[character] : "";
+}
+
+namespace {
+
+// "*sel_1", "*sel_2_1" or "*sel_2_2", "*sel_3"; the speeches' the same with "m" after "sel_".
+std::string BlockLabel(std::string_view start, IntroBlock block, int firstTurn) {
+  return std::string(start) + std::to_string(static_cast<int>(block)) +
+         (block == IntroBlock::AfterPick ? "_" + std::to_string(firstTurn) : "");
+}
+
+}  // namespace
+
+std::string BoardBlockLabel(IntroBlock block, int firstTurn) { return BlockLabel("*sel_", block, firstTurn); }
+
+std::string SpeechBlockLabel(IntroBlock block, int firstTurn) { return BlockLabel("*sel_m", block, firstTurn); }
+
+// The last speech comes with the face of the match's start.
+std::string SpeechFaceName(IntroBlock block, int character) {
+  return FaceName(character) + (block == IntroBlock::BeforeMatch ? "4" : "");
 }
 
 void MatchIntro::MatchIntroStep(IntroMode mode) {
@@ -107,34 +123,16 @@ void MatchIntro::Reveal() {
 // The block after the pick has one text for each first mover.
 void MatchIntro::IntroBoardText(IntroBlock block) {
   f.Gfx.ShadeRect(IntroTextBox, false);
-  std::string label = "*sel_" + std::to_string(static_cast<int>(block));
-  if (block == IntroBlock::AfterPick) label += "_" + std::to_string(f.Match.FirstTurn);
-  ShowBlock(label, BoxTextAt);
+  ShowBlock(BoardBlockLabel(block, f.Match.FirstTurn), BoxTextAt);
 }
 
 // The face's animation restarts with every speech; its first frame comes at the next tick.
 void MatchIntro::IntroSpeech(IntroBlock block) {
   f.Anim.PortraitAnim(AnimControl::Stop);
-  const std::string face = FaceName(f.Play.Character);
-  std::string label;
-  switch (block) {
-    case IntroBlock::BeforePick:
-      f.Story.ShowFace(FaceUse::Introduction, face);
-      label = "*sel_m1";
-      break;
-    case IntroBlock::AfterPick:
-      f.Story.ShowFace(FaceUse::Introduction, face);
-      label = "*sel_m2_" + std::to_string(f.Match.FirstTurn);
-      break;
-    case IntroBlock::BeforeMatch:
-      f.Story.ShowFace(FaceUse::Introduction, face + "4");
-      label = "*sel_m3";
-      break;
-    default: return;
-  }
+  f.Story.ShowFace(FaceUse::Introduction, SpeechFaceName(block, f.Play.Character));
   f.Anim.PortraitAnimMode = AnimFaceSecondPart;
   f.Anim.PortraitAnim(AnimControl::Start);
-  ShowBlock(label, SpeechTextAt);
+  ShowBlock(SpeechBlockLabel(block, f.Match.FirstTurn), SpeechTextAt);
 }
 
 // The lines after `label` up to the next "END" line, one below the other from `at`. The line right
@@ -147,7 +145,7 @@ void MatchIntro::ShowBlock(const std::string& label, Point at) {
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   int k = 0;
   do {
-    f.Gfx.TextOut(at.X, at.Y + LinePitch * k, lines.Get(first + k));
+    f.Gfx.TextOut(at.X, at.Y + IntroLinePitch * k, lines.Get(first + k));
     ++k;
   } while (lines.Get(first + k) != BlockEndLine);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Rect.h"
+#include "scenario/Interpreter.h"
 #include "shell/Hotspots.h"
 
 namespace tess {
@@ -11,6 +12,11 @@ namespace tess {
 class TXP_Form;
 
 inline constexpr Rect IntroTextBox{105, 103, 439, 155};
+// Where the first line of a block stands, over the board and in the text window; lines follow
+// one pitch below each other.
+inline constexpr Point BoxTextAt{IntroTextBox.Left + 20, IntroTextBox.Top + 10};
+inline constexpr Point SpeechTextAt{200, TextWindow.Top + 20};
+inline constexpr int IntroLinePitch = 20;
 
 // The face shown by the introduction for a character ("メイド顔"); empty for one without a face.
 std::string FaceName(int character);
@@ -29,6 +35,13 @@ enum class IntroMode : int32_t {
 // The introduction's three text blocks, each a pair of texts: one in the box over the board, one
 // beside the face. The number is the one in the blocks' labels ("*sel_1", "*sel_m1", ...).
 enum class IntroBlock : int32_t { BeforePick = 1, AfterPick = 2, BeforeMatch = 3 };
+inline constexpr IntroBlock IntroBlocks[] = {IntroBlock::BeforePick, IntroBlock::AfterPick, IntroBlock::BeforeMatch};
+
+// What a block shows for a FirstTurn (the block after the pick has one text per first mover): the
+// label of its text over the board, the label of its speech, and the face beside the speech.
+std::string BoardBlockLabel(IntroBlock block, int firstTurn);
+std::string SpeechBlockLabel(IntroBlock block, int firstTurn);
+std::string SpeechFaceName(IntroBlock block, int character);
 
 class MatchIntro {
  public:

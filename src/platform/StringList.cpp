@@ -19,14 +19,21 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
 
 // Splits the raw bytes before converting: CR and LF are never part of a two-byte character in
 // code page 932, and a broken character can then never hide a line break.
-void StringList::LoadFromCp932(std::string_view bytes) {
+void StringList::LoadFromCp932(std::string_view bytes) { Load(bytes, Cp932ToUtf8); }
+
+void StringList::LoadFromUtf8(std::string_view text) {
+  Load(text, [](std::string_view line) { return std::string(line); });
+}
+
+template <typename Convert>
+void StringList::Load(std::string_view bytes, Convert convert) {
   bytes = bytes.substr(0, bytes.find('\0'));
   lines_.clear();
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    lines_.push_back(Cp932ToUtf8(bytes.substr(start, end - start)));
+    lines_.push_back(convert(bytes.substr(start, end - start)));
     const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
     start = end + (crLf ? 2 : 1);
   }

@@ -16,6 +16,8 @@ class StringList {
   // Replaces the contents with the lines of `bytes` (code page 932): splits at CR LF, CR or LF,
   // keeps a last line that has no line break, and stops at the first NUL byte.
   void LoadFromCp932(std::string_view bytes);
+  // The same for text that is already UTF-8 (a script's source).
+  void LoadFromUtf8(std::string_view text);
 
   // Line i; an index outside the list throws ListIndexError.
   const std::string& Get(int i) const;
@@ -25,6 +27,8 @@ class StringList {
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
+  template <typename Convert>
+  void Load(std::string_view bytes, Convert convert);
   std::vector<std::string> lines_;
 };
 

@@ -16,17 +16,14 @@
 #include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "scenario/Script.h"
+#include "scenario/StoryPictures.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int BackgroundBase = 12;  // background v is picture 12 + v
-constexpr int FaceBase = 13, FaceMaskBase = 19;
-constexpr int PortraitBase = 25, PortraitMaskBase = 28;
 constexpr int EndNoticePicture = 36;
-constexpr int KeepBackground = 2;  // the background value that leaves the picture as it is
 constexpr int PortraitX = 256, PortraitY = 120;
 constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
 constexpr int PromptInterval = 400, PromptDrop = 5;

@@ -15,16 +15,16 @@ void WarpToScene(TXP_Form& f, std::string_view label) {
   const StoryScene* scene = story.Find(label);
   if (!scene) throw GameError("\"" + std::string(label) + "\" is not a scene the story reaches from \"*op\".");
   const StoryState& s = scene->State;
-  f.Screens.ResetAndStart(1);
+  f.Screens.ResetAndStart(StartMode::NewGame);
   // The new screen only starts its transition here; the scene is looked up at the transition's
   // first tick, so the state of the way there can still be put in place.
-  f.Screens.UpdateProgress(0);
+  f.Screens.UpdateProgress(ProgressUpdate::ForgetAll);
   for (int p = 1; p <= CgCount; ++p) {
     if (!s.CgUnlocked[p]) continue;
     f.Play.CurrentCg = static_cast<uint8_t>(p);
-    f.Screens.UpdateProgress(3);
+    f.Screens.UpdateProgress(ProgressUpdate::UnlockCurrentCg);
   }
-  if (s.CanContinue) f.Screens.UpdateProgress(4);
+  if (s.CanContinue) f.Screens.UpdateProgress(ProgressUpdate::AllowContinue);
   f.Play.CurrentCg = 0;
   f.Play.SceneNumber = s.SceneNumber;
   f.Play.LabelKind = s.LabelKind;

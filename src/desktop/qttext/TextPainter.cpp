@@ -35,6 +35,12 @@ void DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, int
 
 }  // namespace
 
+int TextWidth(const TextStyle& style, const std::string& text) {
+  return QFontMetrics(QtFont(style)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int LineHeight(const TextStyle& style) { return QFontMetrics(QtFont(style)).height(); }
+
 std::string SubstituteFace(const std::string& face) {
   if (face == "ＭＳ ゴシック") return "IPAGothic";
   if (face == "ＭＳ Ｐゴシック") return "IPAPGothic";

@@ -18,6 +18,11 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text);
 // Called at start-up, before the first handler runs.
 void LoadTextFonts();
 
+// How far text drawn in a style reaches: the width of its cell and the height of a line, in
+// pixels, as PaintText draws them.
+int TextWidth(const TextStyle& style, const std::string& text);
+int LineHeight(const TextStyle& style);
+
 // The installed family that stands in for a face the game names ("ＭＳ ゴシック" -> "IPAGothic").
 std::string SubstituteFace(const std::string& face);
 

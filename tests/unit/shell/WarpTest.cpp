@@ -23,7 +23,7 @@ class WarpTest : public GameTest {
 TEST_F(WarpTest, StartsANewGameAtTheSceneWithTheStateOfTheWayThere) {
   g().Progress.CgUnlocked[5] = 1;  // from an earlier game: the warp unlocks exactly the way's CGs
   WarpToScene(g(), "*Maid_3");
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Story);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
   EXPECT_EQ(g().Play.SceneNumber, 3);
   EXPECT_EQ(g().Play.LabelKind, 0);
@@ -48,7 +48,7 @@ TEST_F(WarpTest, RefusesWhatNoGameCouldStartAt) {
     EXPECT_THROW(WarpToScene(g(), label), GameError) << label;
   g().Screens.SetScreen(ScreenState::Gallery);
   EXPECT_THROW(WarpToScene(g(), "*op"), GameError) << "during a screen change";
-  EXPECT_EQ(g().Screens.CurrentScreen, ScreenState::Gallery);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery);
 }
 
 }  // namespace
