@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starting the programs: --help, --version and unknown options of all three, answered without a
+# Starting the programs: --help, --version and unknown options of all four, answered without a
 # display; where the game looks for its folder when it is not started in one; and the line that
 # says the Japanese faces are missing.
 # Usage: bash launch.sh BUILD_DIR
@@ -9,8 +9,9 @@ BUILD=$(cd "${1:?usage: launch.sh BUILD_DIR}" && pwd)
 GAME_DIR=$BUILD/game
 source "$(dirname "$0")/lib/checks.sh"
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -x $BUILD/tesserine-pack && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  { echo "build the three programs and the game folder in $BUILD first" >&2; exit 1; }
+[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -x $BUILD/tesserine-pack && -x $BUILD/tesserine-lint &&
+  -f $GAME_DIR/data/kelbo_t.red ]] ||
+  { echo "build the four programs and the game folder in $BUILD first" >&2; exit 1; }
 
 # Runs a program with no display to open (xcb would fail without one); sets OUT, ERR and STATUS.
 run() {
@@ -20,7 +21,7 @@ run() {
   ERR=$(cat "$WORK/err")
 }
 
-for program in tesserine tesserine-sim tesserine-pack; do
+for program in tesserine tesserine-sim tesserine-pack tesserine-lint; do
   run "$BUILD/$program" --help
   [[ $STATUS == 0 && $OUT == "Usage: $program "* && $OUT == *--version* && -z $ERR ]] ||
     fail "$program --help: exit $STATUS, out '$OUT', err '$ERR'"
