@@ -61,7 +61,7 @@ class PageFitPass {
 
   void Options(int32_t first) {
     for (int32_t option = 0; option < ChoiceGrid.Count && first + option < lines_.Count(); ++option)
-      Shown(first + option, ChoiceGrid.X, ChoiceGrid.X + ChoiceGrid.Width, "the option's row");
+      Shown(first + option, ChoiceGrid.X, ChoiceGrid.X + ChoiceGrid.Width, "the part of the option's row a click takes");
   }
 
   // An introduction block drawn from `at` down, which must stay inside `box`.

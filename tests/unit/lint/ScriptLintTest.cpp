@@ -127,7 +127,7 @@ const BrokenScript PageFit[] = {
     {"FourLinesWithoutABreak", {{29, "その二行目\n三行目\n四行目"}}, "31: error: a fourth line without a page break: the page shows three lines and this one starts the next"},
     {"TooWideOnAPlainPage", {{22, Repeat("あ", 44)}}, "22: error: the line ends at x = 804 drawn from x = 100, past the right edge of the text window at 800"},
     {"TooWideBesideAFace", {{26, WideLine38}}, "26: error: the line ends at x = 808 drawn from x = 200, past the right edge of the text window at 800"},
-    {"OptionWiderThanItsRow", {{36, Repeat("あ", 13)}}, "36: error: the line ends at x = 408 drawn from x = 200, past the right edge of the option's row at 400"},
+    {"OptionWiderThanItsRow", {{36, Repeat("あ", 13)}}, "36: error: the line ends at x = 408 drawn from x = 200, past the right edge of the part of the option's row a click takes at 400"},
     {"TooWideForTheBoxOverTheBoard", {{98, Repeat("あ", 20)}}, "98: error: the line ends at x = 445 drawn from x = 125, past the right edge of the box over the board at 439"},
     {"ThreeLinesInTheBoxOverTheBoard", {{98, "一\n二\n三"}}, "100: error: line 3 of the block reaches y = 169, below the box over the board (its bottom is 155)"},
     {"EqualsSignInText", {{22, "=あ"}}, "22: error: a text line holds \"=\": the game takes a line with \"=\" after its first character for a command and ends the page before it"},
