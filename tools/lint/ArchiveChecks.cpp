@@ -7,6 +7,7 @@
 #include "gfx/ArchiveTables.h"
 #include "pack/PackTable.h"
 #include "platform/Bmp.h"
+#include "platform/BmpHeaders.h"
 #include "platform/Cp932.h"
 #include "platform/Errors.h"
 #include "platform/StringList.h"
@@ -15,14 +16,14 @@ namespace tess {
 
 namespace {
 
-constexpr int64_t FileHeaderBytes = 14, InfoHeaderBytes = 40, BitFieldMaskBytes = 12;
+constexpr int64_t BitFieldMaskBytes = 12;
 
 int64_t RowBytes(int width, int depth) { return (int64_t{width} * depth + 31) / 32 * 4; }
 
 // The uncompressed BMP of a picture at a depth: headers, colour table or masks, rows.
 int64_t BmpSize(int width, int height, int depth) {
   const int64_t table = depth <= 8 ? 4 * (int64_t{1} << depth) : depth == 16 ? BitFieldMaskBytes : 0;
-  return FileHeaderBytes + InfoHeaderBytes + table + RowBytes(width, depth) * height;
+  return int64_t{BmpFileHeaderSize} + BmpInfoHeaderSize + table + RowBytes(width, depth) * height;
 }
 
 // The depth whose BMP of the table's size fills the slot exactly; nothing when none does.
@@ -30,10 +31,6 @@ std::optional<int> DepthFillingSlot(const PackRow& row) {
   for (const int depth : {24, 16, 8, 32, 4, 1})
     if (BmpSize(row.Width, row.Height, depth) == SlotSize(row)) return depth;
   return std::nullopt;
-}
-
-uint32_t DeclaredFileSize(std::span<const uint8_t> slot) {
-  return uint32_t{slot[2]} | uint32_t{slot[3]} << 8 | uint32_t{slot[4]} << 16 | uint32_t{slot[5]} << 24;
 }
 
 std::string Size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
@@ -51,12 +48,12 @@ std::optional<Picture> SlotPicture(std::span<const uint8_t> archive, const PackR
     report.Error(0, name + ": the slot does not start with a BMP");
     return std::nullopt;
   }
-  if (DeclaredFileSize(slot) > size) {
-    report.Error(0, name + ": its BMP says " + std::to_string(DeclaredFileSize(slot)) + " bytes, more than the slot's " +
-                        std::to_string(size));
-    return std::nullopt;
-  }
   try {
+    if (const uint32_t declared = ReadBmpHeaders(slot).File.FileSize; declared > size) {
+      report.Error(0, name + ": its BMP says " + std::to_string(declared) + " bytes, more than the slot's " +
+                          std::to_string(size));
+      return std::nullopt;
+    }
     return DecodeBmp(slot);
   } catch (const BitmapError& e) {
     report.Error(0, name + ": " + e.what());

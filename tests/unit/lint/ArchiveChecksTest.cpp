@@ -7,7 +7,7 @@
 #include "pack/ArchiveAssembly.h"
 #include "pack/BmpWriters.h"
 #include "pack/PictureEncoding.h"
-#include "platform/Bmp.h"
+#include "platform/BmpWriter.h"
 #include "platform/Cp932.h"
 #include "platform/StringList.h"
 
