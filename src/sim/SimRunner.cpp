@@ -176,7 +176,7 @@ void SimRunner::Menu(const Command& command) {
 // A warp the game refuses fails the script: the scenes after it would not be the ones it checks.
 void SimRunner::Warp(const Command& command) {
   ExpectArguments(command.words, 1, 1);
-  Deliver("warp " + command.words[1], [&] {
+  Deliver("warp " + command.words[1], "warp", [&] {
     try {
       WarpToScene(game_, command.words[1]);
     } catch (const GameError& error) {
