@@ -1,6 +1,7 @@
 #include "gfx/Compositing.h"
 
 #include <string>
+#include <string_view>
 
 #include "gfx/Archive.h"
 #include "platform/Errors.h"
@@ -11,6 +12,20 @@
 namespace tess {
 
 namespace {
+
+// The start of the UTF-8 `text` that can be seen from x on a canvas `width` pixels wide. Every
+// character that takes room moves the pen on by a pixel at least, so no more than width - x of
+// them start on the canvas; laying out the rest of a line of millions of characters would only
+// take time.
+std::string_view VisiblePart(std::string_view text, int x, int width) {
+  int64_t room = int64_t{width} - x;
+  size_t end = 0;
+  for (; end < text.size() && room > 0; --room) {
+    ++end;
+    while (end < text.size() && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) ++end;  // continuation bytes
+  }
+  return text.substr(0, end);
+}
 
 }  // namespace
 
@@ -105,7 +120,8 @@ void Compositor::WipeStep(int step) {
 }
 
 void Compositor::TextOut(int x, int y, const std::string& text, bool toBackBuffer) {
-  f.host.TextOut(f.Canvas(toBackBuffer), x, y, text);
+  Bitmap& canvas = f.Canvas(toBackBuffer);
+  f.host.TextOut(canvas, x, y, std::string(VisiblePart(text, x, canvas.Width())));
 }
 
 void Compositor::RevealRect(const Rect& rect) { f.ImageBa.CopyRect(rect, *f.BackBuffer, rect); }

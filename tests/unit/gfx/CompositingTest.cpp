@@ -167,6 +167,29 @@ TEST_F(CompositingTest, TextLineIsABoxDarkenedOnceOnBothCanvases) {
   EXPECT_EQ(host.Texts[0].Text, "*maid_3");
 }
 
+// A line of a million characters is handed over only as far as it can reach across the screen,
+// whole characters only.
+TEST_F(CompositingTest, OnlyTheCharactersThatCanBeSeenAreLaidOut) {
+  BootToTitle();
+  struct Case {
+    std::string character;
+    int x;
+    size_t shown;
+  } const cases[] = {{"a", 100, 700}, {"あ", 200, 600}, {"a", 799, 1}, {"a", 800, 0}, {"a", -50, 850}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.character + " from x = " + std::to_string(c.x));
+    std::string line;
+    for (int i = 0; i < 1'000'000; ++i) line += c.character;
+    host.ClearRecords();
+    g().Gfx.TextOut(c.x, 520, line);
+    ASSERT_EQ(host.Texts.size(), 1u);
+    EXPECT_EQ(host.Texts[0].Text, line.substr(0, c.shown * c.character.size()));
+  }
+  host.ClearRecords();
+  g().Gfx.TextOut(100, 520, "短い行");
+  EXPECT_EQ(host.Texts[0].Text, "短い行");
+}
+
 TEST_F(CompositingTest, WithTheArchiveGoneDrawingDoesNothingButTheScriptCannotLoad) {
   BootToTitle();
   archive.RemoveArchive();
