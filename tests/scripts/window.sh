@@ -25,35 +25,7 @@ fail() {
   exit 1
 }
 
-# Polls `$@` every 0.2 s for up to $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  while ((tries-- > 0)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1800x1400x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  wait_for 10 grep -q '[0-9]' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
-}
-
-# The id of a shown window whose title matches the pattern; fails while there is none.
-visible_window() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [[ -n $id ]] && echo "$id"
-}
-
-# The window's client rectangle on the root window: X Y WIDTH HEIGHT.
-geometry() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
 
 # The 800x600 picture: the bottom of the window, below the menu bar.
 grab_picture() {
@@ -73,21 +45,10 @@ picture_changed() { ! pictures_match "$1"; }
 
 dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 
-# A finished child stays a zombie until it is waited for, so ask ps rather than kill -0.
-game_ended() { [[ $(ps -o stat= -p "$GAME_PID" 2>/dev/null) != [^Z]* ]]; }
-
-# Opens a top-level menu by clicking "GAME" and moving left/right with the keyboard.
-open_menu() {
-  xdotool mousemove --window "$WIN" 12 $((MENU_BAR / 2)) click 1
-  sleep 0.4
-  xdotool key "$@"
-  sleep 0.3
-}
-
 [[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
   fail "build the game and its game folder in $BUILD first"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-start_xvfb
+start_xvfb 1800x1400
 
 # What the title looks like, from the sim at the moment the title stands.
 printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >/dev/null ||
@@ -100,7 +61,7 @@ xdotool mousemove 0 0
 GAME_PID=$!
 
 # Message boxes carry the application's title, written with a full-width space.
-wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared"
+wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
 WIN=$(visible_window "^Tesserine   ")
 title=$(xdotool getwindowname "$WIN")
 [[ $title == "Tesserine   体験版" ]] || fail "window title is '$title'"
@@ -151,7 +112,7 @@ scaled_title() {
   local factor=$1 percent=$2 size=$3 win x y w h
   (cd / && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor exec timeout -k 5 30 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared at scale $factor"
+  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared at scale $factor$(game_log)"
   win=$(visible_window "^Tesserine   ")
   read -r x y w h <<<"$(geometry "$win")"
   convert "$WORK/title.png" -filter point -resize "$percent%" "$WORK/nearest.png"

@@ -1,0 +1,57 @@
+# The X helpers of the real-window test and the soak's window: a private X server and ways to find,
+# measure and drive the game's window on it. Sourced; the caller defines WORK (a scratch folder),
+# fail MESSAGE, and sets GAME_PID, WIN and MENU_BAR as it learns them.
+
+# Polls `$@` every 0.2 s for up to $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 5))
+  while ((tries-- > 0)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# A private X server, and nothing of the desktop session the caller may run in. Xvfb picks a free
+# display itself and writes its number once it accepts clients. A desktop on another display
+# leaves its session in the environment — its session bus and session manager, which serve that
+# display — and the game's toolkit talks to both while it starts: a bus slow to answer held the
+# window back past every wait ("no window appeared" while a desktop ran on :0). So the programs
+# get a runtime folder of their own, a session bus address that fails at once, and no session
+# manager, theme or other display to reach for. $1: the screen's size, 1024x768 by default.
+start_xvfb() {
+  unset SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+  export XDG_RUNTIME_DIR=$WORK/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/no-bus
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_for 10 grep -qs '[0-9]' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# The id of a shown window whose title matches the pattern; fails while there is none.
+visible_window() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [[ -n $id ]] && echo "$id"
+}
+
+# The window's client rectangle on the root window: X Y WIDTH HEIGHT.
+geometry() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'; }
+
+# A finished child stays a zombie until it is waited for, so ask ps rather than kill -0.
+game_ended() { [[ $(ps -o stat= -p "$GAME_PID" 2>/dev/null) != [^Z]* ]]; }
+
+# Opens a top-level menu by clicking "GAME" and moving left/right with the keyboard.
+open_menu() {
+  xdotool mousemove --window "$WIN" 12 $((MENU_BAR / 2)) click 1
+  sleep 0.4
+  xdotool key "$@"
+  sleep 0.3
+}
+
+# What the game wrote, for a failure's message.
+game_log() { [[ -s $WORK/game.log ]] && printf '; the game wrote:\n%s' "$(tail -n 20 "$WORK/game.log")"; }
