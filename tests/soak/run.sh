@@ -1,32 +1,58 @@
 #!/usr/bin/env bash
-# A long random play of the whole game through the sim (soak.py beside this file) for SOAK_SECONDS
-# of real time, 300 by default. Run it in the packed game folder, as `make soak` does. The sim
-# plays in a scratch folder that shares the game's data, so the CGs it saves land there. Exits
-# non-zero at the first fault, showing the last commands, and keeps the session logs that replay it.
+# A long random play of the whole game for SOAK_SECONDS of real time (300 by default): SOAK_JOBS
+# parallel workers (2 by default) play through the sim over whole and damaged game folders
+# (soak.py), and for SOAK_WINDOW_SECONDS of it (a fifth by default; 0 for none) the real window
+# is played under a private Xvfb (window.sh). Run it in the packed game folder, as `make soak`
+# does. Exits non-zero at the first fault of any part, showing the last commands, and keeps the
+# folders and logs that replay it.
 set -euo pipefail
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 GAME=$(pwd)
-SIM=$(cd "$GAME/.." && pwd)/tesserine-sim
+BIN=$(cd "$GAME/.." && pwd)
 SECONDS_TO_PLAY=${SOAK_SECONDS:-300}
+JOBS=${SOAK_JOBS:-2}
+WINDOW_SECONDS=${SOAK_WINDOW_SECONDS:-$((SECONDS_TO_PLAY / 5))}
+TABLES=$HERE/../../src/gfx/ArchiveTables.h
 
-[[ -x $SIM && -f $GAME/data/kelbo_t.red ]] ||
+[[ -x $BIN/tesserine-sim && -f $GAME/data/kelbo_t.red ]] ||
   { echo "run.sh runs in a packed game folder beside tesserine-sim (make soak)" >&2; exit 2; }
 command -v python3 >/dev/null || { echo "the soak needs python3" >&2; exit 2; }
+if ((WINDOW_SECONDS > 0)) && { ! command -v Xvfb || ! command -v xdotool; } >/dev/null; then
+  echo "soak: no Xvfb or xdotool: the real window is left out" >&2
+  WINDOW_SECONDS=0
+fi
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tess-soak-XXXXXX")
-ln -s "$GAME/data" "$WORK/data"
-cp "$GAME/readme.txt" "$WORK/"
-mkdir "$WORK/logs"
 export QT_QPA_PLATFORM=offscreen
+echo "soak: $SECONDS_TO_PLAY s, $JOBS workers, the window for $WINDOW_SECONDS s; load $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; in $WORK"
 
-# The driver stops itself; the outer limit only guards against the driver itself hanging.
+# Each part stops itself; the outer limit only guards against a part that hangs.
+limit=$((SECONDS_TO_PLAY + 180))
+pids=()
+for ((w = 0; w < JOBS; w++)); do
+  mkdir "$WORK/$w"
+  timeout --kill-after=10 $limit python3 "$HERE/soak.py" "$BIN/tesserine-sim" "$GAME" "$TABLES" \
+    "$SECONDS_TO_PLAY" "$WORK/$w" "$w" "$JOBS" >"$WORK/$w.log" 2>&1 &
+  pids+=($!)
+done
+if ((WINDOW_SECONDS > 0)); then
+  mkdir "$WORK/window"
+  timeout --kill-after=10 $limit bash "$HERE/window.sh" "$BIN/tesserine" "$GAME" "$WINDOW_SECONDS" \
+    "$WORK/window" >"$WORK/window.log" 2>&1 &
+  pids+=($!)
+fi
+
 status=0
-(cd "$WORK" && timeout --kill-after=10 $((SECONDS_TO_PLAY + 180)) \
-  python3 "$HERE/soak.py" "$SIM" "$SECONDS_TO_PLAY" "$WORK/logs") || status=$?
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+cat "$WORK"/*.log
+for ((w = 0; w < JOBS; w++)); do cp "$WORK/$w/$w.json" "$WORK/" 2>/dev/null || true; done
+python3 "$HERE/soak.py" --summary "$WORK" || status=1
+echo "soak: load at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 if [[ $status == 0 ]]; then
   rm -rf "$WORK"
+  echo "soak: passed"
 else
-  echo "soak: failed (exit code $status); the logs are kept in $WORK/logs" >&2
+  echo "soak: failed; the folders and logs are kept in $WORK" >&2
 fi
 exit "$status"

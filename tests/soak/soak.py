@@ -1,26 +1,42 @@
 #!/usr/bin/env python3
-"""A long random play of the whole game through tesserine-sim.
+"""A long random play of the whole game through tesserine-sim, over whole and damaged game folders.
 
-Usage: soak.py SIM SECONDS LOG_DIR
+Usage: soak.py SIM GAME_DIR TABLES SECONDS WORK_DIR WORKER JOBS
+       soak.py --summary WORK_DIR
 
 The sim is driven a line at a time through its standard input. Each step reads the game's state,
 chooses something a restless player might do on the current screen (a click on one of its
 hotspots or anywhere, a press released elsewhere, a wait, a menu command, the right button) and
-then checks that the sim still answers, that its state parses, that the screen is one of the
-game's screens and that nothing but the expected messages and dialogs was reported. Random draws
-are queued by the driver, so a session's command log (LOG_DIR/session-N.sim) replays it exactly.
-When the game closes its window a new session starts. Exits 1 at the first fault, showing the
-last commands; 0 when SECONDS of real time have passed without one.
+then checks the answer. Random draws are queued by the driver, so a session's command log
+(session-N.sim beside its folder) replays it exactly.
+
+Sessions take turns: a whole game folder, then one with one fault (damage.py: each picture slot
+broken in turn, the archive cut short, the script broken), then a whole one again. Worker W of
+JOBS starts at damage W and takes every JOBS-th, so parallel workers share the list out.
+
+A fault, which stops the worker with exit code 1 and the last commands:
+- the sim crashes, hangs (no answer in ANSWER_TIMEOUT) or refuses a command;
+- the state is not the game's (an unknown screen, the clock going back);
+- a report that a whole folder should not give (an error), or more than MAX_BOXES error boxes
+  from one step of a damaged one;
+- a dead end: the player cannot leave by 戻る (after a failed step, now and then, and whenever the
+  game has stopped moving), or a whole game that stops moving at all;
+- memory that grows through a session.
+Each worker writes what it reached to WORKER.json; --summary adds them up and fails unless the
+whole games moved the story on to its last stage and its end notice.
 """
 import collections
 import json
 import os
 import random
 import select
+import shutil
 import signal
 import subprocess
 import sys
 import time
+
+import damage
 
 SCREENS = {"Logo", "Title", "Gallery", "Match", "Choice", "CgShow", "Story", "EndNotice",
            "GalleryView", "Retry", "MatchIntro"}
@@ -29,6 +45,14 @@ EXPECTED_EVENTS = {("Message", "CG作成終了。 \n\n制作：星空タイル�
                    ("Dialog", "AboutBox"), ("Dialog", "Mes_Form")}
 ANSWER_TIMEOUT = 60  # seconds one command may take before the sim counts as hung
 SHOWN_COMMANDS = 40
+MAX_BOXES = 3  # error boxes one step of a damaged game may give: one fault, a few sources
+STALL_STEPS = 300  # steps without any change in where the game stands
+STEPS_WHOLE, STEPS_DAMAGED = 6000, 800
+EXIT_PROBE_CHANCE = 0.2  # after a failed step
+MEMORY_SAMPLE_STEPS = 100
+MEMORY_GROWTH_MB = 24
+
+# Where each screen's hotspots lie (left, top, right, bottom; right and bottom exclusive).
 
 
 def cell(left, top, width, height):
@@ -43,7 +67,6 @@ def row(x, y, width, height, gap, count):
     return [cell(x + k * (width + gap), y, width, height) for k in range(count)]
 
 
-# Where each screen's hotspots lie (left, top, right, bottom; right and bottom exclusive).
 HOTSPOTS = {
     "Title": column(477, 200, 125, 24, 10, 4),
     "Gallery": row(122, 120, 46, 30, 10, 5) + [cell(686, 541, 64, 22)],
@@ -66,16 +89,41 @@ class Fault(Exception):
     pass
 
 
-class Session:
-    """One run of the sim, from start-up until its window closes."""
+def resident_mb(pid):
+    try:
+        with open(f"/proc/{pid}/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return None
 
-    def __init__(self, sim, log_path, history):
+
+def check_memory_flat(samples, what):
+    """Fails when the late samples stand clearly above the early ones (the first two warm up)."""
+    samples = samples[2:]
+    if len(samples) < 6:
+        return
+    third = len(samples) // 3
+    early, late = max(samples[:third]), max(samples[-third:])
+    if late - early > MEMORY_GROWTH_MB:
+        raise Fault(f"{what}: memory grew from {early:.0f} MB to {late:.0f} MB")
+
+
+class Session:
+    """One run of the sim in one game folder, from start-up until its window closes."""
+
+    def __init__(self, sim, folder, log_path, history):
         self.log = open(log_path, "w", encoding="utf-8")
+        self.log_path = log_path
         self.history = history
         self.stderr = open(log_path + ".stderr", "w", encoding="utf-8")
-        self.proc = subprocess.Popen([sim, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=self.stderr, text=True, encoding="utf-8", bufsize=1)
+        self.proc = subprocess.Popen([sim, "--game-dir", folder, "-"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=self.stderr, text=True,
+                                     encoding="utf-8", bufsize=1)
         self.pending = b""
+        self.memory = []
 
     def send(self, command, logged=True):
         if logged:
@@ -130,6 +178,11 @@ class Session:
             return json.loads(line)
         except json.JSONDecodeError as error:
             raise Fault(f"the {what} output does not parse ({error}): {line[:200]}")
+
+    def sample_memory(self):
+        mb = resident_mb(self.proc.pid)
+        if mb is not None:
+            self.memory.append(mb)
 
     def close(self):
         self.log.write("state\nmessages\n")
@@ -206,68 +259,187 @@ class Player:
         return "menu " + self.rng.choice([name for name in state["Menu"] if name not in RARE_MENU_ITEMS])
 
 
-def check(state, events, notes, last_clock):
+def check(state, events, notes, last_clock, damaged):
     screen = state.get("CurrentScreen")
     if screen not in SCREENS:
         raise Fault(f"CurrentScreen is {screen!r}, not one of the game's screens")
     if state["Clock"] < last_clock:
         raise Fault(f"the clock went back from {last_clock} to {state['Clock']}")
-    unexpected = [e for e in events if (e["Kind"], e["Text"]) not in EXPECTED_EVENTS]
+    errors = [e for e in events if e["Kind"] == "Error"]
+    unexpected = [e for e in events if (e["Kind"], e["Text"]) not in EXPECTED_EVENTS and not (damaged and e in errors)]
     if unexpected:
         raise Fault("unexpected report(s): " + json.dumps(unexpected, ensure_ascii=False))
+    if len(errors) > MAX_BOXES:
+        raise Fault(f"{len(errors)} error boxes from one step: " + json.dumps(errors[:6], ensure_ascii=False))
     failures = [n for n in notes if "failed" in n or n.startswith("line ")]
     if failures:
         raise Fault("the sim refused a command: " + "; ".join(failures))
+    return bool(errors)
+
+
+def where(state):
+    """Everything that tells whether the game has moved on."""
+    board = state["Board"]["Squares"]
+    return (state["CurrentScreen"], state["SceneNumber"], state["ScriptCursor"], state["Stage"],
+            state["MatchPhase"], state["CurrentCg"], sum(v != 0 for col in board for v in col),
+            state["Timers"]["Cha_Timer"]["Enabled"])
+
+
+def leave_by_reset(session):
+    """The way out the player always has: once any screen change has run out, 戻る to the title."""
+    for _ in range(10):
+        events, state, notes = session.query()
+        if not state["Timers"]["Cha_Timer"]["Enabled"]:
+            break
+        session.send("wait 3000")
+    else:
+        raise Fault("dead end: a screen change never ends, so the menu never comes back")
+    if state["Closed"] or state["CurrentScreen"] == "Title":
+        return
+    if not state["Menu"]["ReSet_Btn"]["Enabled"]:
+        raise Fault(f"dead end: 戻る is disabled on the {state['CurrentScreen']} screen")
+    session.send("menu ReSet_Btn")
+    session.send("wait 2000")
+    events, state, notes = session.query()
+    if state["CurrentScreen"] != "Title" or state["Timers"]["Cha_Timer"]["Enabled"]:
+        raise Fault(f"dead end: 戻る did not lead to the title (the screen is {state['CurrentScreen']})")
+
+
+class Worker:
+    def __init__(self, sim, game, tables, work, index, jobs):
+        self.sim, self.game, self.work, self.index, self.jobs = sim, game, work, index, jobs
+        self.layout = damage.read_layout(tables)
+        with open(os.path.join(game, "data", "kelbo_t.red"), "rb") as archive:
+            self.archive = archive.read()
+        self.kinds = damage.kinds(self.layout)
+        self.summary = {"steps": 0, "sessions": 0, "damaged": 0, "errors": 0, "exits": 0,
+                        "furthest": 0, "final": damage.final_stage(self.archive, self.layout[2]),
+                        "screens": collections.Counter(), "memory_mb": [0, 0]}
+
+    def folder(self, number, kind, rng):
+        path = os.path.join(self.work, f"session-{number}")
+        os.makedirs(os.path.join(path, "data"))
+        os.symlink(os.path.join(self.game, "data", "wav"), os.path.join(path, "data", "wav"))
+        shutil.copy(os.path.join(self.game, "readme.txt"), path)
+        archive = self.archive if kind is None else damage.damaged(self.archive, kind, self.layout, rng)
+        with open(os.path.join(path, "data", "kelbo_t.red"), "wb") as out:
+            out.write(archive)
+        return path
+
+    def kind_for(self, number):
+        """Whole folders and damaged ones take turns; the damages go round the list."""
+        if number % 2 == 1:
+            return None
+        return self.kinds[(self.index + (number // 2 - 1) * self.jobs) % len(self.kinds)]
+
+    def run(self, seconds, seed):
+        rng = random.Random(seed)
+        player = Player(rng)
+        history = collections.deque(maxlen=SHOWN_COMMANDS)
+        end = time.monotonic() + seconds
+        number, session = 0, None
+        try:
+            while time.monotonic() < end:
+                number += 1
+                kind = self.kind_for(number)
+                path = self.folder(number, kind, random.Random(rng.randrange(1 << 32)))
+                log_path = path + ".sim"
+                history.append(f"# session {number} ({kind or 'whole folder'}; {log_path})")
+                session = Session(self.sim, path, log_path, history)
+                self.play(session, player, kind, end, rng)
+                session.close()
+                session = None
+                shutil.rmtree(path)
+                self.summary["sessions"] += 1
+                self.summary["damaged"] += kind is not None
+        except Fault as fault:
+            if session:
+                session.kill()
+            print(f"soak: FAULT in worker {self.index}, session {number} ({kind or 'whole folder'}) "
+                  f"after {self.summary['steps']} steps: {fault}")
+            print(f"soak: seed {seed}; the session replays with:")
+            print(f"    {self.sim} --game-dir {path} {log_path}")
+            print("soak: the last commands:")
+            for command in history:
+                print("    " + command)
+            stderr_tail = open(log_path + ".stderr", encoding="utf-8", errors="replace").read()[-3000:]
+            if stderr_tail:
+                print("soak: the sim's error output (end):\n" + stderr_tail)
+            return 1
+        finally:
+            with open(os.path.join(self.work, f"{self.index}.json"), "w", encoding="utf-8") as out:
+                json.dump(self.summary, out)
+        return 0
+
+    def play(self, session, player, kind, end, rng):
+        damaged = kind is not None
+        events, state, notes = session.query()
+        check(state, events, notes, 0, damaged)
+        steps, still, last = 0, 0, None
+        limit = STEPS_DAMAGED if damaged else STEPS_WHOLE
+        while time.monotonic() < end and not state["Closed"] and steps < limit:
+            last_clock = state["Clock"]
+            for command in player.commands(state):
+                session.send(command)
+            events, state, notes = session.query()
+            failed = check(state, events, notes, last_clock, damaged)
+            self.summary["errors"] += sum(e["Kind"] == "Error" for e in events)
+            steps += 1
+            still = still + 1 if where(state) == last else 0
+            last = where(state)
+            if not damaged:
+                self.summary["screens"][state["CurrentScreen"]] += 1
+                self.summary["furthest"] = max(self.summary["furthest"], state["Stage"])
+                if still >= STALL_STEPS:
+                    raise Fault(f"the game has not moved for {still} steps on the {state['CurrentScreen']} screen")
+            elif not state["Closed"] and (still >= STALL_STEPS or (failed and rng.random() < EXIT_PROBE_CHANCE)):
+                leave_by_reset(session)
+                self.summary["exits"] += 1
+                events, state, notes = session.query()
+                still = 0
+            if steps % MEMORY_SAMPLE_STEPS == 0:
+                session.sample_memory()
+        self.summary["steps"] += steps
+        check_memory_flat(session.memory, "the sim")
+        if session.memory:
+            low, high = self.summary["memory_mb"]
+            self.summary["memory_mb"] = [min(session.memory + ([low] if low else [])), max(session.memory + [high])]
+
+
+def summarise(work):
+    total = collections.Counter()
+    screens = collections.Counter()
+    furthest, final, memory = 0, 0, []
+    for name in sorted(os.listdir(work)):
+        if not name.endswith(".json") or not name[:-5].isdigit():
+            continue
+        with open(os.path.join(work, name), encoding="utf-8") as f:
+            s = json.load(f)
+        for key in ("steps", "sessions", "damaged", "errors", "exits"):
+            total[key] += s[key]
+        screens.update(s["screens"])
+        furthest, final = max(furthest, s["furthest"]), max(final, s["final"])
+        memory += [m for m in s["memory_mb"] if m]
+    seen = ", ".join(f"{name} {count}" for name, count in screens.most_common())
+    print(f"soak: {total['steps']} steps in {total['sessions']} sessions ({total['damaged']} over damaged "
+          f"folders: {total['errors']} error boxes, {total['exits']} ways out by 戻る checked); sim memory "
+          f"{min(memory, default=0):.0f}-{max(memory, default=0):.0f} MB; furthest stage {furthest} of "
+          f"{final}; whole games' screens after a step: {seen}")
+    if furthest < final or "EndNotice" not in screens:
+        print("soak: FAULT: the whole games never got to the end of the story (the last stage and "
+              "the end notice)")
+        return 1
+    return 0
 
 
 def main():
-    sim, seconds, log_dir = sys.argv[1], float(sys.argv[2]), os.path.abspath(sys.argv[3])
-    os.makedirs(log_dir, exist_ok=True)
-    seed = int(os.environ.get("SOAK_SEED", random.randrange(1 << 32)))
-    rng = random.Random(seed)
-    player = Player(rng)
-    history = collections.deque(maxlen=SHOWN_COMMANDS)
-    seen = collections.Counter()
-    end = time.monotonic() + seconds
-    sessions = steps = furthest = 0
-    print(f"soak: {seconds:.0f} s, seed {seed}, logs in {log_dir}", flush=True)
-    session = None
-    try:
-        while time.monotonic() < end:
-            sessions += 1
-            log_path = os.path.join(log_dir, f"session-{sessions}.sim")
-            session = Session(sim, log_path, history)
-            history.append(f"# session {sessions} ({log_path})")
-            events, state, notes = session.query()
-            check(state, events, notes, 0)
-            while time.monotonic() < end and not state["Closed"]:
-                last_clock = state["Clock"]
-                for command in player.commands(state):
-                    session.send(command)
-                events, state, notes = session.query()
-                check(state, events, notes, last_clock)
-                seen[state["CurrentScreen"]] += 1
-                furthest = max(furthest, state["Stage"])
-                steps += 1
-            session.close()
-            session = None
-    except Fault as fault:
-        if session:
-            session.kill()
-        print(f"soak: FAULT in session {sessions} after {steps} steps: {fault}")
-        print(f"soak: seed {seed}; the whole session replays with:")
-        print(f"    cd {os.getcwd()} && {sim} {log_path}")
-        print("soak: the last commands:")
-        for command in history:
-            print("    " + command)
-        stderr_tail = open(log_path + ".stderr", encoding="utf-8", errors="replace").read()[-3000:]
-        if stderr_tail:
-            print("soak: the sim's error output (end):\n" + stderr_tail)
-        return 1
-    summary = ", ".join(f"{name} {count}" for name, count in seen.most_common())
-    print(f"soak: passed: {steps} steps in {sessions} session(s), furthest stage {furthest}; "
-          f"screens after a step: {summary}")
-    return 0
+    if sys.argv[1] == "--summary":
+        return summarise(sys.argv[2])
+    sim, game, tables, seconds, work, index, jobs = sys.argv[1:8]
+    seed = int(os.environ.get("SOAK_SEED", random.randrange(1 << 32))) + int(index)
+    worker = Worker(sim, os.path.abspath(game), tables, os.path.abspath(work), int(index), int(jobs))
+    print(f"soak: worker {index}: {float(seconds):.0f} s, seed {seed}, in {work}", flush=True)
+    return worker.run(float(seconds), seed)
 
 
 if __name__ == "__main__":

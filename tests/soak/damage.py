@@ -1,0 +1,132 @@
+"""Game folders with one fault each, for the soak: a picture slot broken, the archive cut short,
+the script broken. Each damage is made from the packed archive and a random generator, so a
+session's folder can be made again from its seed.
+
+The archive's layout is read from the game's own tables (src/gfx/ArchiveTables.h), so the soak
+and the game can never disagree about where a picture lies.
+"""
+import re
+
+FILE_HEADER = 14
+
+
+def read_layout(tables_header):
+    """The offsets of the 37 screen pictures, the five CGs and the script."""
+    text = open(tables_header, encoding="utf-8").read()
+
+    def table(name):
+        body = re.search(name + r"\s*=\s*\{([^}]*)\}", text).group(1)
+        return [int(n) for n in re.findall(r"\d+", body)]
+
+    images = table("ImageOffsets")
+    cgs = table("CgOffsets")[1:]  # entry 0 is not a picture
+    script = int(re.search(r"ScriptOffset\s*=\s*(\d+)", text).group(1))
+    return images, cgs, script
+
+
+def rle_bomb():
+    """60 bytes of RLE8 that declare 16384 x 4096 pixels."""
+    header = bytearray(b"BM") + (60).to_bytes(4, "little") + bytes(4) + (58).to_bytes(4, "little")
+    info = bytearray(40)
+    for offset, value, size in ((0, 40, 4), (4, 16384, 4), (8, 4096, 4), (12, 1, 2), (14, 8, 2),
+                                (16, 1, 4), (32, 1, 4)):
+        info[offset:offset + size] = value.to_bytes(size, "little")
+    return bytes(header + info + bytes(4) + b"\x00\x01")
+
+
+# Ways of breaking one picture: each keeps the archive's length and touches only its slot's start.
+def not_a_bmp(archive, at, rng):
+    archive[at:at + 2] = b"XY"
+
+
+def header_size_zero(archive, at, rng):
+    archive[at + FILE_HEADER:at + FILE_HEADER + 4] = bytes(4)
+
+
+def pixels_past_the_end(archive, at, rng):
+    archive[at + 10:at + 14] = (0xFFFFFF00).to_bytes(4, "little")
+
+
+def declares_too_much(archive, at, rng):
+    bomb = rle_bomb()
+    archive[at:at + len(bomb)] = bomb
+
+
+def noisy_header(archive, at, rng):
+    archive[at + 2:at + 66] = bytes(rng.randrange(256) for _ in range(64))
+
+
+PICTURE_BREAKS = [not_a_bmp, header_size_zero, pixels_past_the_end, declares_too_much, noisy_header]
+
+
+def lines_of(archive, script_at):
+    return bytes(archive[script_at:]).split(b"\r\n")
+
+
+def with_lines(archive, script_at, lines):
+    return archive[:script_at] + b"\r\n".join(lines)
+
+
+# Ways of breaking the script; each returns the new archive.
+def lines_removed(archive, at, rng):
+    lines = lines_of(archive, at)
+    return with_lines(archive, at, [line for line in lines if rng.random() > 0.05])
+
+
+def numbers_that_are_not(archive, at, rng):
+    lines = [("二つ".encode("cp932") if line.strip().isdigit() and rng.random() < 0.5 else line)
+             for line in lines_of(archive, at)]
+    return with_lines(archive, at, lines)
+
+
+def a_huge_line(archive, at, rng):
+    lines = lines_of(archive, at)
+    where = rng.randrange(len(lines) // 2, len(lines))
+    return with_lines(archive, at, lines[:where] + ["長".encode("cp932") * 5_000_000] + lines[where:])
+
+
+def labels_lost(archive, at, rng):
+    lines = [line for line in lines_of(archive, at) if not (line.startswith(b"*") and rng.random() < 0.3)]
+    return with_lines(archive, at, lines)
+
+
+def cut_short(archive, at, rng):
+    return archive[:rng.randrange(at, len(archive))]
+
+
+def noise(archive, at, rng):
+    for _ in range(200):
+        archive[rng.randrange(at, len(archive))] = rng.randrange(256)
+    return archive
+
+
+SCRIPT_BREAKS = [lines_removed, numbers_that_are_not, a_huge_line, labels_lost, cut_short, noise]
+
+
+def kinds(layout):
+    """Every damage the soak goes through, by name: each picture slot, the cut archive, the script."""
+    images, cgs, _ = layout
+    return ([f"picture {i}" for i in range(len(images))] + [f"CG {n}" for n in range(1, len(cgs) + 1)] +
+            ["archive cut short"] + [f"script: {f.__name__.replace('_', ' ')}" for f in SCRIPT_BREAKS])
+
+
+def damaged(archive, kind, layout, rng):
+    """The archive's bytes with the damage `kind` done to them."""
+    images, cgs, script_at = layout
+    archive = bytearray(archive)
+    if kind.startswith("picture ") or kind.startswith("CG "):
+        number = int(kind.split()[-1])
+        at = images[number] if kind.startswith("picture ") else cgs[number - 1]
+        rng.choice(PICTURE_BREAKS)(archive, at, rng)
+        return bytes(archive)
+    if kind == "archive cut short":
+        return bytes(archive[:rng.choice([0, rng.randrange(len(archive))])])
+    name = kind.removeprefix("script: ").replace(" ", "_")
+    return bytes(next(f for f in SCRIPT_BREAKS if f.__name__ == name)(archive, script_at, rng))
+
+
+def final_stage(archive, script_at):
+    """The stage a player reaches by winning every match: one more than the story's last scene."""
+    text = bytes(archive[script_at:]).decode("cp932", "replace")
+    scenes = [int(n) for n in re.findall(r"^\*maid_(\d+)\r?$", text, re.MULTILINE)]
+    return max(scenes, default=0) + 1
