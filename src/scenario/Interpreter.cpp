@@ -9,7 +9,6 @@
 // faces and the prompt live on the screen only, so every wipe removes them.
 #include "scenario/Interpreter.h"
 
-#include <algorithm>
 
 #include "gfx/ArchiveTables.h"
 #include "platform/Errors.h"
@@ -37,27 +36,39 @@ int PictureId(int base, int32_t value) {
 }  // namespace
 
 void Interpreter::RunScript(int32_t code) {
-  if (f.Cg.ViewedFromGallery()) return;  // a CG viewed from the gallery owns the screen
+  std::vector<std::string> faces;
+  Follow(code, faces);
+}
+
+void Interpreter::Follow(std::optional<int32_t> next, std::vector<std::string>& faces) {
+  while (next) next = RunCommand(*next, faces);
+  DrawStoryFaces(faces);
+}
+
+std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::string>& faces) {
+  if (f.Cg.ViewedFromGallery()) return std::nullopt;  // a CG viewed from the gallery owns the screen
   PlayState& play = f.Play;
   bool noTransition = false;
   if (code == SceneStart) {
-    if (play.ScriptCursor > 0) return;
+    if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
+    endingsSincePage_.clear();
     play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
-    if (play.ScriptCursor == 0) return;
+    if (play.ScriptCursor == 0) return std::nullopt;
     code = f.Script.CommandCode();
     noTransition = true;  // the scene start runs inside the transition that entered the screen
   }
   ++play.ScriptCursor;
   const std::string arg(AssignmentValue(Line(play.ScriptCursor - 1)));
+  std::optional<int32_t> next;
   switch (code) {
     case CmdBackground: ShowBackground(arg); break;
     case CmdCg: ShowCgStep(arg); break;
-    case CmdMatch: StartMatch(); return;
+    case CmdMatch: StartMatch(); return std::nullopt;
     case CmdEndNotice: ShowEndNotice(); break;
     case CmdFace:
-      ShowFace(FaceUse::Story, arg);
+      next = BeginStoryFace(arg, faces);
       noTransition = true;
       break;
     case CmdPortrait:
@@ -67,8 +78,8 @@ void Interpreter::RunScript(int32_t code) {
     case CmdChoice:
       f.Screens.SwitchWithoutWipe(ScreenState::Choice);
       f.Choices.ChoiceScreen(ChoiceMode::Open);
-      return;
-    case CmdJump: Jump(); return;
+      return std::nullopt;
+    case CmdJump: return Jump();
     default: break;
   }
   if (!noTransition) {
@@ -76,6 +87,7 @@ void Interpreter::RunScript(int32_t code) {
     faceBesidePage_ = false;
     f.Screens.TransitionControl(TransitionMode::Begin);
   }
+  return next;
 }
 
 void Interpreter::ShowBackground(std::string_view name) {
@@ -128,37 +140,34 @@ void Interpreter::ShowEndNotice() {
 }
 
 // A text line after the ending's label waits for the next click: the scene start does nothing
-// once the cursor is set.
-// An ending whose first line jumps again is followed at once. A jump back to an ending that is
-// still being followed goes round in a circle and would run until the stack ends.
-void Interpreter::Jump() {
+// once the cursor is set. An ending whose first line jumps again is followed at once. An ending
+// reached twice with no page shown in between goes round in a circle — through a wipe, perhaps —
+// and the player would never get a page again.
+std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = f.Play;
   const int32_t ending = StrToInt(Line(play.ScriptCursor));
   play.LabelKind = 4;
   play.ScriptCursor = f.Script.FindLabel(ending);
-  if (play.ScriptCursor == 0) return;
-  if (std::find(endingsFollowed_.begin(), endingsFollowed_.end(), ending) != endingsFollowed_.end())
+  if (play.ScriptCursor == 0) return std::nullopt;
+  if (!endingsSincePage_.insert(ending).second)
     throw GameError("The script's endings jump round in a circle: \"" + f.Script.BuildLabel(ending) +
                     "\" never reaches a page.");
-  endingsFollowed_.push_back(ending);
-  struct Followed {
-    std::vector<int32_t>& endings;
-    ~Followed() { endings.pop_back(); }
-  } followed{endingsFollowed_};
-  RunScript(f.Script.CommandCode());
+  return f.Script.CommandCode();
 }
 
 void Interpreter::ShowTextPage(PageIndent indent) {
+  if (const std::optional<int32_t> code = PageOrCommand(indent)) RunScript(*code);
+}
+
+std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   PlayState& play = f.Play;
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
     f.Gfx.DrawTextLine(0, f.Script.BuildLabel(play.SceneNumber));
-    return;
+    endingsSincePage_.clear();
+    return std::nullopt;
   }
-  if (const int32_t code = f.Script.CommandCode(); code != 0) {
-    RunScript(code);
-    return;
-  }
+  if (const int32_t code = f.Script.CommandCode(); code != 0) return code;
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   const int x = indent == PageIndent::Full ? 100 : 200;
   ClearTextWindow();
@@ -172,19 +181,44 @@ void Interpreter::ShowTextPage(PageIndent indent) {
   } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
   PromptBlink(PromptStep::Start);
   play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
+  endingsSincePage_.clear();
+  return std::nullopt;
 }
 
 void Interpreter::ClearTextWindow() { f.Gfx.ShadeRect(TextWindow, false); }
 
 void Interpreter::ShowFace(FaceUse use, std::string_view name) {
-  if (IntroFaceShown == 0) {
-    f.Gfx.RevealRect(FacePanel);
-    f.Gfx.RevealRect(TextWindow);
+  if (use == FaceUse::Story) {
+    std::vector<std::string> faces;
+    Follow(BeginStoryFace(name, faces), faces);
+    return;
   }
-  if (use == FaceUse::Introduction)
-    ClearTextWindow();
-  else
-    ShowTextPage(PageIndent::BesideFace);
+  RevealFacePanel();
+  ClearTextWindow();
+  DrawFace(use, name);
+}
+
+// A story face's page is the line after it, which may be a face line again, and so on: a run of
+// them is followed one after another, and the faces drawn once the page is up, the last first, so
+// the first face of the run ends on top, as when each was drawn after its page.
+std::optional<int32_t> Interpreter::BeginStoryFace(std::string_view name, std::vector<std::string>& faces) {
+  RevealFacePanel();
+  faces.emplace_back(name);
+  return PageOrCommand(PageIndent::BesideFace);
+}
+
+// A face shown earlier goes, with its page.
+void Interpreter::RevealFacePanel() {
+  if (IntroFaceShown != 0) return;
+  f.Gfx.RevealRect(FacePanel);
+  f.Gfx.RevealRect(TextWindow);
+}
+
+void Interpreter::DrawStoryFaces(const std::vector<std::string>& faces) {
+  for (auto face = faces.rbegin(); face != faces.rend(); ++face) DrawFace(FaceUse::Story, *face);
+}
+
+void Interpreter::DrawFace(FaceUse use, std::string_view name) {
   const int32_t v = f.Script.NameValue(name);
   if (v > 0)
     f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, PictureId(FaceBase, v), PictureId(FaceMaskBase, v), f.ImageBa);

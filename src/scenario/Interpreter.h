@@ -2,6 +2,8 @@
 // The story screen: the command interpreter, the paging of text, faces, portraits and the
 // blinking prompt.
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +52,20 @@ class Interpreter {
   void ShowCgStep(std::string_view name);
   void StartMatch();
   void ShowEndNotice();
-  void Jump();
+  // Each of these does one step of the story and gives the code of the command that follows at
+  // once, if one does: the callers follow them in a loop, so a script of any length runs on a
+  // stack of bounded depth. `faces` gathers the story faces to draw once their page is up.
+  std::optional<int32_t> RunCommand(int32_t code, std::vector<std::string>& faces);
+  std::optional<int32_t> Jump();
+  std::optional<int32_t> PageOrCommand(PageIndent indent);
+  std::optional<int32_t> BeginStoryFace(std::string_view name, std::vector<std::string>& faces);
+  void Follow(std::optional<int32_t> next, std::vector<std::string>& faces);
+  void RevealFacePanel();
+  void DrawStoryFaces(const std::vector<std::string>& faces);
+  void DrawFace(FaceUse use, std::string_view name);
   const std::string& Line(int32_t index) const;
   TXP_Form& f;
-  std::vector<int32_t> endingsFollowed_;  // the endings of the jumps being followed right now
+  std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include "scenario/Interpreter.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+#include <string>
 
 #include "scenario/StoryFixture.h"
 
@@ -195,6 +199,66 @@ TEST_F(InterpreterTest, EndingsThatJumpRoundInACircleAreReportedNotFollowedForev
   EXPECT_NE(host.Errors[0].find("*end_1"), std::string::npos) << host.Errors[0];
   ClickOn();
   EXPECT_EQ(host.Errors.size(), 2u) << "the game goes on and says so again";
+}
+
+// The ten-line scene: the ending's background wipes the screen, and the first line after the wipe
+// jumps to the same ending again. It goes round once, is refused, and the menu is back.
+TEST_F(InterpreterTest, EndingsThatGoRoundThroughAWipeAreRefusedAndTheMenuComesBack) {
+  StartStory("*op\nbg=room\n一\n＜\njump=\n1\n*end_1\nbg=garden\njump=\n1\n");
+  EXPECT_EQ(TakePage(), PageAt(100, {"一"}));
+  ClickOn();
+  FinishTransition(10000);
+  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("*end_1"), std::string::npos) << host.Errors[0];
+  ASSERT_TRUE(g().ReSet_Btn.Enabled());
+  g().Click(g().ReSet_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
+}
+
+// Runs `work` on a thread with a stack of `bytes`: a story that went one call deeper for every line
+// of these scripts would overflow it long before their end.
+void OnSmallStack(size_t bytes, const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, bytes);
+  pthread_t thread;
+  auto run = [](void* w) -> void* {
+    (*static_cast<const std::function<void()>*>(w))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+std::string Repeated(int times, const std::function<std::string(int)>& piece) {
+  std::string text;
+  for (int k = 1; k <= times; ++k) text += piece(k);
+  return text;
+}
+
+TEST_F(InterpreterTest, LongRunsOfFacesAndChainsOfEndingsRunOnAStackOfBoundedDepth) {
+  struct Case {
+    const char* name;
+    std::string scenes;
+  } const cases[] = {
+      {"10,000 face lines", "*op\nbg=room\n一\n" + Repeated(10000, [](int) { return "face=smile\n"; }) + "二\n＜\n"},
+      {"3,000 endings, each jumping to the next",
+       "*op\nbg=room\n一\njump=\n1\n" +
+           Repeated(3000, [](int k) { return "*end_" + std::to_string(k) + "\njump=\n" + std::to_string(k + 1) + "\n"; }) +
+           "*end_3001\nface=smile\n二\n＜\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartStory(c.scenes);
+    EXPECT_EQ(TakePage(), PageAt(100, {"一"}));
+    OnSmallStack(512 << 10, [this] { ClickOn(); });
+    EXPECT_TRUE(host.Errors.empty()) << ::testing::PrintToString(host.Errors);
+    EXPECT_EQ(TakePage(), PageAt(200, {"二"}));
+    EXPECT_EQ(Screen(3, 383), PictureColour(14)) << "the face beside it";
+  }
 }
 
 TEST_F(InterpreterTest, APortraitIsBlendedOverAFreshBackgroundEachTime) {
