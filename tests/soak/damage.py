@@ -100,7 +100,58 @@ def noise(archive, at, rng):
     return archive
 
 
-SCRIPT_BREAKS = [lines_removed, numbers_that_are_not, a_huge_line, labels_lost, cut_short, noise]
+def header_words(lines):
+    """The script's own names: its commands by code, and an argument each one is used with."""
+    commands = {}
+    for line in lines:
+        if line.startswith(b"*"):
+            break
+        name, _, value = line.partition(b"=")
+        if value.strip().isdigit() and int(value) in (1, 5, 8) and int(value) not in commands:
+            commands[int(value)] = name
+    arguments = {}
+    for line in lines:
+        for code, name in commands.items():
+            if line.startswith(name + b"=") and code not in arguments and line != name + b"=" + str(code).encode():
+                arguments[code] = line.partition(b"=")[2]
+    return commands, arguments
+
+
+def story_text_line(lines, rng):
+    """The index of a text line somewhere in the story (after the first label)."""
+    first = next(i for i, line in enumerate(lines) if line.startswith(b"*"))
+    text = [i for i in range(first + 2, len(lines)) if b"=" not in lines[i] and not lines[i].startswith(b"*")]
+    return rng.choice(text)
+
+
+def a_run_of_faces(archive, at, rng):
+    lines = lines_of(archive, at)
+    (commands, arguments), where = header_words(lines), story_text_line(lines, rng)
+    face = commands[5] + b"=" + arguments[5]
+    return with_lines(archive, at, lines[:where] + [face] * 2000 + lines[where:])
+
+
+def a_chain_of_endings(archive, at, rng):
+    lines = lines_of(archive, at)
+    (commands, arguments), where = header_words(lines), story_text_line(lines, rng)
+    jump, first = commands[8] + b"=", 100000
+    chain = []
+    for k in range(first, first + 5000):
+        chain += [b"*end_%d" % k, jump, b"%d" % (k + 1)]
+    chain += [b"*end_%d" % (first + 5000), commands[5] + b"=" + arguments[5], "終わり".encode("cp932"), "＜".encode("cp932")]
+    return with_lines(archive, at, lines[:where] + [jump, b"%d" % first] + lines[where:] + chain)
+
+
+def endings_round_a_wipe(archive, at, rng):
+    lines = lines_of(archive, at)
+    (commands, arguments), where = header_words(lines), story_text_line(lines, rng)
+    jump, ending = commands[8] + b"=", b"99999"
+    loop = [b"*end_" + ending, commands[1] + b"=" + arguments[1], jump, ending]
+    return with_lines(archive, at, lines[:where] + [jump, ending] + lines[where:] + loop)
+
+
+SCRIPT_BREAKS = [lines_removed, numbers_that_are_not, a_huge_line, labels_lost, cut_short, noise,
+                 a_run_of_faces, a_chain_of_endings, endings_round_a_wipe]
 
 
 def kinds(layout):
