@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenario/StoryMap.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -79,6 +80,18 @@ Json MenuValue(const TXP_Form& game) {
   return menu;
 }
 
+// Where ScriptCursor stands relative to the label above it ("*maid_1+4" is the fourth line after
+// "*maid_1"), so that a check of a late scene does not move when an earlier scene gains a line.
+// Empty while no position is set.
+Json ScriptAt(const TXP_Form& game) {
+  const int32_t cursor = game.Play.ScriptCursor;
+  if (cursor <= 0 || !game.ScriptLines || cursor > game.ScriptLines->Count()) return Json(std::string());
+  for (int32_t line = cursor - 1; line >= 0; --line)
+    if (IsLabelLine(game.ScriptLines->Get(line)))
+      return Json(game.ScriptLines->Get(line) + "+" + std::to_string(cursor - line));
+  return Json(std::string());
+}
+
 }  // namespace
 
 Json ScreenValue(ScreenState screen) {
@@ -93,6 +106,7 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
       .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
       .Add("TransitionStep", game.Cha_Timer.Tag);
   AddPlayState(state, game.Play);
+  state.Add("ScriptAt", ScriptAt(game));
   AddMatchVariables(state, game.Match);
   state.Add("IntroFaceShown", game.Story.IntroFaceShown)
       .Add("PortraitAnimMode", game.Anim.PortraitAnimMode)
