@@ -69,8 +69,7 @@ class Walker {
   // From line c on, until the story leaves the scene or stops.
   void Follow(int32_t c, StoryState s, bool sceneStart) {
     int x = PlainPageX;
-    std::vector<int32_t> followed;  // the endings of the jumps being followed at once
-    bool atEndingStart = false;
+    std::vector<int32_t> endingsSincePage;  // the endings jumped to since the last page
     while (true) {
       if (!Has(c)) return EndsEarly();
       const int32_t code = CommandCode(lines_, c);
@@ -80,11 +79,10 @@ class Walker {
         continue;
       }
       sceneStart = false;
-      if (code != CmdJump || !atEndingStart) followed.clear();
-      atEndingStart = false;
       if (code == 0) {
         if (!FollowPage(c, x)) return;
         x = PlainPageX;
+        endingsSincePage.clear();
         continue;
       }
       const int32_t line = c++;
@@ -107,17 +105,16 @@ class Walker {
           const std::string label = BuildLabel(*ending, s.LabelKind, s.MatchResult, s.Character);
           const int32_t target = LineAfter(lines_, label);
           if (target == 0) return Fault(line, "no label \"" + label + "\" for the jump");
-          if (std::find(followed.begin(), followed.end(), *ending) != followed.end())
+          if (std::find(endingsSincePage.begin(), endingsSincePage.end(), *ending) != endingsSincePage.end())
             return Fault(line, "the jump goes back to \"" + label +
-                                   "\", an ending still being followed: the game refuses it");
-          followed.push_back(*ending);
+                                   "\" with no page shown since: the game refuses it");
+          endingsSincePage.push_back(*ending);
           // The ending's state is the one a scene start of it needs: SceneNumber is its number.
           StoryState arrival = s;
           arrival.SceneNumber = *ending;
           if (!FirstVisit(target - 1, arrival)) return;
           map_.Scenes.push_back({label, target - 1, arrival});
           c = target;
-          atEndingStart = true;
           break;
         }
         default: break;
