@@ -65,8 +65,8 @@ class StructurePass {
     const std::string_view arg = AssignmentValue(line);
     switch (code) {
       case CmdBackground:
-        if (NamedValue(i, "background", arg) == KeepBackground) return i + 1;
-        InRange(i, "background", arg, 0, StoryBackgroundCount - 1);
+        if (const auto value = NamedValue(i, "background", arg); value && *value != KeepBackground)
+          OutOfRange(i, "background", arg, *value, 0, StoryBackgroundCount - 1);
         return i + 1;
       case CmdCg:
         if (FindCg(CgTable, arg) == 0) report_.Error(i, "no CG is named " + Quoted(arg));
@@ -97,9 +97,13 @@ class StructurePass {
   }
 
   void InRange(int32_t i, const std::string& what, std::string_view name, int32_t least, int32_t most) {
-    const auto value = NamedValue(i, what, name);
-    if (value && (*value < least || *value > most))
-      report_.Error(i, what + " " + Quoted(name) + " has the value " + std::to_string(*value) + "; the archive has " +
+    if (const auto value = NamedValue(i, what, name)) OutOfRange(i, what, name, *value, least, most);
+  }
+
+  void OutOfRange(int32_t i, const std::string& what, std::string_view name, int32_t value, int32_t least,
+                  int32_t most) {
+    if (value < least || value > most)
+      report_.Error(i, what + " " + Quoted(name) + " has the value " + std::to_string(value) + "; the archive has " +
                            what + "s " + std::to_string(least) + " to " + std::to_string(most));
   }
 
