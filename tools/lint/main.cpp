@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/launch/CommandLine.h"
+#include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
 #include "lint/ArchiveChecks.h"
 #include "lint/ScriptLint.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   // Measuring text needs a GUI application, never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // Widths measured in another face would not be the game's.
+  tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
 
   std::vector<Checked> checked;
   try {
