@@ -1,6 +1,7 @@
 #include "sim/SimRunner.h"
 
 #include <QImage>
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -21,6 +22,9 @@ namespace tess {
 namespace {
 
 constexpr int64_t DefaultUntilLimit = 20000;
+// Where and how often "pages" clicks: in the middle of the screen, a player's pause apart.
+constexpr int PageClickX = 400, PageClickY = 300;
+constexpr int64_t PagePause = 100;
 
 // A line the sim cannot run: wrong arguments, an unknown name.
 struct ScriptError : std::runtime_error {
@@ -95,7 +99,7 @@ SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::os
                 {"draw", &SimRunner::Draw},     {"shot", &SimRunner::Shot},     {"buffer", &SimRunner::Buffer},
                 {"state", &SimRunner::State},   {"expect", &SimRunner::Expect}, {"sounds", &SimRunner::Sounds},
                 {"messages", &SimRunner::Messages},
-                {"warp", &SimRunner::Warp}} {}
+                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages}} {}
 
 void SimRunner::Run(std::istream& commands) {
   int lineNumber = 0;
@@ -126,15 +130,26 @@ void SimRunner::Wait(const Command& command) {
   RunTicksUntil(clock_.Now() + ms);
 }
 
-void SimRunner::Until(const Command& command) {
+void SimRunner::Until(const Command& command) { RunUntilScreen(command, false); }
+
+void SimRunner::Pages(const Command& command) { RunUntilScreen(command, true); }
+
+// With turnPages, a click turns the story's page whenever the Story screen stands and waits.
+void SimRunner::RunUntilScreen(const Command& command, bool turnPages) {
   ExpectArguments(command.words, 1, 2);
   const ScreenState screen = ParseScreen(command.words[1]);
   const int64_t limit = command.words.size() > 2 ? Number(command.words[2]) : DefaultUntilLimit;
   const int64_t end = clock_.Now() + limit;
   while (!ScreenReached(screen)) {
+    if (turnPages && !closed_ && clock_.Now() < end && ScreenReached(ScreenState::Story)) {
+      Deliver("pages", "press", [&] { game_.MouseDown(MouseButton::Left, PageClickX, PageClickY); });
+      Deliver("pages", "release", [&] { game_.MouseUp(MouseButton::Left, PageClickX, PageClickY); });
+      RunTicksUntil(std::min(end, clock_.Now() + PagePause));
+      continue;
+    }
     if (closed_ || !clock_.RunNext(end)) {
       if (!closed_) clock_.Advance(end - clock_.Now());
-      Fail("until failed: CurrentScreen is " + FieldText(ScreenValue(game_.Screens.CurrentScreen())) +
+      Fail(command.words[0] + " failed: CurrentScreen is " + FieldText(ScreenValue(game_.Screens.CurrentScreen())) +
            (game_.Cha_Timer.Enabled() ? " (in transition)" : "") + " after " + std::to_string(limit) +
            " ms, expected " + command.words[1]);
       return;

@@ -5,6 +5,7 @@
 //
 //   wait MS                 advance the clock, running every tick that falls due
 //   until SCREEN [MS]       advance until SCREEN is current and no transition runs (20000 ms)
+//   pages SCREEN [MS]       the same, clicking the story's pages on whenever they wait
 //   down|up|click|move X Y  the left button on the screen picture; rdown|rup the right one
 //   menu NAME               click a menu item by component name (a hidden one too)
 //   warp LABEL              a new game at the scene LABEL, as the way there through the story leaves it
@@ -54,6 +55,8 @@ class SimRunner {
   void Execute(const Command& command);
   void Wait(const Command& command);
   void Until(const Command& command);
+  void Pages(const Command& command);
+  void RunUntilScreen(const Command& command, bool turnPages);
   void Mouse(const Command& command);
   void Menu(const Command& command);
   void Warp(const Command& command);

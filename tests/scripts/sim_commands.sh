@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The sim's command language: comments, failing checks and their exit code, refused menu items,
-# standard input, and the game started without its archive (message first, a blank white screen,
-# and a window that still closes).
+# The sim's command language: comments, failing checks and their exit code, refused menu items, a
+# refused warp, paging that times out, standard input, and the game started without its archive
+# (message first, a blank white screen, and a window that still closes).
 # Usage: bash sim_commands.sh BUILD_DIR
 set -euo pipefail
 
@@ -57,6 +57,18 @@ expect_line "expect failed: CurrentScreen is Logo, expected Title" "expect"
 expect_line "expect failed: Board.Squares.9.1 is missing, expected 0" "missing field"
 expect_line "until failed: CurrentScreen is Logo (in transition) after 100 ms, expected Title" "until"
 grep -q '^{"Clock":100,' <<<"$OUT" || fail "until should leave the clock at its limit: $OUT"
+
+# A warp the game refuses fails the script; pages click the story on but stop at any other
+# screen, and fail at their limit like until.
+run_sim "$GAME_DIR" <<'SCRIPT'
+until Title
+warp *maid_9
+warp *maid_1
+pages Choice 100
+SCRIPT
+expect_status 1 "refused warp, pages that time out"
+expect_line 'line 2: "*maid_9" is not a scene the story reaches from "*op".' "refused warp"
+expect_line "pages failed: CurrentScreen is Story (in transition) after 100 ms, expected Choice" "pages"
 
 run_sim "$GAME_DIR" <<<"jump 1 2"
 expect_status 1 "unknown command"
