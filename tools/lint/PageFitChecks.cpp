@@ -19,7 +19,6 @@ namespace tess {
 namespace {
 
 constexpr int32_t PageLines = 3;
-constexpr int PageTop = TextWindow.Top + 20, PagePitch = 20;
 
 class PageFitPass {
  public:
