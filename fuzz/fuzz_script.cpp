@@ -35,6 +35,7 @@
 #include "match/MatchDrawing.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/VirtualClock.h"
 #include "shell/Hotspots.h"
 #include "shell/XP_Form.h"
@@ -50,7 +51,6 @@ constexpr int MaxTicks = 4000;
 constexpr uint8_t FirstMenuDecision = 0xF4;  // decisions from here up give a menu command
 constexpr int WaitUnit = 150;                 // ms; a decision waits 0..7 of them after its click
 constexpr Point Nowhere{790, 10};             // on no hotspot of any screen
-constexpr int WipeMask = 2;
 
 // The plan's bytes in turn, starting again after the last; zeros when there is no plan.
 class Plan {
@@ -258,7 +258,7 @@ class ArchiveFolder {
   ArchiveFolder() : start_(std::filesystem::current_path()) {
     // Every transition blends through the wipe mask and every CG step decodes its CG: small ones
     // keep the many transitions of a run cheap, and the script engine does not care.
-    archive_.SetMask(WipeMask, 1, 1, 255);
+    archive_.SetMask(PictureId::WipeMask, 1, 1, 255);
     for (int n = 1; n <= CgCount; ++n) archive_.SetCg(n, tess::test::Solid(8, 8, tess::White));
     archive_.Write();
     Leave();

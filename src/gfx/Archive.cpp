@@ -57,15 +57,14 @@ void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {
 }
 
 void Archive::DrawFullScreen(int imageId, bool toBackBuffer) {
-  const Rect screen{0, 0, 800, 600};
   WithImage(imageId, [&](BmpPicture& picture) {
     Bitmap& canvas = f.Canvas(toBackBuffer);
-    if (picture.Width() == screen.Width() && picture.Height() == screen.Height()) {
-      picture.DrawPart(canvas, 0, 0, screen);
+    if (picture.Width() == ScreenWidth && picture.Height() == ScreenHeight) {
+      picture.DrawPart(canvas, 0, 0, WholeScreen);
       return;
     }
     ReadWhole(picture, image_);
-    canvas.StretchDraw(screen, image_);
+    canvas.StretchDraw(WholeScreen, image_);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/Bitmap.h"
 #include "platform/Bmp.h"
 #include "platform/Picture.h"
@@ -18,8 +19,8 @@ class TXP_Form;
 // What the game can use of a picture; a picture that declares more is refused before it is
 // decoded. A screen picture is never shown larger than the 800 x 600 screen. A CG may be larger,
 // to scroll past the screen, up to three screens across and three down.
-inline constexpr PictureLimit ScreenPictureLimit{800, 600, "a screen picture"};
-inline constexpr PictureLimit CgPictureLimit{2400, 1800, "a CG"};
+inline constexpr PictureLimit ScreenPictureLimit{ScreenWidth, ScreenHeight, "a screen picture"};
+inline constexpr PictureLimit CgPictureLimit{3 * ScreenWidth, 3 * ScreenHeight, "a CG"};
 
 // A picture and the mask it is blended through, read from one opening of the archive. Both live
 // in the reader's buffers until its next read.

@@ -1,6 +1,7 @@
 #include "gfx/CgPresentation.h"
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/Bmp.h"
 #include "platform/BmpWriter.h"
 #include "platform/FileStream.h"
@@ -11,7 +12,6 @@ namespace tess {
 
 namespace {
 
-constexpr Rect ScreenWindow{0, 0, 800, 600};
 
 bool Scrolls(const CgEntry& e) { return e.StepX != 0 || e.StepY != 0; }
 
@@ -41,9 +41,9 @@ void CgPresentation::ShowCg() {
     EndCgShow();
     return;
   }
-  CgScrollX = e->StepX < 0 ? f.ImageCG.Width() - 800 : 0;
-  CgScrollY = e->StepY < 0 ? f.ImageCG.Height() - 600 : 0;
-  f.BackBuffer->CopyRect(ScreenWindow, f.ImageCG, ScreenWindow.Moved(CgScrollX, CgScrollY));
+  CgScrollX = e->StepX < 0 ? f.ImageCG.Width() - ScreenWidth : 0;
+  CgScrollY = e->StepY < 0 ? f.ImageCG.Height() - ScreenHeight : 0;
+  f.BackBuffer->CopyRect(WholeScreen, f.ImageCG, WholeScreen.Moved(CgScrollX, CgScrollY));
 }
 
 // The window drawn is always inside the picture: the position that fails the range test is never
@@ -51,11 +51,11 @@ void CgPresentation::ShowCg() {
 void CgPresentation::CG_TimerTimer() {
   const CgEntry* e = f.CurrentCgEntry();
   if (!e) return;
-  f.ImageBa.CopyRect(ScreenWindow, f.ImageCG, ScreenWindow.Moved(CgScrollX, CgScrollY));
+  f.ImageBa.CopyRect(WholeScreen, f.ImageCG, WholeScreen.Moved(CgScrollX, CgScrollY));
   CgScrollX += e->StepX;
   CgScrollY += e->StepY;
-  const bool horizontalEnd = e->StepX != 0 && (CgScrollX <= 0 || CgScrollX > f.ImageCG.Width() - 800);
-  const bool verticalEnd = e->StepY != 0 && (CgScrollY < 0 || CgScrollY > f.ImageCG.Height() - 600);
+  const bool horizontalEnd = e->StepX != 0 && (CgScrollX <= 0 || CgScrollX > f.ImageCG.Width() - ScreenWidth);
+  const bool verticalEnd = e->StepY != 0 && (CgScrollY < 0 || CgScrollY > f.ImageCG.Height() - ScreenHeight);
   if (horizontalEnd || verticalEnd) EndCgShow();
 }
 
@@ -64,7 +64,7 @@ void CgPresentation::EndCgShow() {
   const CgEntry* e = f.CurrentCgEntry();
   if (!e) return;
   if (e->Alternate == 0)
-    f.BackBuffer->CopyRect(ScreenWindow, f.ImageCG, ScreenWindow);
+    f.BackBuffer->CopyRect(WholeScreen, f.ImageCG, WholeScreen);
   else
     LoadCgPicture(e->Alternate, CgTarget::BackBuffer);
   f.ImageCG.Clear();

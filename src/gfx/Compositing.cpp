@@ -77,13 +77,13 @@ void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& 
 void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) { ShadeOnto(f.Canvas(toBackBuffer), *f.BackBuffer, rect); }
 
 void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
-  constexpr int DigitSheet = 3, Blank = 10, W = 15, H = 23;
+  const Rect place = DigitCells.First;
   if (value > 99) value = 99;
   const int units = value % 10;
-  DrawImagePart({W * units, 0, W * units + W, H}, {x + W, y, x + 2 * W, y + H}, DigitSheet, toBackBuffer);
+  DrawImagePart(DigitCells.Look(units), place.Moved(x + place.Width(), y), PictureId::Digits, toBackBuffer);
   int tens = (value % 100) / 10;
-  if (tens == 0) tens = Blank;
-  DrawImagePart({W * tens, 0, W * tens + W, H}, {x, y, x + W, y + H}, DigitSheet, toBackBuffer);
+  if (tens == 0) tens = BlankDigit;
+  DrawImagePart(DigitCells.Look(tens), place.Moved(x, y), PictureId::Digits, toBackBuffer);
 }
 
 void Compositor::SetTextStyle(TextBackground background, int size, Rgb colour) {
@@ -108,11 +108,9 @@ void Compositor::DrawTextLine(int row, const std::string& text) {
 
 void Compositor::WipeStep(int step) {
   if (step >= 1 && step <= 25) {
-    const Rect band{32 * (step - 1), 0, 32 * step, 600};
-    RevealRect(band);
+    RevealRect(WipeBand.Moved(WipeBand.Width() * (step - 1), 0));
   }
-  constexpr int WipeMask = 2;
-  const Picture* mask = f.Files.ReadStoredRows(WipeMask);
+  const Picture* mask = f.Files.ReadStoredRows(PictureId::WipeMask);
   if (!mask) return;
   band_.SetSize(mask->Width(), mask->Height());
   band_.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));

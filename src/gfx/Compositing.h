@@ -7,6 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/Rect.h"
 
 namespace tess {
@@ -15,8 +16,7 @@ class TXP_Form;
 class Bitmap;
 struct Picture;
 
-inline constexpr Rect WholeScreen{0, 0, 800, 600};
-inline constexpr Rect WipeBand{0, 0, 32, 600};
+inline constexpr Rect WipeBand{0, 0, 32, ScreenHeight};
 inline constexpr Rgb ShadingGrey = 0x505050;  // 80 in each channel
 
 // The per-pixel blend of source through the stored row bytes of mask, at (x, y) on target.

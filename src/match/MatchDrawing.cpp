@@ -1,5 +1,6 @@
 #include "match/MatchDrawing.h"
 
+#include "gfx/PictureCatalogue.h"
 #include "match/Board.h"
 #include "shell/XP_Form.h"
 
@@ -7,25 +8,7 @@ namespace tess {
 
 namespace {
 
-constexpr int BoardPicture = 9;  // the empty board and panel; every place is cleared from it
-constexpr int SpriteSheet = 10;
-constexpr int PortraitBase = 25, PortraitMaskBase = 28;
-// The archive holds the three expressions of the first opponent only (pictures 26..28); the
-// numbers that other opponents' portraits would use belong to other pictures.
-constexpr int PortraitsInArchive = 3;
-
-// Cells of the sprite sheet.
-constexpr Rect DiscA = Rect::XYWH(0, 0, 53, 53);
-constexpr Rect DiscB = Rect::XYWH(0, 53, 53, 53);
-constexpr Rect PickMarker = Rect::XYWH(53, 0, 53, 53);
-constexpr Rect TurnMarker = Rect::XYWH(53, 53, 34, 33);
-constexpr Point RetryMarkOrigin{53, 86};
-constexpr Rect PassMarker = Rect::XYWH(54, 106, 74, 21);
-constexpr Rect ResultMarker = Rect::XYWH(54, 127, 73, 31);
-constexpr Rect BadgeA = Rect::XYWH(106, 0, 40, 41);
-constexpr Rect BadgeB = Rect::XYWH(106, 41, 40, 41);
-
-constexpr Point StageNumberAt{330, 553};
+using namespace MatchSheetCells;
 
 // The first mover's look (A) goes to whichever side PlayerColour names.
 Rect PlayerLook(const TXP_Form& f, const Rect& a, const Rect& b) { return f.Match.PlayerColour == 1 ? a : b; }
@@ -47,7 +30,7 @@ int32_t PixelToCell(int v, Axis axis) {
 
 void MatchDrawing::DrawMatchScreen(MatchScreenPart part) {
   if (part == MatchScreenPart::BoardOnly) {
-    f.Files.DrawImage(0, 0, BoardPicture, true);
+    f.Files.DrawImage(0, 0, PictureId::MatchBoard, true);
   } else if (part == MatchScreenPart::Everything) {
     DrawMatchScreen(MatchScreenPart::BoardOnly);
     DrawSideBadges(true);
@@ -61,14 +44,14 @@ void MatchDrawing::DrawCell(int col, int row, CellLook look, bool toBackBuffer) 
   const Rect square = SquareRect(col, row);
   Compositor& gfx = f.Gfx;
   switch (look) {
-    case CellLook::Empty: gfx.DrawImagePart(square, square, BoardPicture, toBackBuffer); break;
+    case CellLook::Empty: gfx.DrawImagePart(square, square, PictureId::MatchBoard, toBackBuffer); break;
     case CellLook::PlayerDisc:
-      gfx.DrawSprite(PlayerLook(f, DiscA, DiscB), square, SpriteSheet, toBackBuffer);
+      gfx.DrawSprite(PlayerLook(f, DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
       break;
     case CellLook::ComputerDisc:
-      gfx.DrawSprite(ComputerLook(f, DiscA, DiscB), square, SpriteSheet, toBackBuffer);
+      gfx.DrawSprite(ComputerLook(f, DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
       break;
-    case CellLook::PickMarker: gfx.DrawSprite(PickMarker, square, SpriteSheet, toBackBuffer); break;
+    case CellLook::PickMarker: gfx.DrawSprite(PickMarker, square, PictureId::MatchSprites, toBackBuffer); break;
   }
 }
 
@@ -79,8 +62,9 @@ void MatchDrawing::DrawDiscWithSound(int col, int row, int32_t side) {
 }
 
 void MatchDrawing::DrawSideBadges(bool toBackBuffer) {
-  f.Gfx.DrawSprite(PlayerLook(f, BadgeA, BadgeB), GridCellRect(0, BadgeLayout), SpriteSheet, toBackBuffer);
-  f.Gfx.DrawSprite(ComputerLook(f, BadgeA, BadgeB), GridCellRect(1, BadgeLayout), SpriteSheet, toBackBuffer);
+  const int sheet = PictureId::MatchSprites;
+  f.Gfx.DrawSprite(PlayerLook(f, BadgeA, BadgeB), GridCellRect(0, BadgeLayout), sheet, toBackBuffer);
+  f.Gfx.DrawSprite(ComputerLook(f, BadgeA, BadgeB), GridCellRect(1, BadgeLayout), sheet, toBackBuffer);
 }
 
 // Side 1 is the player (cell 0), side 2 the computer (cell 1).
@@ -89,11 +73,11 @@ void MatchDrawing::DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer) {
     case PanelMark::Turn: DrawTurnMarker(side, toBackBuffer); break;
     case PanelMark::RetryMarks: DrawRetryMarks(side, toBackBuffer); break;
     case PanelMark::Pass:
-      f.Gfx.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), SpriteSheet, toBackBuffer);
+      f.Gfx.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), PictureId::MatchSprites, toBackBuffer);
       break;
     case PanelMark::ClearPass: ClearPanelCell(PassMarkLayout, side - 1, toBackBuffer); break;
     case PanelMark::Result:
-      f.Gfx.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), SpriteSheet, toBackBuffer);
+      f.Gfx.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), PictureId::MatchSprites, toBackBuffer);
       break;
     case PanelMark::ClearTurnsAndPasses:
       for (int cell : {0, 1}) ClearPanelCell(TurnLayout, cell, toBackBuffer);
@@ -104,35 +88,38 @@ void MatchDrawing::DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer) {
 
 void MatchDrawing::DrawTurnMarker(int side, bool toBackBuffer) {
   ClearPanelCell(TurnLayout, side == 1 ? 1 : 0, toBackBuffer);
-  f.Gfx.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), SpriteSheet, toBackBuffer);
+  f.Gfx.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), PictureId::MatchSprites, toBackBuffer);
   DrawMatchPanel(PanelMark::ClearPass, side, toBackBuffer);
 }
 
 void MatchDrawing::DrawRetryMarks(int count, bool toBackBuffer) {
   if (count <= 0) return;
-  const int width = RetryIcons.Width() * count;
-  f.Gfx.DrawImagePart(Rect::XYWH(RetryMarkOrigin.X, RetryMarkOrigin.Y, width, RetryIcons.Height()),
-                      Rect::XYWH(RetryIcons.Left, RetryIcons.Top, width, RetryIcons.Height()), SpriteSheet,
+  const Rect mark = RetryMarks.First;
+  const int width = mark.Width() * count;
+  f.Gfx.DrawImagePart(Rect::XYWH(mark.Left, mark.Top, width, mark.Height()),
+                      Rect::XYWH(RetryIcons.Left, RetryIcons.Top, width, RetryIcons.Height()), PictureId::MatchSprites,
                       toBackBuffer);
 }
 
 // A panel cell back to the empty panel.
 void MatchDrawing::ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer) {
   const Rect r = GridCellRect(cell, layout);
-  f.Gfx.DrawImagePart(r, r, BoardPicture, toBackBuffer);
+  f.Gfx.DrawImagePart(r, r, PictureId::MatchBoard, toBackBuffer);
 }
 
 void MatchDrawing::DrawPassButton(ButtonLook look, bool toBackBuffer) {
-  f.Gfx.DrawImagePart(Rect::XYWH(0, 106 + 18 * static_cast<int>(look), 54, 18), GridCellRect(0, PassButtonLayout),
-                      SpriteSheet, toBackBuffer);
+  f.Gfx.DrawImagePart(PassButton.Look(static_cast<int>(look)), GridCellRect(0, PassButtonLayout),
+                      PictureId::MatchSprites, toBackBuffer);
 }
 
 // The area is cleared on the screen even when the portrait goes to BackBuffer; while a screen is
 // composed, the wipe that follows covers the cleared area anyway.
 void MatchDrawing::DrawPortrait(int n, bool toBackBuffer) {
-  f.Gfx.DrawImagePart(PortraitArea, PortraitArea, BoardPicture, false);
-  if (n < 1 || n > PortraitsInArchive) return;
-  f.Gfx.DrawMasked(PortraitArea.Left, PortraitArea.Top, PortraitBase + n, PortraitMaskBase + n,
+  f.Gfx.DrawImagePart(PortraitArea, PortraitArea, PictureId::MatchBoard, false);
+  // The archive holds the first opponent's portraits only; the numbers other opponents' portraits
+  // would use belong to other pictures.
+  if (n < 1 || n > PortraitCount) return;
+  f.Gfx.DrawMasked(PortraitArea.Left, PortraitArea.Top, PictureId::PortraitBase + n, PictureId::PortraitMaskBase + n,
                    f.Canvas(toBackBuffer));
 }
 

@@ -3,6 +3,7 @@
 // the opponent's portrait; and the mapping of pointer pixels to squares.
 #include <cstdint>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/Rect.h"
 #include "shell/Hotspots.h"
 
@@ -16,7 +17,6 @@ inline constexpr GridLayout ResultLayout{114, 542, 73, 31, 430, 0, 2};
 inline constexpr GridLayout TurnLayout{196, 541, 34, 33, 469, 0, 2};
 inline constexpr GridLayout PassButtonLayout{429, 558, 54, 18, 0, 0, 1};
 inline constexpr Rect RetryIcons = Rect::XYWH(428, 536, 19, 17);
-inline constexpr Rect PortraitArea{525, 20, 800, 500};
 
 // The 53x53 rectangle of square (col, row).
 Rect SquareRect(int col, int row);

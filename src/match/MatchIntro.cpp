@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/StringList.h"
 #include "scenario/Script.h"
 #include "shell/XP_Form.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int PickRow = 4;
 constexpr int Pick1Column = 3, Pick2Column = 6;
 constexpr int RevealInterval = 100, LinesInterval = 300, LeaveInterval = 600;
-constexpr Point StageNumberAt{330, 553};
 
 // Indexed by Character from 0.
 constexpr const char* FaceNames[] = {"メイド顔", "メイド顔"};

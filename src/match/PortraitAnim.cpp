@@ -1,19 +1,17 @@
 #include "match/PortraitAnim.h"
 
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int FirstFramePicture = 31;  // frame f of part p is picture 31 + AnimImageBase(p) + f
-// The archive holds frame pictures for animated parts 1 and 2 (the first opponent) only; the
-// picture numbers of the other parts belong to other pictures or to none.
+// Frame f of animated part p is picture AnimFrameBase + AnimImageBase(p) + f. The archive holds
+// frame pictures for animated parts 1 and 2 (the first opponent) only; the picture numbers of the
+// other parts belong to other pictures or to none.
 constexpr int PartsWithPictures = 2;
 constexpr int LastTick = 100;
-
-constexpr Point PortraitOrigin{525, 20};  // the match screen's portrait
-constexpr Point FaceOrigin{0, 380};       // the introduction's face
 
 }  // namespace
 
@@ -72,10 +70,12 @@ void PortraitAnimation::DrawPortraitFrame() {
   if (part < 1 || part > PartsWithPictures) return;
   const AnimPart& p = PortraitAnimTable[part];
   const bool onPortrait = PortraitAnimMode <= AnimPortraitSecondPart;
-  const Point origin = onPortrait ? PortraitOrigin : FaceOrigin;
-  const int x = origin.X + (onPortrait ? p.MatchDx : p.FaceDx);
-  const int y = origin.Y + (onPortrait ? p.MatchDy : p.FaceDy);
-  f.Files.DrawImage(x, y, FirstFramePicture + AnimImageBase(part) + AnimFrame(p.Pattern, f.Ani_Timer.Tag), false);
+  // Drawn on the match portrait's area or on the introduction's face panel, moved by its offsets.
+  const Rect& picture = onPortrait ? PortraitArea : FacePanel;
+  const int x = picture.Left + (onPortrait ? p.MatchDx : p.FaceDx);
+  const int y = picture.Top + (onPortrait ? p.MatchDy : p.FaceDy);
+  const int frame = PictureId::AnimFrameBase + AnimImageBase(part) + AnimFrame(p.Pattern, f.Ani_Timer.Tag);
+  f.Files.DrawImage(x, y, frame, false);
 }
 
 // The counter takes the values 0..100; as 101 is no multiple of either pattern's cycle, each

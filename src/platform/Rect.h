@@ -3,6 +3,10 @@
 
 namespace tess {
 
+struct Point {
+  int X = 0, Y = 0;
+};
+
 // Left, top, right, bottom in pixels; right and bottom are exclusive.
 struct Rect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;

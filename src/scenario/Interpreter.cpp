@@ -9,8 +9,8 @@
 // faces and the prompt live on the screen only, so every wipe removes them.
 #include "scenario/Interpreter.h"
 
-
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/Errors.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
@@ -22,13 +22,13 @@ namespace tess {
 
 namespace {
 
-constexpr int EndNoticePicture = 36;
 constexpr int PortraitX = 256, PortraitY = 120;
 constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
 constexpr int PromptInterval = 400, PromptDrop = 5;
 
-// Picture base + value, or -1 (which draws nothing) when that lies outside the archive's table.
-int PictureId(int base, int32_t value) {
+// Member `value` of the family at `base`, or -1 (which draws nothing) when that lies outside the
+// archive's table.
+int FamilyMember(int base, int32_t value) {
   const int64_t id = int64_t{base} + value;
   return id >= 0 && id < ImageCount ? static_cast<int>(id) : -1;
 }
@@ -72,7 +72,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
       noTransition = true;
       break;
     case CmdPortrait:
-      f.Files.DrawFullScreen(PictureId(BackgroundBase, play.CurrentBackground), true);
+      f.Files.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, play.CurrentBackground), true);
       ShowPortrait(arg);
       break;
     case CmdChoice:
@@ -94,7 +94,7 @@ void Interpreter::ShowBackground(std::string_view name) {
   const int32_t v = f.Script.NameValue(name);
   if (v == KeepBackground) return;
   f.Play.CurrentBackground = static_cast<uint8_t>(v);
-  f.Files.DrawFullScreen(PictureId(BackgroundBase, v), true);
+  f.Files.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, v), true);
 }
 
 // Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
@@ -104,7 +104,7 @@ void Interpreter::ShowCgStep(std::string_view name) {
   PlayState& play = f.Play;
   play.CurrentCg = static_cast<uint8_t>(f.Script.FindCg(name));
   if (play.CurrentCg == 0) {
-    f.Files.DrawFullScreen(BackgroundBase, true);
+    f.Files.DrawFullScreen(PictureId::BackgroundBase, true);
     return;
   }
   if (play.SceneNumber >= 0) f.Screens.UpdateProgress(ProgressUpdate::UnlockCurrentCg);
@@ -134,8 +134,8 @@ void Interpreter::ShowEndNotice() {
   play.SceneNumber = StrToInt(Line(play.ScriptCursor));
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
-  f.Files.DrawImage(0, 0, BackgroundBase, true);
-  f.Files.DrawImage(80, 20, EndNoticePicture, true);
+  f.Files.DrawImage(0, 0, PictureId::BackgroundBase, true);
+  f.Files.DrawImage(80, 20, PictureId::EndNotice, true);
   f.Screens.SwitchWithoutWipe(ScreenState::EndNotice);
 }
 
@@ -221,14 +221,16 @@ void Interpreter::DrawStoryFaces(const std::vector<std::string>& faces) {
 void Interpreter::DrawFace(FaceUse use, std::string_view name) {
   const int32_t v = f.Script.NameValue(name);
   if (v > 0)
-    f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, PictureId(FaceBase, v), PictureId(FaceMaskBase, v), f.ImageBa);
+    f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, FamilyMember(PictureId::FaceBase, v),
+                     FamilyMember(PictureId::FaceMaskBase, v), f.ImageBa);
   faceBesidePage_ = use == FaceUse::Story && v > 0;
   IntroFaceShown = static_cast<int32_t>(use);
 }
 
 void Interpreter::ShowPortrait(std::string_view name) {
   const int32_t v = f.Script.NameValue(name);
-  f.Gfx.DrawMasked(PortraitX, PortraitY, PictureId(PortraitBase, v), PictureId(PortraitMaskBase, v), *f.BackBuffer);
+  f.Gfx.DrawMasked(PortraitX, PortraitY, FamilyMember(PictureId::PortraitBase, v),
+                   FamilyMember(PictureId::PortraitMaskBase, v), *f.BackBuffer);
 }
 
 // The blink phase lives in Text_Timer's Tag: 0 when the prompt starts, then 1, 0, 1, ...

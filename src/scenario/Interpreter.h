@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/Rect.h"
 
 namespace tess {
 
 class TXP_Form;
 
-inline constexpr Rect TextWindow{0, 500, 800, 600};
-inline constexpr Rect FacePanel{0, 380, 200, 600};
 inline constexpr Rect PromptCell{770, 570, 785, 590};
 inline constexpr std::string_view PromptGlyph = "▼";
 

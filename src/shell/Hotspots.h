@@ -7,10 +7,6 @@
 
 namespace tess {
 
-struct Point {
-  int X = 0, Y = 0;
-};
-
 // The looks of a button, each a column of its sheet. The third is the title's highlight and the
 // not-live look of the retry buttons and locked thumbnails.
 enum class ButtonLook : int32_t { Normal = 0, Pressed = 1, Lit = 2 };

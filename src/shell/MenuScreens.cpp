@@ -1,14 +1,12 @@
 #include "shell/MenuScreens.h"
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
-
-constexpr int LogoPicture = 0, LogoBackground = 1, TitleBackground = 5, GalleryBackground = 7,
-              RetryBackground = 11;
 
 // The end notice's closing words, written over the notice picture once it has been wiped in.
 constexpr const char* EndNoticeLines[] = {
@@ -32,8 +30,8 @@ std::string ThumbnailCaption(int n) {
 }
 
 void MenuScreens::LogoScreen() {
-  f.Files.DrawFullScreen(LogoBackground, false);
-  f.Files.DrawImage(250, 270, LogoPicture, false);
+  f.Files.DrawFullScreen(PictureId::LogoBackground, false);
+  f.Files.DrawImage(250, 270, PictureId::Logo, false);
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   TitleScreen(TitleMode::Compose);
 }
@@ -48,7 +46,7 @@ void MenuScreens::TitleScreen(TitleMode mode) {
 }
 
 void MenuScreens::ComposeTitle() {
-  f.Files.DrawImage(0, 0, TitleBackground, true);
+  f.Files.DrawImage(0, 0, PictureId::TitleBackground, true);
   f.Screens.ClearActiveButtons();
 }
 
@@ -105,7 +103,7 @@ void MenuScreens::GalleryScreen(GalleryMode mode) {
 // The gallery has no finishing step: its thumbnails and back button react as soon as the wipe
 // ends, and they do not use ActiveButtons.
 void MenuScreens::ComposeGallery() {
-  f.Files.DrawImage(0, 0, GalleryBackground, true);
+  f.Files.DrawImage(0, 0, PictureId::GalleryBackground, true);
   f.Input.DrawButton(ButtonLook::Normal, 7, true);
   for (int n = 1; n <= CgCount; ++n) {
     f.Play.CurrentCg = static_cast<uint8_t>(n);
@@ -215,9 +213,10 @@ void MenuScreens::RetryScreen(RetryMode mode) {
 }
 
 void MenuScreens::ComposeRetry() {
-  f.Files.DrawImage(0, 0, RetryBackground, true);
+  f.Files.DrawImage(0, 0, PictureId::RetryBackground, true);
   // The archive holds portraits for the first character only; others show none.
-  if (f.Play.Character == 1) f.Gfx.DrawMasked(82, 93, 26, 29, *f.BackBuffer);
+  if (f.Play.Character == 1)
+    f.Gfx.DrawMasked(82, 93, PictureId::PortraitBase + 1, PictureId::PortraitMaskBase + 1, *f.BackBuffer);
   f.Gfx.DrawNumber(544, 406, f.Match.Stage, true);
   f.Gfx.DrawNumber(679, 406, f.Match.RetriesLeft, true);
   for (int n : {3, 2, 1}) f.Input.DrawButton(ButtonLook::Lit, n, true);

@@ -1,5 +1,6 @@
 #include "shell/PointerInput.h"
 
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 #include "shell/screens/Screen.h"
 
@@ -28,7 +29,7 @@ void PointerInput::ImageBaMouseUp(MouseButton button, int, int) {
 
 // Movement is looked at only while no button is held down (only the title takes it).
 void PointerInput::ImageBaMouseMove(int x, int y) {
-  if (x < 1 || x > 800 || y < 1 || y > 600) return;
+  if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) return;
   if (f.Cha_Timer.Enabled() || f.Play.PressedButton > 0) return;
   f.Screens.Current().Move(x, y);
 }

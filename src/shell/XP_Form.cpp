@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/Paths.h"
 
 namespace tess {
@@ -126,9 +127,9 @@ void TXP_Form::CreateDialogs() {
 void TXP_Form::FormCreate() {
   Caption = FormCaption;
   Colour = White;
-  ClientWidth = 800;
-  ClientHeight = 600;
-  ImageBa.SetSize(800, 600);
+  ClientWidth = ScreenWidth;
+  ClientHeight = ScreenHeight;
+  ImageBa.SetSize(ScreenWidth, ScreenHeight);
   Text_Btn.SetVisible(false);
   Test_Btn.SetVisible(false);
   Tag = host.FileExists(HostPath(ArchiveFile)) ? 0 : 1;
@@ -154,7 +155,7 @@ void TXP_Form::FormClose() {
 
 void TXP_Form::SharedObjects(SharedObjectsMode mode) {
   if (mode == SharedObjectsMode::Create) {
-    BackBuffer = std::make_unique<Bitmap>(800, 600);
+    BackBuffer = std::make_unique<Bitmap>(ScreenWidth, ScreenHeight);
     ScriptLines = std::make_unique<StringList>();
   } else if (mode == SharedObjectsMode::Free) {
     BackBuffer.reset();

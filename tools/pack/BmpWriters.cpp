@@ -43,7 +43,8 @@ std::vector<uint8_t> EncodeBmp8(const IndexedPicture& picture) {
     palette.U8(BlueOf(c)), palette.U8(GreenOf(c)), palette.U8(RedOf(c)), palette.U8(0);
   }
   return WriteBmp(picture.Width, picture.Height, format, [&picture](int y, uint8_t* row) {
-    std::memcpy(row, picture.Indices.data() + static_cast<size_t>(y) * picture.Width, static_cast<size_t>(picture.Width));
+    const size_t width = static_cast<size_t>(picture.Width);
+    std::memcpy(row, picture.Indices.data() + static_cast<size_t>(y) * width, width);
   });
 }
 

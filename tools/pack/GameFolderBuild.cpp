@@ -16,6 +16,7 @@
 #include "dialogs/MesForm.h"
 #include "gfx/ArchiveTables.h"
 #include "gfx/SoundCues.h"
+#include "gfx/PictureCatalogue.h"
 #include "platform/Bmp.h"
 #include "platform/BmpWriter.h"
 #include "platform/FileStream.h"
@@ -27,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int MatchBackgroundId = 9;
 constexpr std::string_view ScriptFile = "script.txt";
 
 using Bytes = std::vector<uint8_t>;
@@ -130,7 +130,7 @@ class SlotMaker {
     const PackRow& still = ImageRow(scene == FrameScene::MatchPortrait ? PortraitStillId : TalkingFaceId);
     const Picture picture = DecodeBmp(MaskedPicture(file, still.Width, still.Height));
     const Picture mask = DecodeBmp(Mask(file, still.Width, still.Height), PictureParts::StoredRows);
-    return ComposeFrame(scene, Stored(MatchBackgroundId), picture, mask, frameRow.Width, frameRow.Height);
+    return ComposeFrame(scene, Stored(PictureId::MatchBoard), picture, mask, frameRow.Width, frameRow.Height);
   }
 
   fs::path art_;

@@ -2,58 +2,62 @@
 
 #include "PackError.h"
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 
 namespace tess {
 
 namespace {
 
 using enum Recipe;
+namespace Id = PictureId;
 
 constexpr PackRow Image(int id, std::string_view file, int w, int h, Recipe how) {
   return {SlotKind::Image, id, file, w, h, how};
 }
-constexpr PackRow Cg(int n, std::string_view file) { return {SlotKind::Cg, n, file, 800, 600, Opaque}; }
+constexpr PackRow Cg(int n, std::string_view file) {
+  return {SlotKind::Cg, n, file, ScreenWidth, ScreenHeight, Opaque};
+}
 
 }  // namespace
 
 const std::array<PackRow, SlotCount> PackTable{{
-    Image(0, "00_logo.svg", 300, 70, Opaque),
-    Image(1, "01_logo_bg.svg", 800, 600, Opaque),
-    Image(2, "", 32, 600, WipeMask),
-    Image(3, "03_digits.svg", 165, 23, Opaque),
-    Image(4, "04_gallery_panel.svg", 130, 94, Opaque),
-    Image(5, "05_title_bg.svg", 800, 600, Opaque),
-    Image(6, "06_buttons.svg", 375, 183, Opaque),
-    Image(7, "07_gallery_bg.svg", 800, 600, Opaque),
-    Image(8, "08_gallery_buttons.svg", 138, 172, SpriteSheet),
-    Image(9, "09_match_bg.svg", 800, 600, Opaque),
-    Image(10, "10_match_sprites.svg", 146, 158, SpriteSheet),
-    Image(11, "11_retry_bg.svg", 800, 600, Opaque),
-    Image(12, "12_story_bg0.svg", 800, 600, Opaque),
-    Image(13, "13_story_bg1.svg", 800, 600, Opaque),
-    Image(14, "14_face1.svg", 200, 220, MaskedPicture),
-    Image(15, "15_face2.svg", 200, 220, MaskedPicture),
-    Image(16, "16_face3.svg", 200, 220, MaskedPicture),
-    Image(17, "17_face4.svg", 200, 220, MaskedPicture),
-    Image(18, "18_face5.svg", 200, 220, MaskedPicture),
-    Image(19, "19_face6.svg", 200, 220, MaskedPicture),
-    Image(20, "14_face1.svg", 200, 220, CoverageMask),
-    Image(21, "15_face2.svg", 200, 220, CoverageMask),
-    Image(22, "16_face3.svg", 200, 220, CoverageMask),
-    Image(23, "17_face4.svg", 200, 220, CoverageMask),
-    Image(24, "18_face5.svg", 200, 220, CoverageMask),
-    Image(25, "19_face6.svg", 200, 220, CoverageMask),
-    Image(26, "26_portrait1.svg", 270, 480, MaskedPicture),
-    Image(27, "27_portrait2.svg", 270, 480, MaskedPicture),
-    Image(28, "28_portrait3.svg", 278, 480, MaskedPicture),
-    Image(29, "26_portrait1.svg", 270, 480, CoverageMask),
-    Image(30, "27_portrait2.svg", 270, 480, CoverageMask),
-    Image(31, "28_portrait3.svg", 278, 480, CoverageMask),
-    Image(32, "26_portrait1.svg", 84, 37, PortraitFrame),
-    Image(33, "portrait1_blink.svg", 84, 37, PortraitFrame),
-    Image(34, "14_face1.svg", 53, 43, FaceFrame),
-    Image(35, "face1_talk.svg", 53, 43, FaceFrame),
-    Image(36, "36_end_notice.svg", 640, 480, Opaque),
+    Image(Id::Logo, "00_logo.svg", 300, 70, Opaque),
+    Image(Id::LogoBackground, "01_logo_bg.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::WipeMask, "", 32, ScreenHeight, WipeMask),
+    Image(Id::Digits, "03_digits.svg", 165, 23, Opaque),
+    Image(Id::GalleryPanel, "04_gallery_panel.svg", 130, 94, Opaque),
+    Image(Id::TitleBackground, "05_title_bg.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::Buttons, "06_buttons.svg", 375, 183, Opaque),
+    Image(Id::GalleryBackground, "07_gallery_bg.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::GallerySheet, "08_gallery_buttons.svg", 138, 172, SpriteSheet),
+    Image(Id::MatchBoard, "09_match_bg.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::MatchSprites, "10_match_sprites.svg", 146, 158, SpriteSheet),
+    Image(Id::RetryBackground, "11_retry_bg.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::BackgroundBase + 0, "12_story_bg0.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::BackgroundBase + 1, "13_story_bg1.svg", ScreenWidth, ScreenHeight, Opaque),
+    Image(Id::FaceBase + 1, "14_face1.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceBase + 2, "15_face2.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceBase + 3, "16_face3.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceBase + 4, "17_face4.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceBase + 5, "18_face5.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceBase + 6, "19_face6.svg", 200, 220, MaskedPicture),
+    Image(Id::FaceMaskBase + 1, "14_face1.svg", 200, 220, CoverageMask),
+    Image(Id::FaceMaskBase + 2, "15_face2.svg", 200, 220, CoverageMask),
+    Image(Id::FaceMaskBase + 3, "16_face3.svg", 200, 220, CoverageMask),
+    Image(Id::FaceMaskBase + 4, "17_face4.svg", 200, 220, CoverageMask),
+    Image(Id::FaceMaskBase + 5, "18_face5.svg", 200, 220, CoverageMask),
+    Image(Id::FaceMaskBase + 6, "19_face6.svg", 200, 220, CoverageMask),
+    Image(Id::PortraitBase + 1, "26_portrait1.svg", 270, 480, MaskedPicture),
+    Image(Id::PortraitBase + 2, "27_portrait2.svg", 270, 480, MaskedPicture),
+    Image(Id::PortraitBase + 3, "28_portrait3.svg", 278, 480, MaskedPicture),
+    Image(Id::PortraitMaskBase + 1, "26_portrait1.svg", 270, 480, CoverageMask),
+    Image(Id::PortraitMaskBase + 2, "27_portrait2.svg", 270, 480, CoverageMask),
+    Image(Id::PortraitMaskBase + 3, "28_portrait3.svg", 278, 480, CoverageMask),
+    Image(Id::AnimFrameBase + 1, "26_portrait1.svg", 84, 37, PortraitFrame),
+    Image(Id::AnimFrameBase + 2, "portrait1_blink.svg", 84, 37, PortraitFrame),
+    Image(Id::AnimFrameBase + 3, "14_face1.svg", 53, 43, FaceFrame),
+    Image(Id::AnimFrameBase + 4, "face1_talk.svg", 53, 43, FaceFrame),
+    Image(Id::EndNotice, "36_end_notice.svg", 640, 480, Opaque),
     Cg(1, "cg1_mei02t.svg"),
     Cg(2, "cg2_od02t.svg"),
     Cg(3, "cg3_beb03t.svg"),

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/PictureCatalogue.h"
+
 namespace tess {
 
 enum class SlotKind { Image, Cg };
@@ -40,8 +42,8 @@ std::string SlotName(const PackRow& row);
 inline constexpr std::string_view IconFile = "icon.svg";
 inline constexpr int IconSize = 256;
 // The stills the animation frames are cut from: frame 1 of each part is the still itself.
-inline constexpr int PortraitStillId = 26, TalkingFaceId = 14;
+inline constexpr int PortraitStillId = PictureId::PortraitBase + 1, TalkingFaceId = PictureId::FaceBase + 1;
 // Face 4 is shown while face 1's mouth is animated, so the two must agree in the mouth region.
-inline constexpr int MatchStartFaceId = 17;
+inline constexpr int MatchStartFaceId = PictureId::FaceBase + 4;
 
 }  // namespace tess

@@ -5,13 +5,15 @@
 #include "BmpWriters.h"
 #include "PackError.h"
 #include "Quantiser.h"
+#include "gfx/Compositing.h"
 #include "platform/BmpWriter.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int WipeWidth = 32, WipeHeight = 600, WipeBandBytes = 32;
+// The game reads the band's weights as the picture's stored bytes, one for each column of the band.
+constexpr int WipeWidth = 32, WipeHeight = ScreenHeight, WipeBandBytes = WipeBand.Width();
 
 }  // namespace
 

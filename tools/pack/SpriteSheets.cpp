@@ -4,6 +4,7 @@
 
 #include "Flatten.h"
 #include "PackError.h"
+#include "gfx/PictureCatalogue.h"
 #include "match/MatchDrawing.h"
 #include "shell/Hotspots.h"
 
@@ -22,34 +23,37 @@ SheetCell Sprite(const char* name, Rect area, Spot drawnAt) { return {name, area
 SheetCell Opaque(const char* name, Rect area) { return {name, area, false}; }
 
 const SheetRecipe& GalleryButtons() {
-  const Spot thumbnail = Centre(Rect::XYWH(ThumbPosition(ThumbCoordinate::X, 1), ThumbPosition(ThumbCoordinate::Y, 1), 46, 30));
+  using namespace GallerySheetCells;
+  const Spot thumbnail =
+      Centre(Thumbnail.First.Moved(ThumbPosition(ThumbCoordinate::X, 1), ThumbPosition(ThumbCoordinate::Y, 1)));
   static const std::array cells{
-      Sprite("thumbnail, normal", Rect::XYWH(0, 0, 46, 30), thumbnail),
-      Sprite("thumbnail, pressed", Rect::XYWH(46, 0, 46, 30), thumbnail),
-      Sprite("thumbnail, locked", Rect::XYWH(92, 0, 46, 30), thumbnail),
-      Opaque("back button, normal", Rect::XYWH(0, 150, 64, 22)),
-      Opaque("back button, pressed", Rect::XYWH(64, 150, 64, 22)),
+      Sprite("thumbnail, normal", Thumbnail.Look(0), thumbnail),
+      Sprite("thumbnail, pressed", Thumbnail.Look(1), thumbnail),
+      Sprite("thumbnail, locked", Thumbnail.Look(2), thumbnail),
+      Opaque("back button, normal", BackButton.Look(0)),
+      Opaque("back button, pressed", BackButton.Look(1)),
   };
-  static const SheetRecipe recipe{8, 7, cells};
+  static const SheetRecipe recipe{PictureId::GallerySheet, PictureId::GalleryBackground, cells};
   return recipe;
 }
 
 const SheetRecipe& MatchSprites() {
   const Spot square = Centre(SquareRect(1, 1));
   const Spot pick = Centre(SquareRect(3, 4));
+  using namespace MatchSheetCells;
   static const std::array cells{
-      Sprite("disc A", Rect::XYWH(0, 0, 53, 53), square),
-      Sprite("disc B", Rect::XYWH(0, 53, 53, 53), square),
-      Sprite("pick marker", Rect::XYWH(53, 0, 53, 53), pick),
-      Sprite("turn marker", Rect::XYWH(53, 53, 34, 33), Centre(FirstCell(TurnLayout))),
-      Opaque("retry marks", Rect::XYWH(53, 86, 57, 17)),
-      Opaque("pass button", Rect::XYWH(0, 106, 54, 36)),
-      Opaque("pass marker", Rect::XYWH(54, 106, 74, 21)),
-      Opaque("result marker", Rect::XYWH(54, 127, 73, 31)),
-      Sprite("badge A", Rect::XYWH(106, 0, 40, 41), Centre(FirstCell(BadgeLayout))),
-      Sprite("badge B", Rect::XYWH(106, 41, 40, 41), Centre(FirstCell(BadgeLayout))),
+      Sprite("disc A", DiscA, square),
+      Sprite("disc B", DiscB, square),
+      Sprite("pick marker", PickMarker, pick),
+      Sprite("turn marker", TurnMarker, Centre(FirstCell(TurnLayout))),
+      Opaque("retry marks", RetryMarks.All()),
+      Opaque("pass button", PassButton.All()),
+      Opaque("pass marker", PassMarker),
+      Opaque("result marker", ResultMarker),
+      Sprite("badge A", BadgeA, Centre(FirstCell(BadgeLayout))),
+      Sprite("badge B", BadgeB, Centre(FirstCell(BadgeLayout))),
   };
-  static const SheetRecipe recipe{10, 9, cells};
+  static const SheetRecipe recipe{PictureId::MatchSprites, PictureId::MatchBoard, cells};
   return recipe;
 }
 
@@ -85,8 +89,8 @@ void WarnIfNotCovered(const ArtImage& art, const SheetCell& cell, const std::str
 }  // namespace
 
 const SheetRecipe& SpriteSheetRecipe(int imageId) {
-  if (imageId == 8) return GalleryButtons();
-  if (imageId == 10) return MatchSprites();
+  if (imageId == PictureId::GallerySheet) return GalleryButtons();
+  if (imageId == PictureId::MatchSprites) return MatchSprites();
   throw PackError("picture " + std::to_string(imageId) + " is not a sprite sheet");
 }
 

@@ -30,7 +30,7 @@ struct SheetRecipe {
   std::span<const SheetCell> Cells;
 };
 
-// The recipe of picture `imageId` (8 or 10); throws PackError for any other picture.
+// The recipe of the gallery sheet or the match sprite sheet; throws PackError for any other picture.
 const SheetRecipe& SpriteSheetRecipe(int imageId);
 
 // The stored form of a sheet: sprite cells keyed, opaque cells and the unused rest flattened

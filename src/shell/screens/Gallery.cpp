@@ -1,3 +1,4 @@
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 #include "shell/screens/Screens.h"
 
@@ -5,8 +6,6 @@ namespace tess::screens {
 
 namespace {
 
-constexpr GridLayout GalleryBackLayout{686, 541, 64, 22, 0, 0, 1};
-constexpr int GallerySheet = 8;
 constexpr int ThumbnailHotspot = 6, BackHotspot = 7;
 
 }  // namespace
@@ -24,17 +23,19 @@ void Gallery::Press(int x, int y) {
 
 void Gallery::Release() { f.Menus.GalleryScreen(GalleryMode::GalleryRelease); }
 
-int Gallery::HitTest(int x, int y) const { return HitTestLayout(x, y, GalleryBackLayout) == 1 ? BackHotspot : 0; }
+int Gallery::HitTest(int x, int y) const { return InRect(x, y, GalleryLayout.BackRect) ? BackHotspot : 0; }
 
 // The thumbnail is the one of CurrentCg.
 void Gallery::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n == ThumbnailHotspot) {
     const int cg = f.Play.CurrentCg;
-    f.Gfx.DrawSprite(Rect::XYWH(46 * static_cast<int>(look), 0, 46, 30),
-                     Rect::XYWH(ThumbPosition(ThumbCoordinate::X, cg), ThumbPosition(ThumbCoordinate::Y, cg), 46, 30),
-                     GallerySheet, toBackBuffer);
+    const SheetCells& thumbnail = GallerySheetCells::Thumbnail;
+    const Rect place =
+        thumbnail.First.Moved(ThumbPosition(ThumbCoordinate::X, cg), ThumbPosition(ThumbCoordinate::Y, cg));
+    f.Gfx.DrawSprite(thumbnail.Look(static_cast<int>(look)), place, PictureId::GallerySheet, toBackBuffer);
   } else if (n == BackHotspot) {
-    f.Gfx.DrawImagePart(CellRect(look, 0, 64, 22, {0, 150}), GalleryLayout.BackRect, GallerySheet, toBackBuffer);
+    f.Gfx.DrawImagePart(GallerySheetCells::BackButton.Look(static_cast<int>(look)), GalleryLayout.BackRect,
+                        PictureId::GallerySheet, toBackBuffer);
   }
 }
 

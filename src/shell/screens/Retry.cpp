@@ -1,13 +1,8 @@
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 #include "shell/screens/Screens.h"
 
 namespace tess::screens {
-
-namespace {
-
-constexpr int ButtonSheet = 6;
-
-}  // namespace
 
 void Retry::Compose() { f.Menus.RetryScreen(RetryMode::Compose); }
 
@@ -28,9 +23,10 @@ int Retry::HitTest(int x, int y) const {
 
 void Retry::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n == 1 || n == 2)
-    f.Gfx.DrawImagePart(CellRect(look, n, 81, 29, {0, 96}), GridCellRect(n - 1, RetryGrid), ButtonSheet, toBackBuffer);
+    f.Gfx.DrawImagePart(CellRect(look, n, 81, 29, {0, 96}), GridCellRect(n - 1, RetryGrid), PictureId::Buttons,
+                        toBackBuffer);
   else if (n == 3)
-    f.Gfx.DrawImagePart(CellRect(look, 0, 81, 29, {0, 96}), RetryButton3, ButtonSheet, toBackBuffer);
+    f.Gfx.DrawImagePart(CellRect(look, 0, 81, 29, {0, 96}), RetryButton3, PictureId::Buttons, toBackBuffer);
 }
 
 }  // namespace tess::screens

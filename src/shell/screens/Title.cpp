@@ -1,13 +1,8 @@
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 #include "shell/screens/Screens.h"
 
 namespace tess::screens {
-
-namespace {
-
-constexpr int ButtonSheet = 6;
-
-}  // namespace
 
 void Title::Compose() { f.Menus.TitleScreen(TitleMode::Compose); }
 
@@ -38,7 +33,7 @@ int Title::HitTest(int x, int y) const { return HitTestLayout(x, y, TitleGrid); 
 
 void Title::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n < 1 || n > TitleGrid.Count) return;
-  f.Gfx.DrawImagePart(CellRect(look, n - 1, 125, 24, {0, 0}), GridCellRect(n - 1, TitleGrid), ButtonSheet,
+  f.Gfx.DrawImagePart(CellRect(look, n - 1, 125, 24, {0, 0}), GridCellRect(n - 1, TitleGrid), PictureId::Buttons,
                       toBackBuffer);
 }
 

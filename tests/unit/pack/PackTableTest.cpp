@@ -3,6 +3,7 @@
 #include <set>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/PictureCatalogue.h"
 #include "pack/PackTable.h"
 
 namespace tess {
@@ -19,16 +20,29 @@ TEST(PackTable, CoversEverySlotOnce) {
   EXPECT_EQ(cgs, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(PackTable, EveryMaskIsMadeFromItsPicturesArtAtItsSize) {
-  // The game reads face v's mask at picture v + 6 and a portrait's at picture + 3.
-  for (const PackRow& row : PackTable) {
-    if (row.How != Recipe::MaskedPicture) continue;
-    const PackRow& mask = ImageRow(row.Number + (row.Number < 26 ? 6 : 3));
-    EXPECT_EQ(mask.How, Recipe::CoverageMask) << SlotName(row);
-    EXPECT_EQ(mask.File, row.File) << SlotName(row);
-    EXPECT_EQ(mask.Width, row.Width) << SlotName(row);
-    EXPECT_EQ(mask.Height, row.Height) << SlotName(row);
-  }
+// The game blends face v through pictures FaceBase + v and FaceMaskBase + v, portrait v through
+// PortraitBase + v and PortraitMaskBase + v: the packer must have made each pair from one art.
+TEST(PackTable, EveryFamilysPicturesAndMasksAreMadeFromOneArtAtOneSize) {
+  const struct {
+    const char* family;
+    int base, maskBase, count;
+  } families[] = {{"face", PictureId::FaceBase, PictureId::FaceMaskBase, FaceCount},
+                  {"portrait", PictureId::PortraitBase, PictureId::PortraitMaskBase, PortraitCount}};
+  int masked = 0;
+  for (const auto& family : families)
+    for (int v = 1; v <= family.count; ++v) {
+      const PackRow& picture = ImageRow(family.base + v);
+      const PackRow& mask = ImageRow(family.maskBase + v);
+      EXPECT_EQ(picture.How, Recipe::MaskedPicture) << family.family << " " << v;
+      EXPECT_EQ(mask.How, Recipe::CoverageMask) << family.family << " " << v;
+      EXPECT_EQ(mask.File, picture.File) << family.family << " " << v;
+      EXPECT_EQ(mask.Width, picture.Width) << family.family << " " << v;
+      EXPECT_EQ(mask.Height, picture.Height) << family.family << " " << v;
+      ++masked;
+    }
+  int inTable = 0;
+  for (const PackRow& row : PackTable) inTable += row.How == Recipe::MaskedPicture;
+  EXPECT_EQ(masked, inTable) << "a masked picture that no family draws";
 }
 
 TEST(PackTable, PicturesStoredAtFixedDepthsFillTheirSlotsExactly) {
