@@ -4,6 +4,12 @@ ASAN    ?= build-asan
 FUZZDIR ?= build-fuzz
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
+# make fuzz: each target runs FUZZ_SECONDS with FUZZ_JOBS workers sharing its corpus. The script
+# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of many thousand lines
+# are reached (libFuzzer would stop at 4,096).
+FUZZ_JOBS           ?= 8
+FUZZ_SECONDS        ?= 60
+FUZZ_SCRIPT_MAX_LEN ?= 1048576
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
 PLAY_PACKAGES = cmake ninja-build g++ \
@@ -69,10 +75,12 @@ test: build unit-asan
 fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTESS_FUZZ=ON
-	cmake --build $(FUZZDIR) -j $(JOBS)
-	@for t in $(FUZZDIR)/fuzz_*; do \
-	  echo "== $$t"; mkdir -p $(FUZZDIR)/corpus/$$(basename $$t); \
-	  $$t -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 $(FUZZDIR)/corpus/$$(basename $$t) fuzz/seeds/$$(basename $$t) || exit 1; \
+	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_bmp fuzz_script
+	@for t in fuzz_bmp fuzz_script; do \
+	  echo "== $$t: $(FUZZ_JOBS) workers, $(FUZZ_SECONDS) s"; mkdir -p $(FUZZDIR)/corpus/$$t; \
+	  $(FUZZDIR)/$$t -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    $$([ $$t = fuzz_script ] && echo -max_len=$(FUZZ_SCRIPT_MAX_LEN)) \
+	    $(FUZZDIR)/corpus/$$t fuzz/seeds/$$t || exit 1; \
 	done
 
 soak: build
