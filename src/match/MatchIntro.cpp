@@ -17,8 +17,6 @@ namespace tess {
 
 namespace {
 
-constexpr int PickRow = 4;
-constexpr int Pick1Column = 3, Pick2Column = 6;
 constexpr int RevealInterval = 100, LinesInterval = 300, LeaveInterval = 600;
 
 // Indexed by Character from 0.

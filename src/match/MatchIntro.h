@@ -11,6 +11,10 @@ namespace tess {
 
 class TXP_Form;
 
+// The two squares of the board the player picks from.
+inline constexpr int PickRow = 4;
+inline constexpr int Pick1Column = 3, Pick2Column = 6;
+
 inline constexpr Rect IntroTextBox{105, 103, 439, 155};
 // Where the first line of a block stands, over the board and in the text window; lines follow
 // one pitch below each other.

@@ -6,6 +6,7 @@
 #include "PackError.h"
 #include "gfx/PictureCatalogue.h"
 #include "match/MatchDrawing.h"
+#include "match/MatchIntro.h"
 #include "shell/Hotspots.h"
 
 namespace tess {
@@ -39,7 +40,7 @@ const SheetRecipe& GalleryButtons() {
 
 const SheetRecipe& MatchSprites() {
   const Spot square = Centre(SquareRect(1, 1));
-  const Spot pick = Centre(SquareRect(3, 4));
+  const Spot pick = Centre(SquareRect(Pick1Column, PickRow));
   using namespace MatchSheetCells;
   static const std::array cells{
       Sprite("disc A", DiscA, square),
