@@ -5,6 +5,8 @@
 #define TESS_HAVE_AVX2_KERNELS 1
 #endif
 
+#include <cstring>
+
 #include "platform/Colour.h"
 
 namespace tess {
@@ -66,16 +68,26 @@ __attribute__((target("avx2"))) __m256i Avx2Blend(__m256i t, __m256i s, __m256i 
 }
 
 // Eight pixels a step. A weight of 0 for the fourth byte (and for every byte of an unmasked pixel)
-// gives t * 255 div 255 = t, so no pixel needs a test.
+// gives t * 255 div 255 = t, so no pixel needs a test. Masks are mostly 0 round a figure and 255
+// inside it: eight weights of 0 leave the target as it is, and eight of 255 take the source's
+// colours exactly, so those steps skip the arithmetic.
 __attribute__((target("avx2"))) void Avx2BlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weights,
                                                  int n) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i toColourBytes = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1,  //
                                                  0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
+  const __m256i fourthByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int x = 0;
   for (; x + 8 <= n; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, weights + x, sizeof eight);
+    if (eight == 0) continue;
     const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + x));
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    if (eight == ~uint64_t{0}) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_blendv_epi8(s, t, fourthByte));
+      continue;
+    }
     const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + x));
     const __m256i m = _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(w), toColourBytes);
     const __m256i low = Avx2Blend(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));

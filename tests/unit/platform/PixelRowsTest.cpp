@@ -47,9 +47,12 @@ TEST_F(VectorPixelRowsTest, MaskedBlendGivesThePlainBytes) {
   for (int m = 0; m < 256; ++m) weights[m] = static_cast<uint8_t>(m);
   for (int n = 0; n <= LongestRow; ++n) {
     SCOPED_TRACE(n);
+    // Random weights, then runs of 0 and of 255 as a mask has them round and inside a figure.
     std::vector<uint8_t> rowWeights = RandomBytes(random, n);
     for (int x = 0; x < n; ++x)
       if (x % 3 == 0) rowWeights[x] = static_cast<uint8_t>(x % 2 == 0 ? 0 : 255);
+    std::vector<uint8_t> runWeights(n);
+    for (int x = 0; x < n; ++x) runWeights[x] = static_cast<uint8_t>(x < 9 ? 0 : x < 26 ? 255 : x % 5 * 60);
     for (const uint32_t extreme : {0x00000000u, 0xFFFFFFFFu, 0x80FF00FFu}) {
       std::vector<uint32_t> target(n + 1), source(n);
       for (int x = 0; x < n; ++x) {
@@ -57,10 +60,12 @@ TEST_F(VectorPixelRowsTest, MaskedBlendGivesThePlainBytes) {
         source[x] = x % 5 == 0 ? ~extreme : static_cast<uint32_t>(random());
       }
       target[n] = 0xDEADBEEF;
-      std::vector<uint32_t> expected = target, got = target;
-      plain.BlendRow(expected.data(), source.data(), rowWeights.data(), n);
-      vector.BlendRow(got.data(), source.data(), rowWeights.data(), n);
-      EXPECT_EQ(got, expected);
+      for (const std::vector<uint8_t>* w : {&rowWeights, &runWeights}) {
+        std::vector<uint32_t> expected = target, got = target;
+        plain.BlendRow(expected.data(), source.data(), w->data(), n);
+        vector.BlendRow(got.data(), source.data(), w->data(), n);
+        EXPECT_EQ(got, expected);
+      }
     }
   }
   std::vector<uint32_t> target(256), source(256);
