@@ -68,7 +68,8 @@ Bitmap::Bitmap(int width, int height, Rgb fill) { SetSize(width, height, fill); 
 void Bitmap::SetSize(int width, int height, Rgb fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<size_t>(width_) * height_, PixelOf(fill));
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  std::fill(pixels_.begin(), pixels_.end(), PixelOf(fill));
   changed_ = Bounds();
 }
 

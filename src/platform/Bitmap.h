@@ -21,12 +21,10 @@ struct UninitialisedAllocator : std::allocator<T> {
   struct rebind {
     using other = UninitialisedAllocator<U>;
   };
-  template <typename U, typename... Args>
-  void construct(U* at, Args&&... args) {
-    if constexpr (sizeof...(Args) == 0)
-      ::new (static_cast<void*>(at)) U;
-    else
-      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  // Only the construction without a value is changed; copies and fills construct as usual.
+  template <typename U>
+  void construct(U* at) {
+    ::new (static_cast<void*>(at)) U;
   }
 };
 
