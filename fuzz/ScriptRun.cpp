@@ -251,11 +251,13 @@ class Player {
 }  // namespace
 
 // Every transition blends through the wipe mask and every CG step decodes its CG: small ones keep
-// the many transitions of a run cheap, and the script engine does not care. Background 1 fills
-// the screen as it is, so only background 0 is stretched, and that path is still taken.
+// the many transitions of a run cheap, and the script engine does not care. The logo's background
+// and story background 1 fill the screen as they are, so only story background 0 is stretched,
+// and that path is still taken.
 void PrepareArchive(test::TinyArchive& archive) {
   archive.SetMask(PictureId::WipeMask, 1, 1, 255);
-  archive.SetPicture(PictureId::BackgroundBase + 1, test::Solid(800, 600, White));
+  for (const int screenSized : {PictureId::LogoBackground, PictureId::BackgroundBase + 1})
+    archive.SetPicture(screenSized, test::Solid(800, 600, White));
   for (int n = 1; n <= CgCount; ++n) archive.SetCg(n, test::Solid(8, 8, White));
 }
 
