@@ -19,6 +19,7 @@ fail() {
 [[ -x $BUILD/tesserine-sim && -f $BUILD/game/data/kelbo_t.red ]] || fail "build the sim and the game folder in $BUILD first"
 
 cp -r "$BUILD/game" "$WORK/game"
+rm -f "$WORK"/game/kelbo_t*.bmp  # a CG an earlier run saved in the build's folder is not this run's
 cp "$FLOW/playthrough.sim" "$WORK/"
 mkdir "$WORK/home"
 chmod -R a-w "$WORK/game"
