@@ -4,11 +4,14 @@ ASAN    ?= build-asan
 FUZZDIR ?= build-fuzz
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
-# make fuzz: each target runs FUZZ_SECONDS with FUZZ_JOBS workers sharing its corpus. The script
-# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of many thousand lines
-# are reached (libFuzzer would stop at 4,096).
-FUZZ_JOBS           ?= 8
+# make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
+# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of many thousand lines are
+# reached (libFuzzer would stop at 4,096). An hour that holds 10^7 BMP and 10^6 script runs on a
+# 15-core machine: make fuzz FUZZ_BMP_SECONDS=300 FUZZ_SCRIPT_SECONDS=3300.
+FUZZ_JOBS           ?= 12
 FUZZ_SECONDS        ?= 60
+FUZZ_BMP_SECONDS    ?= $(FUZZ_SECONDS)
+FUZZ_SCRIPT_SECONDS ?= $(FUZZ_SECONDS)
 FUZZ_SCRIPT_MAX_LEN ?= 1048576
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
@@ -77,9 +80,10 @@ fuzz: deps-test
 	  -DCMAKE_CXX_COMPILER=clang++ -DTESS_FUZZ=ON
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_bmp fuzz_script
 	@for t in fuzz_bmp fuzz_script; do \
-	  echo "== $$t: $(FUZZ_JOBS) workers, $(FUZZ_SECONDS) s"; mkdir -p $(FUZZDIR)/corpus/$$t; \
-	  $(FUZZDIR)/$$t -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
-	    $$([ $$t = fuzz_script ] && echo -max_len=$(FUZZ_SCRIPT_MAX_LEN)) \
+	  if [ $$t = fuzz_script ]; then s=$(FUZZ_SCRIPT_SECONDS) more=-max_len=$(FUZZ_SCRIPT_MAX_LEN); \
+	  else s=$(FUZZ_BMP_SECONDS) more=; fi; \
+	  echo "== $$t: $(FUZZ_JOBS) workers, $$s s"; mkdir -p $(FUZZDIR)/corpus/$$t; \
+	  $(FUZZDIR)/$$t -fork=$(FUZZ_JOBS) -max_total_time=$$s -timeout=30 $$more \
 	    $(FUZZDIR)/corpus/$$t fuzz/seeds/$$t || exit 1; \
 	done
 
