@@ -47,9 +47,11 @@ std::vector<uint8_t> PictureBytes(Stored kind) {
   return test::EncodeRle8(indexed.Width, indexed.Height, indexed.Palette, indexed.Indices);
 }
 
-void DecodeWithTheGamesCodec(benchmark::State& state, Stored kind) {
+// `parts` says what the decode makes: the four-byte pixels the game draws, or the stored rows (an
+// 8-bit picture's indices, as masks are read), which is what Qt keeps of an 8-bit picture.
+void DecodeWithTheGamesCodec(benchmark::State& state, Stored kind, PictureParts parts) {
   const auto bytes = PictureBytes(kind);
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeBmp(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBmp(bytes, parts));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
@@ -77,14 +79,16 @@ void CopyTheBytes(benchmark::State& state, Stored kind) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rgb24, Stored::Rgb24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rgb24, Stored::Rgb24, PictureParts::Colours)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeWithQt, Rgb24, Stored::Rgb24, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CopyTheBytes, Rgb24, Stored::Rgb24)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Indexed8, Stored::Indexed8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Indexed8, Stored::Indexed8, PictureParts::StoredRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Indexed8ToRgb32, Stored::Indexed8, PictureParts::Colours)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeWithQt, Indexed8, Stored::Indexed8, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeWithQt, Indexed8ToRgb32, Stored::Indexed8, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CopyTheBytes, Indexed8, Stored::Indexed8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rle8, Stored::Rle8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rle8, Stored::Rle8, PictureParts::StoredRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DecodeWithTheGamesCodec, Rle8ToRgb32, Stored::Rle8, PictureParts::Colours)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeWithQt, Rle8, Stored::Rle8, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeWithQt, Rle8ToRgb32, Stored::Rle8, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CopyTheBytes, Rle8, Stored::Rle8)->Unit(benchmark::kMicrosecond);

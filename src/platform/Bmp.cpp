@@ -439,13 +439,32 @@ void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count,
   }
 }
 
+namespace {
+
+// One colour a byte. Told that the row, the target and the palette never overlap, the compiler
+// fetches the next indices while the last colours are still being stored, which a byte pointer
+// (allowed to alias anything) would otherwise forbid.
+void LookUpIndices(const uint8_t* __restrict in, uint32_t* __restrict out, int n, const uint32_t* __restrict colours) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t a = colours[in[i]], b = colours[in[i + 1]], c = colours[in[i + 2]], d = colours[in[i + 3]];
+    out[i] = a;
+    out[i + 1] = b;
+    out[i + 2] = c;
+    out[i + 3] = d;
+  }
+  for (; i < n; ++i) out[i] = colours[in[i]];
+}
+
+}  // namespace
+
 // n pixels from column x0 of a stored row whose bytes start at `in` (the byte holding pixel x0).
 void BmpPicture::ConvertRow(const uint8_t* in, int x0, int n, uint32_t* out) const {
   const int depth = layout_.BitDepth;
   if (depth == 24) {
     PixelRows().Bgr24ToBgrx(in, out, n);
   } else if (depth == 8) {
-    for (int i = 0; i < n; ++i) out[i] = colours_[in[i]];
+    LookUpIndices(in, out, n, colours_.data());
   } else if (depth < 8) {
     const int perByte = 8 / depth;
     const unsigned indexMask = (1u << depth) - 1;
