@@ -11,19 +11,12 @@ pack="$build/tesserine-pack"
 game="$build/game"
 archive="$game/data/kelbo_t.red"
 script_offset=21380588
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.sh"
 
 # --- every slot decodes and fits
-if ! "$pack" inspect "$archive" >"$work/inspect.txt"; then
+if ! "$pack" inspect "$archive" >"$WORK/inspect.txt"; then
   fail "inspect found slots that do not hold a picture that fits:"
-  grep FAILED "$work/inspect.txt" >&2 || true
+  grep FAILED "$WORK/inspect.txt" >&2 || true
 fi
 
 # What each slot must hold: kind, number, dimensions, bit depth (- where only the size is fixed).
@@ -51,10 +44,10 @@ fi
   echo "image 35 53x43 -"
   echo "image 36 640x480 24"
   for n in 1 2 3 4 5; do echo "cg $n 800x600 24"; done
-} >"$work/expected.txt"
+} >"$WORK/expected.txt"
 
 while read -r kind number size depth; do
-  line=$(awk -v k="$kind" -v n="$number" '$1 == k && $2 == n' "$work/inspect.txt")
+  line=$(awk -v k="$kind" -v n="$number" '$1 == k && $2 == n' "$WORK/inspect.txt")
   if [ -z "$line" ]; then
     fail "$kind $number is not listed"
     continue
@@ -63,28 +56,28 @@ while read -r kind number size depth; do
   [ "$status" = OK ] || fail "$kind $number: $line"
   [ "$got_size" = "$size" ] || fail "$kind $number is $got_size, expected $size"
   [ "$depth" = - ] || [ "$got_depth" = "$depth" ] || fail "$kind $number has $got_depth bits, expected $depth"
-done <"$work/expected.txt"
+done <"$WORK/expected.txt"
 
 # --- decode: good pictures become PNG files, a truncated one is refused with a message
 slot() {  # slot OFFSET SIZE OUT: one slot's bytes
   dd if="$archive" of="$3" bs=64K iflag=skip_bytes,count_bytes skip="$1" count="$2" status=none
 }
-slot 1503108 57654 "$work/wipe.bmp"       # 24 bits
-slot 1560762 10542 "$work/digits.bmp"     # 16 bits
-slot 11375856 45078 "$work/mask.bmp"      # 8 bits
+slot 1503108 57654 "$WORK/wipe.bmp"       # 24 bits
+slot 1560762 10542 "$WORK/digits.bmp"     # 16 bits
+slot 11375856 45078 "$WORK/mask.bmp"      # 8 bits
 for picture in wipe digits mask; do
-  if "$pack" decode "$work/$picture.bmp" "$work/$picture.png" 2>"$work/decode.err"; then
-    [ "$(head -c 4 "$work/$picture.png" | od -An -tx1 | tr -d ' \n')" = 89504e47 ] ||
+  if "$pack" decode "$WORK/$picture.bmp" "$WORK/$picture.png" 2>"$WORK/decode.err"; then
+    [ "$(head -c 4 "$WORK/$picture.png" | od -An -tx1 | tr -d ' \n')" = 89504e47 ] ||
       fail "decode of $picture.bmp did not write a PNG file"
   else
-    fail "decode of $picture.bmp failed: $(cat "$work/decode.err")"
+    fail "decode of $picture.bmp failed: $(cat "$WORK/decode.err")"
   fi
 done
-dd if="$work/wipe.bmp" of="$work/truncated.bmp" bs=1000 count=1 status=none
-if "$pack" decode "$work/truncated.bmp" "$work/truncated.png" 2>"$work/decode.err"; then
+dd if="$WORK/wipe.bmp" of="$WORK/truncated.bmp" bs=1000 count=1 status=none
+if "$pack" decode "$WORK/truncated.bmp" "$WORK/truncated.png" 2>"$WORK/decode.err"; then
   fail "decode accepted a truncated BMP"
 else
-  [ -s "$work/decode.err" ] || fail "decode refused a truncated BMP without saying why"
+  [ -s "$WORK/decode.err" ] || fail "decode refused a truncated BMP without saying why"
 fi
 
 # --- sounds, rules text, icon
@@ -105,13 +98,9 @@ cmp -s "$assets/readme.txt" "$game/readme.txt" || fail "readme.txt is not a copy
 
 # --- the script region reads back as assets/script.txt, line for line
 dd if="$archive" bs=64K iflag=skip_bytes skip="$script_offset" status=none |
-  iconv -f CP932 -t UTF-8 | tr -d '\r' >"$work/script.got"
-tr -d '\r' <"$assets/script.txt" | sed -e '$a\' >"$work/script.want"
-diff -u "$work/script.want" "$work/script.got" >"$work/script.diff" ||
-  fail "the archive's script differs from assets/script.txt:$(echo; head -20 "$work/script.diff")"
+  iconv -f CP932 -t UTF-8 | tr -d '\r' >"$WORK/script.got"
+tr -d '\r' <"$assets/script.txt" | sed -e '$a\' >"$WORK/script.want"
+diff -u "$WORK/script.want" "$WORK/script.got" >"$WORK/script.diff" ||
+  fail "the archive's script differs from assets/script.txt:$(echo; head -20 "$WORK/script.diff")"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "pack: all checks passed"
+finish "pack: all checks passed"

@@ -92,17 +92,7 @@ xdotool mousemove --window "$WIN" $((477 + 60)) $((MENU_BAR + 200 + 12)) click 1
 xdotool mousemove 0 0
 wait_for 5 picture_changed "$WORK/title.png" || fail "the screen did not change after title button 1"
 
-# GAME, last item: おわる (ignored while a screen change runs, so give it a few tries).
-for _ in 1 2 3 4 5; do
-  sleep 1
-  open_menu Up Return
-  wait_for 3 game_ended && break
-done
-game_ended || fail "the program did not end after おわる"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=
-((status == 0)) || fail "the program ended with exit code $status"
+quit_by_menu 5
 
 # Scaled windows: at 2x every game pixel is an exact 2x2 square; at 1.5x nearest-pixel scaling
 # would draw some rows twice as thick as others, so the picture must come out smoothed instead.

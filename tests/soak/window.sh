@@ -77,18 +77,8 @@ if ((third > 0)); then
   ((late - early <= GROWTH_MB)) || fail "memory grew from $early MB to $late MB"
 fi
 
-# おわる: a message box or dialog may be open, and a screen change refuses it; a few tries.
-for _ in 1 2 3 4 5 6; do
-  xdotool key Escape Return
-  sleep 1
-  open_menu Up Return
-  wait_for 3 game_ended && break
-done
-game_ended || fail "the game did not end after おわる"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=
-((status == 0)) || fail "the game ended with exit code $status$(game_log)"
+# A message box or dialog may still be open: each try closes it first.
+quit_by_menu 6 Escape Return
 lowest=$(printf '%s\n' "${memory[@]}" | sort -n | head -n 1)
 highest=$(printf '%s\n' "${memory[@]}" | sort -n | tail -n 1)
 echo "soak: the window: $actions actions in $SECONDS_TO_PLAY s, memory $lowest-$highest MB"

@@ -55,3 +55,21 @@ open_menu() {
 
 # What the game wrote, for a failure's message.
 game_log() { [[ -s $WORK/game.log ]] && printf '; the game wrote:\n%s' "$(tail -n 20 "$WORK/game.log")"; }
+
+# Ends the game by GAME's last item, おわる, and fails unless it exits with code 0. A screen change
+# refuses the item, so it is tried up to $1 times a second apart; keys given after the count are
+# pressed before each try (to close a box that may be open).
+quit_by_menu() {
+  local tries=$1 status=0 try
+  shift
+  for ((try = 0; try < tries; try++)); do
+    (($# == 0)) || xdotool key "$@"
+    sleep 1
+    open_menu Up Return
+    wait_for 3 game_ended && break
+  done
+  game_ended || fail "the game did not end after おわる$(game_log)"
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
+}

@@ -11,6 +11,6 @@ fail() {
 
 # Ends the test: exit 1 after any failure, else the message $1.
 finish() {
-  ((failures == 0)) || exit 1
+  ((failures == 0)) || { echo "$failures check(s) failed" >&2; exit 1; }
   echo "$1"
 }
