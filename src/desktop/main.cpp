@@ -18,6 +18,7 @@
 #include "desktop/launch/GameFolder.h"
 #include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
+#include "platform/HeapReserve.h"
 #include "shell/XP_Form.h"
 
 namespace {
@@ -32,6 +33,7 @@ void SetWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tess::ReserveHeap();
   // The application name is also the window's X class, which the desktop entry's StartupWMClass
   // names.
   QApplication::setApplicationName("tesserine");

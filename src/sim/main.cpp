@@ -14,6 +14,7 @@
 #include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
+#include "platform/HeapReserve.h"
 #include "platform/VirtualClock.h"
 #include "shell/XP_Form.h"
 #include "sim/HandlerProfile.h"
@@ -34,6 +35,7 @@ std::vector<fs::path> GameFolderFromOptions(const QCommandLineParser& options, c
 }  // namespace
 
 int main(int argc, char** argv) {
+  tess::ReserveHeap();
   QGuiApplication::setApplicationName("tesserine-sim");
   QGuiApplication::setApplicationVersion(TESS_VERSION);
   QCommandLineParser options;
