@@ -1,8 +1,10 @@
 #include "gfx/Archive.h"
 
+#include <algorithm>
+
 #include "gfx/ArchiveTables.h"
 #include "platform/Errors.h"
-#include "platform/FileStream.h"
+#include "platform/MappedFile.h"
 #include "platform/Paths.h"
 #include "shell/XP_Form.h"
 
@@ -15,11 +17,6 @@ const std::string& ArchivePath() {
   return path;
 }
 
-void SeekPicture(FileStream& archive, int64_t offset) {
-  archive.Seek(0);
-  archive.Seek(offset);
-}
-
 bool InTable(int imageId) { return imageId >= 0 && imageId < ImageCount; }
 
 bool Contains(const Rect& outer, const Rect& inner) { return inner.Intersect(outer) == inner; }
@@ -28,12 +25,18 @@ bool Contains(const Rect& outer, const Rect& inner) { return inner.Intersect(out
 
 bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
 
+std::span<const uint8_t> Archive::Bytes() {
+  if (!file_ || !file_->StillCurrent()) {
+    file_.reset();
+    file_.emplace(ArchivePath());
+  }
+  return file_->Bytes();
+}
+
 template <typename Use>
 bool Archive::WithImage(int imageId, Use use) {
   if (!InTable(imageId) || !Exists()) return false;
-  FileStream archive(ArchivePath());
-  SeekPicture(archive, ImageOffsets[imageId]);
-  BmpPicture picture(archive, buffers_, ScreenPictureLimit);
+  BmpPicture picture(Bytes(), ImageOffsets[imageId], buffers_, ScreenPictureLimit);
   use(picture);
   return true;
 }
@@ -44,9 +47,7 @@ void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
 }
 
 void Archive::ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image) {
-  FileStream archive(ArchivePath());
-  SeekPicture(archive, offset);
-  BmpPicture picture(archive, buffers_, limit);
+  BmpPicture picture(Bytes(), static_cast<uint64_t>(offset), buffers_, limit);
   ReadWhole(picture, image);
 }
 
@@ -100,16 +101,14 @@ const Bitmap* Archive::ReadCutOut(int imageId, const Rect& srcRect, int width, i
 
 std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId, const Rect& part) {
   if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
-  FileStream archive(ArchivePath());
-  SeekPicture(archive, ImageOffsets[imageId]);
+  const auto archive = Bytes();
   {
-    BmpPicture picture(archive, buffers_, ScreenPictureLimit);
+    BmpPicture picture(archive, ImageOffsets[imageId], buffers_, ScreenPictureLimit);
     // Only `part` is read; the blend never looks at the rest.
     image_.Resize(picture.Width(), picture.Height());
     picture.DrawPart(image_, 0, 0, part);
   }
-  SeekPicture(archive, ImageOffsets[maskImageId]);
-  BmpPicture(archive, buffers_, ScreenPictureLimit).ReadInto(mask_, PictureParts::StoredRows);
+  BmpPicture(archive, ImageOffsets[maskImageId], buffers_, ScreenPictureLimit).ReadInto(mask_, PictureParts::StoredRows);
   return PictureAndMask{image_, mask_};
 }
 
@@ -124,10 +123,9 @@ void Archive::LoadScript() {
   if (!f.ScriptLines)
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   f.ScriptLines->Clear();
-  FileStream archive(ArchivePath());
-  SeekPicture(archive, ScriptOffset);
-  const std::vector<uint8_t> bytes = archive.ReadToEnd();
-  f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const auto archive = Bytes();
+  const auto script = archive.subspan(std::min<size_t>(ScriptOffset, archive.size()));
+  f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(script.data()), script.size()));
 }
 
 }  // namespace tess

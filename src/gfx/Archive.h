@@ -1,15 +1,18 @@
 #pragma once
-// Reading the archive: every picture is read by opening the file, seeking to its offset, decoding
-// one BMP and closing the file again. Nothing stays open and nothing is cached, so a change of the
-// archive on disk shows at the next draw. A draw reads only the part of a picture it shows; the
-// memory the reads go through belongs to the archive reader and is reused from one read to the
-// next.
+// Reading the archive: every picture is read from the file at each draw, decoding one BMP at its
+// offset. The file is kept mapped between draws and nothing decoded is kept: before each read the
+// reader checks that the path still names the file it mapped, and maps it again when it has been
+// replaced or rewritten, so a change of the archive on disk shows at the next draw. A draw reads
+// only the part of a picture it shows; the memory the reads go through belongs to the archive
+// reader and is reused from one read to the next.
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "gfx/PictureCatalogue.h"
 #include "platform/Bitmap.h"
 #include "platform/Bmp.h"
+#include "platform/MappedFile.h"
 #include "platform/Picture.h"
 
 namespace tess {
@@ -22,8 +25,8 @@ class TXP_Form;
 inline constexpr PictureLimit ScreenPictureLimit{ScreenWidth, ScreenHeight, "a screen picture"};
 inline constexpr PictureLimit CgPictureLimit{3 * ScreenWidth, 3 * ScreenHeight, "a CG"};
 
-// A picture and the mask it is blended through, read from one opening of the archive. Both live
-// in the reader's buffers until its next read.
+// A picture and the mask it is blended through, read from the archive as it stood at one moment.
+// Both live in the reader's buffers until its next read.
 struct PictureAndMask {
   const Bitmap& Image;
   const Picture& Mask;
@@ -55,14 +58,18 @@ class Archive {
   void LoadScript();
 
  private:
-  // Opens the archive at picture imageId and hands the picture to `use` before closing it;
-  // false when the archive is missing or the id is outside the table.
+  // Hands picture imageId, as the archive holds it now, to `use`; false when the archive is
+  // missing or the id is outside the table.
   template <typename Use>
   bool WithImage(int imageId, Use use);
   // The whole picture's colours in `image`.
   void ReadWhole(BmpPicture& picture, Bitmap& image);
+  // The archive's bytes as the file holds them now, mapped again if it has changed since the last
+  // read. A file that cannot be opened raises its open error.
+  std::span<const uint8_t> Bytes();
 
   TXP_Form& f;
+  std::optional<MappedFile> file_;
   BmpBuffers buffers_;
   Bitmap image_;   // the colours read for a cut-out, a masked picture or a scaled copy
   Bitmap whole_;   // a whole picture that a scaled cut-out is taken from

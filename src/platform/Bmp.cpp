@@ -365,6 +365,18 @@ BmpPicture::BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::
 BmpPicture::BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit)
     : stream_(&stream), start_(stream.Position()), buffers_(buffers) {
   available_ = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start_, 0));
+  ReadFromFile(limit);
+}
+
+BmpPicture::BmpPicture(std::span<const uint8_t> file, uint64_t start, BmpBuffers& buffers,
+                       std::optional<PictureLimit> limit)
+    : data_(file.subspan(static_cast<size_t>(std::min<uint64_t>(start, file.size())))),
+      available_(data_.size()),
+      buffers_(buffers) {
+  ReadFromFile(limit);
+}
+
+void BmpPicture::ReadFromFile(std::optional<PictureLimit> limit) {
   const auto headerBytes = Fetch(0, static_cast<size_t>(std::min<uint64_t>(available_, LargestHeaders)));
   ByteReader headers(headerBytes, "the stream has " + Num(available_) + " bytes left");
   layout_ = ReadLayout(headers, limit);

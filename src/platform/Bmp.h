@@ -72,6 +72,11 @@ class BmpPicture {
   BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
   // The BMP at the stream's position. The stream and buffers must outlive the picture.
   BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
+  // The BMP at `start` in a whole file held in memory (a mapped file), read and checked as from a
+  // stream at that position, with the same errors, but without copying its bytes. The file's
+  // bytes and the buffers must outlive the picture.
+  BmpPicture(std::span<const uint8_t> file, uint64_t start, BmpBuffers& buffers,
+             std::optional<PictureLimit> limit = std::nullopt);
 
   int Width() const { return layout_.Width; }
   int Height() const { return layout_.Height; }
@@ -84,6 +89,7 @@ class BmpPicture {
   void ReadInto(Picture& picture, PictureParts parts);
 
  private:
+  void ReadFromFile(std::optional<PictureLimit> limit);
   void Prepare();
   std::span<const uint8_t> Fetch(uint64_t offset, size_t n);
   const uint8_t* StoredRow(int y, size_t firstByte, size_t count);

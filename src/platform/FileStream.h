@@ -18,6 +18,7 @@ class FileStream {
   FileStream& operator=(const FileStream&) = delete;
 
   int64_t Size() const { return size_; }
+  int Descriptor() const { return fd_; }
   int64_t Position() const { return position_; }
   void Seek(int64_t position);  // beyond the end is allowed; reads there return nothing
   // Reads up to n bytes at the position and advances it; returns how many were read. A read the

@@ -12,6 +12,7 @@
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "platform/MappedFile.h"
 #include "support/Rle8.h"
 
 namespace tess {
@@ -446,6 +447,10 @@ TEST(BmpPartTest, APartDrawnFromMemoryOrAFileIsThatPartOfTheWholePicture) {
       Bitmap fromFile(48, 36, 0x5A5A5A);
       BmpPicture(stream, buffers).DrawPart(fromFile, c.x, c.y, c.region);
       EXPECT_TRUE(fromFile == expected) << "from the file";
+      const MappedFile mapped(path);
+      Bitmap fromMapping(48, 36, 0x5A5A5A);
+      BmpPicture(mapped.Bytes(), 4, buffers).DrawPart(fromMapping, c.x, c.y, c.region);
+      EXPECT_TRUE(fromMapping == expected) << "from the mapped file";
     }
   }
   std::filesystem::remove(path);
@@ -545,6 +550,37 @@ TEST(BmpDecodeTest, MalformedFilesAreRejected) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(DecodeBmp(c.file), BitmapError);
   }
+}
+
+// The player reads the same sentence whichever way the archive was read.
+TEST(BmpDecodeTest, ABrokenPictureInAMappedFileGivesTheStreamsError) {
+  const auto messageOf = [](auto read) -> std::string {
+    try {
+      read();
+    } catch (const BitmapError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  const std::string path = testing::TempDir() + "tess-bmp-mapped-" + std::to_string(::getpid());
+  BmpBuffers buffers;
+  for (const BadCase& c : BadCases()) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << "lead";
+      out.write(reinterpret_cast<const char*>(c.file.data()), static_cast<std::streamsize>(c.file.size()));
+    }
+    for (const uint64_t start : {uint64_t{4}, uint64_t{4} + c.file.size() + 1}) {
+      FileStream stream(path);
+      stream.Seek(static_cast<int64_t>(start));
+      const std::string fromStream = messageOf([&] { BmpPicture(stream, buffers); });
+      const MappedFile mapped(path);
+      EXPECT_EQ(messageOf([&] { BmpPicture(mapped.Bytes(), start, buffers); }), fromStream) << "at " << start;
+      EXPECT_NE(fromStream, "no error");
+    }
+  }
+  std::filesystem::remove(path);
 }
 
 // A few bytes of RLE codes declare any size; the caller's limit refuses what it cannot use before

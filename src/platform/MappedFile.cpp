@@ -1,0 +1,53 @@
+#include "platform/MappedFile.h"
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include "platform/FileStream.h"
+
+namespace tess {
+
+namespace {
+
+bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+bool MappedFile::Identity::SameAs(const Identity& other) const {
+  return Device == other.Device && Inode == other.Inode && Size == other.Size && Modified == other.Modified &&
+         Changed == other.Changed;
+}
+
+MappedFile::Identity MappedFile::IdentityOf(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+MappedFile::MappedFile(const std::string& path) : path_(path) {
+  FileStream file(path);
+  // The identity of what was opened, not of what the path names by now: a file replaced in
+  // between is then seen as changed at the next read.
+  struct stat status {};
+  if (::fstat(file.Descriptor(), &status) == 0) identity_ = IdentityOf(status);
+  size_ = static_cast<size_t>(file.Size());
+  if (size_ == 0) return;
+  void* address = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file.Descriptor(), 0);
+  if (address != MAP_FAILED) {
+    address_ = static_cast<const uint8_t*>(address);
+    mapped_ = true;
+    return;
+  }
+  copy_ = file.ReadToEnd();
+  address_ = copy_.data();
+  size_ = copy_.size();
+}
+
+MappedFile::~MappedFile() {
+  if (mapped_) ::munmap(const_cast<uint8_t*>(address_), size_);
+}
+
+bool MappedFile::StillCurrent() const {
+  struct stat status {};
+  return ::stat(path_.c_str(), &status) == 0 && IdentityOf(status).SameAs(identity_);
+}
+
+}  // namespace tess

@@ -1,0 +1,61 @@
+#include "gfx/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "gfx/ArchiveTables.h"
+#include "platform/Errors.h"
+#include "support/GameFixture.h"
+
+namespace tess::test {
+namespace {
+
+class ArchiveReadingTest : public GameTest {
+ protected:
+  Rgb Drawn() {
+    g().Files.DrawImage(0, 0, PictureId::MatchBoard, false);
+    return g().ImageBa.Pixel(3, 3);
+  }
+};
+
+// Every draw reads the archive as it is on disk now, however it was changed since the last one.
+TEST_F(ArchiveReadingTest, AChangeOfTheArchiveShowsAtTheNextDraw) {
+  archive.SetPicture(PictureId::MatchBoard, Solid(8, 8, 0xAA0000));
+  Boot();
+  EXPECT_EQ(Drawn(), 0xAA0000u);
+
+  archive.SetPicture(PictureId::MatchBoard, Solid(8, 8, 0x00BB00));
+  archive.Write();  // in place
+  EXPECT_EQ(Drawn(), 0x00BB00u);
+
+  const std::filesystem::path data = std::filesystem::path(archive.Dir()) / "data";
+  std::filesystem::rename(data / "kelbo_t.red", data / "old.red");
+  archive.SetPicture(PictureId::MatchBoard, Solid(8, 8, 0x0000CC));
+  archive.Write();  // a new file where the old one was
+  EXPECT_EQ(Drawn(), 0x0000CCu);
+
+  archive.SetScript("*start\nほかの台本");
+  archive.Write();
+  g().Files.LoadScript();
+  EXPECT_EQ(g().ScriptLines->Get(1), "ほかの台本");
+}
+
+TEST_F(ArchiveReadingTest, AnArchiveRemovedAfterStartUpDrawsNothingAndTheCgReadSaysWhy) {
+  archive.SetPicture(PictureId::MatchBoard, Solid(8, 8, 0xAA0000));
+  Boot();
+  EXPECT_EQ(Drawn(), 0xAA0000u);
+  g().ImageBa.SetSize(ScreenWidth, ScreenHeight, Black);
+  archive.RemoveArchive();
+  EXPECT_EQ(Drawn(), Black);
+  Bitmap cg;
+  try {
+    g().Files.ReadArchivePicture(CgOffsets[1], CgPictureLimit, cg);
+    FAIL() << "no error";
+  } catch (const FileOpenError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("ファイルが見つかりません：", 0), 0u) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace tess::test
