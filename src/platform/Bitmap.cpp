@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PixelRows.h"
+
 namespace tess {
 
 namespace {
@@ -66,11 +68,8 @@ void CopyShifted(Bitmap& dst, const WideRect& limit, int64_t dx, int64_t dy, con
 Bitmap::Bitmap(int width, int height, Rgb fill) { SetSize(width, height, fill); }
 
 void Bitmap::SetSize(int width, int height, Rgb fill) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  pixels_.resize(static_cast<size_t>(width_) * height_);
-  std::fill(pixels_.begin(), pixels_.end(), PixelOf(fill));
-  changed_ = Bounds();
+  Resize(width, height);
+  Fill(Bounds(), fill);
 }
 
 void Bitmap::Resize(int width, int height) {
@@ -94,7 +93,8 @@ void Bitmap::SetPixel(int x, int y, Rgb colour) {
 void Bitmap::Fill(const Rect& r, Rgb colour) {
   const Rect area = r.Intersect(Bounds());
   if (area.Empty()) return;
-  for (int y = area.Top; y < area.Bottom; ++y) std::fill(Row(y) + area.Left, Row(y) + area.Right, PixelOf(colour));
+  const auto fillRow = PixelRows().FillRow;
+  for (int y = area.Top; y < area.Bottom; ++y) fillRow(Row(y) + area.Left, PixelOf(colour), area.Width());
   MarkChanged(area);
 }
 

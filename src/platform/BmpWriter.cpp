@@ -4,6 +4,7 @@
 
 #include "platform/BmpHeaders.h"
 #include "platform/Errors.h"
+#include "platform/PixelRows.h"
 
 namespace tess {
 
@@ -27,11 +28,17 @@ std::vector<uint8_t> WriteBmp(int width, int height, const BmpFormat& format, co
   const uint64_t pixelBytes = rowBytes * static_cast<uint64_t>(height);
   const uint64_t offset = BmpFileHeaderSize + BmpInfoHeaderSize + format.Table.size();
   if (offset + pixelBytes > UINT32_MAX) throw BitmapError("The picture is too large to be saved as a BMP file");
-  std::vector<uint8_t> out(static_cast<size_t>(offset + pixelBytes), 0);
+  // Only the headers and the table are made at their size, zero-filled, which leaves the reserved
+  // words and the fields not set here 0. The rows are appended, so that each of their bytes is
+  // written once (a file made at its full size would be zero-filled first): each is made in one
+  // small buffer, whose padding the fillers never write and which so stays 0.
+  std::vector<uint8_t> out;
+  out.reserve(static_cast<size_t>(offset + pixelBytes));
+  out.resize(static_cast<size_t>(offset));
   out[0] = 'B';
   out[1] = 'M';
   Put32(&out[2], offset + pixelBytes);
-  Put32(&out[10], offset);  // the reserved words between stay 0
+  Put32(&out[10], offset);
   uint8_t* info = &out[BmpFileHeaderSize];
   Put32(info, BmpInfoHeaderSize);
   Put32(info + 4, static_cast<uint32_t>(width));
@@ -44,18 +51,18 @@ std::vector<uint8_t> WriteBmp(int width, int height, const BmpFormat& format, co
   Put32(info + 28, format.PixelsPerMetre);
   Put32(info + 32, format.ColoursUsed);  // and all colours important: 0
   std::copy(format.Table.begin(), format.Table.end(), info + BmpInfoHeaderSize);
-  for (int y = 0; y < height; ++y) fillRow(y, out.data() + offset + (height - 1 - y) * rowBytes);
+  std::vector<uint8_t> row(static_cast<size_t>(rowBytes), 0);
+  for (int y = height - 1; y >= 0; --y) {
+    fillRow(y, row.data());
+    out.insert(out.end(), row.begin(), row.end());
+  }
   return out;
 }
 
 std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {
-  return WriteBmp(image.Width(), image.Height(), BmpFormat{}, [&image](int y, uint8_t* row) {
-    for (const uint32_t* p = image.Row(y); p != image.Row(y) + image.Width(); ++p, row += 3) {
-      row[0] = BlueOf(*p);
-      row[1] = GreenOf(*p);
-      row[2] = RedOf(*p);
-    }
-  });
+  const auto toStoredRow = PixelRows().BgrxToBgr24;
+  return WriteBmp(image.Width(), image.Height(), BmpFormat{},
+                  [&image, toStoredRow](int y, uint8_t* row) { toStoredRow(image.Row(y), row, image.Width()); });
 }
 
 }  // namespace tess

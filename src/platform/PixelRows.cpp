@@ -21,6 +21,19 @@ void PlainBgr24ToBgrx(const uint8_t* in, uint32_t* out, int n) {
   for (int x = 0; x < n; ++x, in += 3) out[x] = OpaqueByte | in[2] << 16 | in[1] << 8 | in[0];
 }
 
+void PlainBgrxToBgr24(const uint32_t* in, uint8_t* out, int n) {
+  for (int x = 0; x < n; ++x, out += 3) {
+    const uint32_t p = in[x];
+    out[0] = BlueOf(p);
+    out[1] = GreenOf(p);
+    out[2] = RedOf(p);
+  }
+}
+
+void PlainFillRow(uint32_t* out, uint32_t value, int n) {
+  for (int x = 0; x < n; ++x) out[x] = value;
+}
+
 void PlainBlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weights, int n) {
   for (int x = 0; x < n; ++x) {
     const uint32_t m = weights[x];
@@ -57,6 +70,30 @@ __attribute__((target("avx2"))) void Avx2Bgr24ToBgrx(const uint8_t* in, uint32_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_shuffle_epi8(both, spread), opaque));
   }
   PlainBgr24ToBgrx(in + 3 * x, out + x, n - x);
+}
+
+// Eight pixels a step: one shuffle packs each half's four pixels into its first 12 bytes, one
+// permutation puts the two 12s together, and the 24 bytes are stored as 16 and 8, so that nothing
+// is written past the row.
+__attribute__((target("avx2"))) void Avx2BgrxToBgr24(const uint32_t* in, uint8_t* out, int n) {
+  const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
+                                        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(p, pack), join);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * x), _mm256_castsi256_si128(bytes));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * x + 16), _mm256_extracti128_si256(bytes, 1));
+  }
+  PlainBgrxToBgr24(in + x, out + 3 * x, n - x);
+}
+
+__attribute__((target("avx2"))) void Avx2FillRow(uint32_t* out, uint32_t value, int n) {
+  const __m256i eight = _mm256_set1_epi32(static_cast<int>(value));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), eight);
+  PlainFillRow(out + x, value, n - x);
 }
 
 // The blend on 16-bit lanes. t * (255 - m) + s * m is at most 255 * 255 and fits 16 bits, and
@@ -115,11 +152,11 @@ __attribute__((target("avx2"))) void Avx2ShadeRow(const uint32_t* in, uint32_t* 
   PlainShadeRow(in + x, out + x, n - x);
 }
 
-const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BlendRow, Avx2ShadeRow};
+const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BgrxToBgr24, Avx2FillRow, Avx2BlendRow, Avx2ShadeRow};
 
 #endif
 
-const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBlendRow, PlainShadeRow};
+const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBgrxToBgr24, PlainFillRow, PlainBlendRow, PlainShadeRow};
 
 }  // namespace
 

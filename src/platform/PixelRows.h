@@ -1,5 +1,5 @@
 #pragma once
-// The two pixel loops that most of a frame's time goes through, each in a plain form and, where
+// The pixel loops that most of a frame's time goes through, each in a plain form and, where
 // the processor has AVX2, a vector form that gives the same bytes. The plain form is the
 // reference: the vector one is chosen at start-up only when the processor can run it.
 #include <cstdint>
@@ -9,6 +9,10 @@ namespace tess {
 struct PixelRowKernels {
   // n stored 24-bit pixels (blue, green, red) to BGRX with the fourth byte 0xFF.
   void (*Bgr24ToBgrx)(const uint8_t* in, uint32_t* out, int n);
+  // n BGRX pixels to 3n stored bytes (blue, green, red); the fourth byte is dropped.
+  void (*BgrxToBgr24)(const uint32_t* in, uint8_t* out, int n);
+  // n pixels set to `value`.
+  void (*FillRow)(uint32_t* out, uint32_t value, int n);
   // Each of n target pixels blended with its source pixel, weighed by its mask byte m:
   // (t * (255 - m) + s * m) div 255 for blue, green and red; the fourth byte is kept.
   void (*BlendRow)(uint32_t* target, const uint32_t* source, const uint8_t* weights, int n);

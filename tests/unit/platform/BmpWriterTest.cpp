@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,38 @@ TEST(BmpWriterTest, TheFormatsChoicesReachTheHeadersAndTheDecoder) {
   EXPECT_EQ(p.Palette, (std::vector<Rgb>{0x102030, 0xFFFFFF}));
   EXPECT_EQ(p.Image.Pixel(1, 0), Rgb{0xFFFFFF});
   EXPECT_EQ(p.Image.Pixel(1, 1), Rgb{0x102030});
+}
+
+// Three pixels make 9 bytes a row, padded with 3 zero bytes to 12; the stored order is blue,
+// green, red, bottom row first.
+TEST(BmpWriterTest, A24BitExportStoresEachPixelsColoursAndPadsTheRows) {
+  Bitmap picture(3, 2);
+  const Rgb colours[2][3] = {{0x112233, 0x445566, 0x778899}, {0xAABBCC, 0xDDEEFF, 0x010203}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) picture.SetPixel(x, y, colours[y][x]);
+  const Bytes file = EncodeBmp24(picture);
+  ASSERT_EQ(file.size(), 14u + 40 + 2 * 12);
+  EXPECT_EQ(ReadBmpHeaders(file).File.PixelOffset, 54u);
+  EXPECT_EQ(Bytes(file.begin() + 54, file.end()), (Bytes{0xCC, 0xBB, 0xAA, 0xFF, 0xEE, 0xDD, 0x03, 0x02, 0x01, 0, 0, 0,  //
+                                                         0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0x99, 0x88, 0x77, 0, 0, 0}));
+}
+
+// Widths whose rows are converted partly a vector step at a time and partly one pixel at a time,
+// with every amount of padding: the file gives back the picture, and no padding byte is set.
+TEST(BmpWriterTest, A24BitExportOfAnyWidthDecodesToThePicture) {
+  std::mt19937 random(24);
+  for (const int width : {1, 2, 3, 4, 8, 9, 10, 11, 17, 803}) {
+    SCOPED_TRACE(width);
+    Bitmap picture(width, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < width; ++x) picture.SetPixel(x, y, static_cast<Rgb>(random()));
+    const Bytes file = EncodeBmp24(picture);
+    EXPECT_EQ(DecodeBmp(file).Image, picture);
+    const size_t data = 3 * static_cast<size_t>(width), rowBytes = (data + 3) / 4 * 4;
+    ASSERT_EQ(file.size(), 54 + 3 * rowBytes);
+    for (size_t row = 0; row < 3; ++row)
+      for (size_t at = data; at < rowBytes; ++at) EXPECT_EQ(file[54 + row * rowBytes + at], 0) << "row " << row;
+  }
 }
 
 TEST(BmpWriterTest, A24BitExportLeavesTheResolutionUnstated) {

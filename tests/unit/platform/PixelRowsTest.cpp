@@ -41,6 +41,39 @@ TEST_F(VectorPixelRowsTest, Bgr24ConversionGivesThePlainBytes) {
   }
 }
 
+// Rows of a surface and of a file start anywhere: every start within one vector step, in pixels
+// for the surface and in bytes for the file.
+constexpr int Starts = 8;
+
+TEST_F(VectorPixelRowsTest, StoredRowConversionGivesThePlainBytes) {
+  for (int n = 0; n <= LongestRow; ++n)
+    for (int start = 0; start < Starts; ++start) {
+      SCOPED_TRACE(testing::Message() << n << " pixels from " << start);
+      // Exactly the pixels read: a read past the row's end would show under the sanitizers.
+      std::vector<uint32_t> in(start + n);
+      for (uint32_t& p : in) p = static_cast<uint32_t>(random());
+      const size_t end = start + 3 * static_cast<size_t>(n);
+      std::vector<uint8_t> expected(end + 8, 0xA5), got = expected;
+      plain.BgrxToBgr24(in.data() + start, expected.data() + start, n);
+      vector.BgrxToBgr24(in.data() + start, got.data() + start, n);
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(std::vector<uint8_t>(got.begin() + end, got.end()), std::vector<uint8_t>(8, 0xA5))
+          << "nothing is written past the row";
+    }
+}
+
+TEST_F(VectorPixelRowsTest, FillGivesThePlainPixels) {
+  for (int n = 0; n <= LongestRow; ++n)
+    for (int start = 0; start < Starts; ++start) {
+      SCOPED_TRACE(testing::Message() << n << " pixels from " << start);
+      std::vector<uint32_t> expected(start + n + 1, 0x12345678), got = expected;
+      plain.FillRow(expected.data() + start, 0xFF80FF01, n);
+      vector.FillRow(got.data() + start, 0xFF80FF01, n);
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(got[start + n], 0x12345678u) << "nothing is written past the row";
+    }
+}
+
 TEST_F(VectorPixelRowsTest, MaskedBlendGivesThePlainBytes) {
   // Every weight, with the extremes of both colours among random ones.
   std::vector<uint8_t> weights(256);
