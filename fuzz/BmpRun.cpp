@@ -33,16 +33,33 @@ std::optional<Picture> Decoded(std::span<const uint8_t> input, PictureParts part
   }
 }
 
+// As the archive reader takes a picture: at its start in the mapped file, the headers read only
+// as far as they may reach.
+std::optional<Picture> ReadAsInTheArchive(std::span<const uint8_t> input) {
+  try {
+    BmpBuffers buffers;
+    Picture picture;
+    BmpPicture(input, 0, buffers, ScreenPictureLimit).ReadInto(picture, PictureParts::Colours);
+    return picture;
+  } catch (const BitmapError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 // Decoded as the game reads 37 of its 42 pictures, under the screen's limit (a larger limit adds
-// no path through the decoder, only pixels to colour), once for each part a reader can ask for:
-// both must accept the file or both refuse it.
+// no path through the decoder, only pixels to colour), once for each part a reader can ask for,
+// and once as the archive reader reads it: all must accept the file or all refuse it, and the
+// archive reader must see the same colours as the packer's and the checker's decoder.
 void DecodeBmpInput(std::span<const uint8_t> input) {
   const std::optional<Picture> rows = Decoded(input, PictureParts::StoredRows);
   const std::optional<Picture> colours = Decoded(input, PictureParts::Colours);
-  if (rows.has_value() != colours.has_value()) std::abort();
-  if (rows) CheckConsistent(*rows, *colours);
+  const std::optional<Picture> inTheArchive = ReadAsInTheArchive(input);
+  if (rows.has_value() != colours.has_value() || colours.has_value() != inTheArchive.has_value()) std::abort();
+  if (!rows) return;
+  CheckConsistent(*rows, *colours);
+  if (inTheArchive->Image != colours->Image) std::abort();
 }
 
 }  // namespace tess::fuzz

@@ -20,9 +20,9 @@
 //
 // Every read of the headers goes through ByteReader, which knows how much is left and throws
 // BitmapError naming the offsets instead of reading past the end; the pixels are checked the
-// same way against the picture's size before they are read. From a file, BmpPicture reads the
-// headers, then only the stored rows (and for narrow rectangles only the columns) it is asked
-// for, into buffers it reuses. The colour-space fields of V4 and V5 headers and any alpha
+// same way against the picture's size before they are read. From a mapped file, BmpPicture reads
+// the headers, then only the stored rows and columns it is asked for, straight from the file's
+// bytes. The colour-space fields of V4 and V5 headers and any alpha
 // channel are ignored: the game draws opaque pixels.
 #include "platform/Bmp.h"
 
@@ -33,7 +33,6 @@
 
 #include "platform/BmpHeaders.h"
 #include "platform/Errors.h"
-#include "platform/FileStream.h"
 #include "platform/PixelRows.h"
 
 namespace tess {
@@ -362,29 +361,18 @@ BmpPicture::BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::
   Prepare();
 }
 
-BmpPicture::BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit)
-    : stream_(&stream), start_(stream.Position()), buffers_(buffers) {
-  available_ = static_cast<uint64_t>(std::max<int64_t>(stream.Size() - start_, 0));
-  ReadFromFile(limit);
-}
-
 BmpPicture::BmpPicture(std::span<const uint8_t> file, uint64_t start, BmpBuffers& buffers,
                        std::optional<PictureLimit> limit)
     : data_(file.subspan(static_cast<size_t>(std::min<uint64_t>(start, file.size())))),
       available_(data_.size()),
       buffers_(buffers) {
-  ReadFromFile(limit);
-}
-
-void BmpPicture::ReadFromFile(std::optional<PictureLimit> limit) {
-  const auto headerBytes = Fetch(0, static_cast<size_t>(std::min<uint64_t>(available_, LargestHeaders)));
-  ByteReader headers(headerBytes, "the stream has " + Num(available_) + " bytes left");
+  ByteReader headers(data_.first(static_cast<size_t>(std::min<uint64_t>(available_, LargestHeaders))),
+                     "the stream has " + Num(available_) + " bytes left");
   layout_ = ReadLayout(headers, limit);
-  // RLE codes are read whole, as far as they may reach, and expanded from memory.
+  // RLE codes are expanded as far as they may reach, and no further into the file.
   if (layout_.IsRle()) {
-    data_ = Fetch(0, static_cast<size_t>(Extent(layout_, available_)));
+    data_ = data_.first(static_cast<size_t>(Extent(layout_, available_)));
     available_ = data_.size();
-    stream_ = nullptr;
   }
   Prepare();
 }
@@ -399,7 +387,7 @@ void BmpPicture::Prepare() {
   CheckLength(layout_.PaletteOffset, paletteBytes, available_, paletteName, ending);
   colours_.fill(PixelOf(Black));  // indices the palette does not reach
   if (paletteBytes > 0) {
-    const auto palette = Fetch(layout_.PaletteOffset, static_cast<size_t>(paletteBytes));
+    const auto palette = data_.subspan(static_cast<size_t>(layout_.PaletteOffset), static_cast<size_t>(paletteBytes));
     for (size_t i = 0, k = 0; i < palette.size(); i += layout_.PaletteEntrySize, ++k)
       colours_[k] = PixelOf(palette[i + 2] << 16 | palette[i + 1] << 8 | palette[i]);
   }
@@ -411,21 +399,10 @@ void BmpPicture::Prepare() {
   CheckLength(layout_.PixelOffset, layout_.UncompressedSize(), available_, "pixel data", ending);
 }
 
-std::span<const uint8_t> BmpPicture::Fetch(uint64_t offset, size_t n) {
-  if (!stream_) return data_.subspan(static_cast<size_t>(offset), n);
-  if (buffers_.Bytes.size() < n) buffers_.Bytes.resize(n);
-  stream_->Seek(start_ + static_cast<int64_t>(offset));
-  if (stream_->Read(buffers_.Bytes.data(), n) != n)
-    Fail("BMP picture ended while it was read: the file was cut short at offset " + Num(stream_->Position() - start_));
-  return {buffers_.Bytes.data(), n};
-}
-
 // Calls work(y, bytes) for each picture row y from top to bottom - 1 (in the order the rows are
-// stored), with `count` bytes of that row from byte `firstByte`. From a file, rows are read in runs
-// of whole rows: a read costs far more than the bytes it copies, so only a slice of less than a
-// sixteenth of its row (a few pixels of a wide picture) is read on its own.
+// stored), with the bytes of that row from byte `firstByte`.
 template <typename RowWork>
-void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count, RowWork work) {
+void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, RowWork work) {
   const size_t rowBytes = static_cast<size_t>(layout_.RowBytes);
   const auto pictureRow = [&](int stored) { return layout_.TopDown ? stored : layout_.Height - 1 - stored; };
   const int first = layout_.TopDown ? top : layout_.Height - bottom;
@@ -437,18 +414,8 @@ void BmpPicture::ForEachRow(int top, int bottom, size_t firstByte, size_t count,
     }
     return;
   }
-  if (!stream_ || 16 * count < rowBytes) {
-    for (int s = first; s < last; ++s)
-      work(pictureRow(s), Fetch(layout_.PixelOffset + s * rowBytes + firstByte, count).data());
-    return;
-  }
-  constexpr size_t RunBytes = 64 * 1024;  // a run of rows stays in the processor's cache
-  const int rowsPerRun = static_cast<int>(std::max<size_t>(1, RunBytes / rowBytes));
-  for (int s = first; s < last; s += rowsPerRun) {
-    const int n = std::min(rowsPerRun, last - s);
-    const uint8_t* run = Fetch(layout_.PixelOffset + s * rowBytes, n * rowBytes).data();
-    for (int i = 0; i < n; ++i) work(pictureRow(s + i), run + i * rowBytes + firstByte);
-  }
+  const uint8_t* pixels = data_.data() + layout_.PixelOffset;
+  for (int s = first; s < last; ++s) work(pictureRow(s), pixels + s * rowBytes + firstByte);
 }
 
 namespace {
@@ -506,8 +473,7 @@ void BmpPicture::DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& regi
   if (left >= right || top >= bottom) return;
   const int x0 = static_cast<int>(left), n = static_cast<int>(right - left);
   const size_t firstByte = static_cast<size_t>(x0) * layout_.BitDepth / 8;
-  const size_t lastByte = (static_cast<size_t>(right) * layout_.BitDepth + 7) / 8;
-  ForEachRow(static_cast<int>(top), static_cast<int>(bottom), firstByte, lastByte - firstByte,
+  ForEachRow(static_cast<int>(top), static_cast<int>(bottom), firstByte,
              [&](int row, const uint8_t* in) { ConvertRow(in, x0, n, target.Row(static_cast<int>(row + y)) + x0 + x); });
   target.MarkChanged({static_cast<int>(left + x), static_cast<int>(top + y), static_cast<int>(right + x),
                       static_cast<int>(bottom + y)});
@@ -530,21 +496,13 @@ void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
   picture.Image.Clear();
   const size_t rowBytes = static_cast<size_t>(layout_.RowBytes);
   picture.StoredRows.resize(layout_.UncompressedSize());
-  ForEachRow(0, layout_.Height, 0, rowBytes,
+  ForEachRow(0, layout_.Height, 0,
              [&](int row, const uint8_t* in) { std::memcpy(picture.StoredRows.data() + row * rowBytes, in, rowBytes); });
 }
 
 Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::optional<PictureLimit> limit) {
   BmpBuffers buffers;
   BmpPicture bmp(data, buffers, limit);
-  Picture picture;
-  bmp.ReadInto(picture, parts);
-  return picture;
-}
-
-Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLimit> limit) {
-  BmpBuffers buffers;
-  BmpPicture bmp(stream, buffers, limit);
   Picture picture;
   bmp.ReadInto(picture, parts);
   return picture;

@@ -13,8 +13,6 @@
 
 namespace tess {
 
-class FileStream;
-
 // The largest picture a caller can use. A file that declares more is refused at its header,
 // before anything is allocated for it: a few bytes of RLE codes can declare any size.
 struct PictureLimit {
@@ -29,12 +27,6 @@ struct PictureLimit {
 Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::optional<PictureLimit> limit = std::nullopt);
 inline Picture DecodeBmp(std::span<const uint8_t> data, std::optional<PictureLimit> limit = std::nullopt) {
   return DecodeBmp(data, PictureParts::Colours, limit);
-}
-
-// Decodes one BMP from the stream's current position, reading only as much as the picture needs.
-Picture ReadBmp(FileStream& stream, PictureParts parts, std::optional<PictureLimit> limit = std::nullopt);
-inline Picture ReadBmp(FileStream& stream, std::optional<PictureLimit> limit = std::nullopt) {
-  return ReadBmp(stream, PictureParts::Colours, limit);
 }
 
 // Everything the headers say about where a picture's parts are and how its pixels are stored.
@@ -59,22 +51,19 @@ struct BmpLayout {
 // Memory that reading one picture after another reuses, so that once it has grown a read
 // allocates nothing.
 struct BmpBuffers {
-  std::vector<uint8_t, UninitialisedAllocator<uint8_t>> Bytes;  // what was read from the file
-  std::vector<uint8_t> IndexRows;                               // RLE codes expanded, top row first
+  std::vector<uint8_t> IndexRows;  // RLE codes expanded, top row first
 };
 
 // One BMP whose headers and palette are read and checked, and whose pixels are known to be all
 // there (compressed pixels are expanded at once), so that every error is raised before anything is
-// drawn. Pixels are then read for the part of the picture asked for, and only that part: from a
-// file, only the stored rows and columns it covers are read.
+// drawn. Pixels are then read for the part of the picture asked for, and only that part: in a
+// mapped file, only the stored rows and columns it covers are touched.
 class BmpPicture {
  public:
   BmpPicture(std::span<const uint8_t> data, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
-  // The BMP at the stream's position. The stream and buffers must outlive the picture.
-  BmpPicture(FileStream& stream, BmpBuffers& buffers, std::optional<PictureLimit> limit = std::nullopt);
-  // The BMP at `start` in a whole file held in memory (a mapped file), read and checked as from a
-  // stream at that position, with the same errors, but without copying its bytes. The file's
-  // bytes and the buffers must outlive the picture.
+  // The BMP at `start` in a whole file held in memory (a mapped file), of which it reads only what
+  // the picture's headers say it takes: errors give the bytes left from `start` to the file's end.
+  // The file's bytes and the buffers must outlive the picture.
   BmpPicture(std::span<const uint8_t> file, uint64_t start, BmpBuffers& buffers,
              std::optional<PictureLimit> limit = std::nullopt);
 
@@ -89,18 +78,13 @@ class BmpPicture {
   void ReadInto(Picture& picture, PictureParts parts);
 
  private:
-  void ReadFromFile(std::optional<PictureLimit> limit);
   void Prepare();
-  std::span<const uint8_t> Fetch(uint64_t offset, size_t n);
-  const uint8_t* StoredRow(int y, size_t firstByte, size_t count);
   template <typename RowWork>
-  void ForEachRow(int top, int bottom, size_t firstByte, size_t count, RowWork work);
+  void ForEachRow(int top, int bottom, size_t firstByte, RowWork work);
   void ConvertRow(const uint8_t* in, int x0, int n, uint32_t* out) const;
 
-  std::span<const uint8_t> data_;  // the picture in memory, or nothing when it is read from stream_
-  FileStream* stream_ = nullptr;
-  int64_t start_ = 0;
-  uint64_t available_ = 0;  // bytes from the picture's start to the end of what holds it
+  std::span<const uint8_t> data_;  // from the picture's start to the end of what holds it
+  uint64_t available_ = 0;         // how many bytes of data_ the checks may count on
   BmpBuffers& buffers_;
   BmpLayout layout_;
   std::array<uint32_t, 256> colours_{};  // the palette as BGRX; black past its end

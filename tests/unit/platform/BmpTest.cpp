@@ -11,7 +11,6 @@
 #include "platform/Bmp.h"
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
-#include "platform/FileStream.h"
 #include "platform/MappedFile.h"
 #include "support/Rle8.h"
 
@@ -320,35 +319,42 @@ class ReadBmpTest : public testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(ReadBmpTest, ReadsOnlyThePictureAtTheStreamPosition) {
-  for (const Bytes& picture : {Indexed8Recipe().Build(), Rgb24Recipe().Build()}) {
-    FileStream stream(Write(Bytes(100, 0x11), picture, Bytes(4000, 0x22)));
-    stream.Seek(100);
-    EXPECT_EQ(ReadBmp(stream).Image, DecodeBmp(picture).Image);
-    EXPECT_EQ(stream.Position(), 100 + static_cast<int64_t>(picture.size()));
-  }
+// The picture at `start` of the file at `path`, as the archive reader reads it.
+Picture ReadAt(const std::string& path, uint64_t start, PictureParts parts = PictureParts::Colours) {
+  const MappedFile file(path);
+  BmpBuffers buffers;
+  Picture picture;
+  BmpPicture(file.Bytes(), start, buffers).ReadInto(picture, parts);
+  return picture;
 }
 
-TEST_F(ReadBmpTest, RleWithoutBiSizeImageReadsToTheEndOfTheStream) {
+TEST_F(ReadBmpTest, ReadsOnlyThePictureAtItsStart) {
+  for (const Bytes& picture : {Indexed8Recipe().Build(), Rgb24Recipe().Build()})
+    EXPECT_EQ(ReadAt(Write(Bytes(100, 0x11), picture, Bytes(4000, 0x22)), 100).Image, DecodeBmp(picture).Image);
+}
+
+TEST_F(ReadBmpTest, RleWithoutBiSizeImageReadsToTheEndOfTheFile) {
   const Bytes picture = Rle4Recipe().Build();
-  FileStream stream(Write(Bytes(10, 0), picture, Bytes(64, 0x77)));
-  stream.Seek(10);
-  EXPECT_EQ(ReadBmp(stream, PictureParts::StoredRows).StoredRows, DecodeBmp(picture, PictureParts::StoredRows).StoredRows);
+  EXPECT_EQ(ReadAt(Write(Bytes(10, 0), picture, Bytes(64, 0x77)), 10, PictureParts::StoredRows).StoredRows,
+            DecodeBmp(picture, PictureParts::StoredRows).StoredRows);
 }
 
 TEST_F(ReadBmpTest, APictureCutShortByTheEndOfTheFileIsAnError) {
   Bytes picture = Rgb24Recipe().Build();
   picture.resize(picture.size() - 1);
-  FileStream stream(Write(Bytes(5, 0), picture, {}));
-  stream.Seek(5);
+  const std::string path = Write(Bytes(5, 0), picture, {});
   try {
-    ReadBmp(stream);
+    ReadAt(path, 5);
     FAIL() << "no error";
   } catch (const BitmapError& e) {
     EXPECT_STREQ(e.what(), "BMP pixel data is truncated: need 16 bytes at offset 54, file has 69");
   }
-  stream.Seek(1000);
-  EXPECT_THROW(ReadBmp(stream), BitmapError);
+  try {
+    ReadAt(path, 1000);
+    FAIL() << "no error";
+  } catch (const BitmapError& e) {
+    EXPECT_STREQ(e.what(), "BMP file header is truncated: need 14 bytes at offset 0, the stream has 0 bytes left");
+  }
 }
 
 // Pictures whose every pixel differs from its neighbours, in each stored form, for reads of part
@@ -442,15 +448,10 @@ TEST(BmpPartTest, APartDrawnFromMemoryOrAFileIsThatPartOfTheWholePicture) {
       Bitmap fromMemory(48, 36, 0x5A5A5A);
       BmpPicture(picture.file, buffers).DrawPart(fromMemory, c.x, c.y, c.region);
       EXPECT_TRUE(fromMemory == expected) << "from memory";
-      FileStream stream(path);
-      stream.Seek(4);
+      const MappedFile file(path);
       Bitmap fromFile(48, 36, 0x5A5A5A);
-      BmpPicture(stream, buffers).DrawPart(fromFile, c.x, c.y, c.region);
+      BmpPicture(file.Bytes(), 4, buffers).DrawPart(fromFile, c.x, c.y, c.region);
       EXPECT_TRUE(fromFile == expected) << "from the file";
-      const MappedFile mapped(path);
-      Bitmap fromMapping(48, 36, 0x5A5A5A);
-      BmpPicture(mapped.Bytes(), 4, buffers).DrawPart(fromMapping, c.x, c.y, c.region);
-      EXPECT_TRUE(fromMapping == expected) << "from the mapped file";
     }
   }
   std::filesystem::remove(path);
@@ -552,17 +553,10 @@ TEST(BmpDecodeTest, MalformedFilesAreRejected) {
   }
 }
 
-// The player reads the same sentence whichever way the archive was read.
-TEST(BmpDecodeTest, ABrokenPictureInAMappedFileGivesTheStreamsError) {
-  const auto messageOf = [](auto read) -> std::string {
-    try {
-      read();
-    } catch (const BitmapError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
-  const std::string path = testing::TempDir() + "tess-bmp-mapped-" + std::to_string(::getpid());
+// In a file, a broken picture is refused from the bytes between its start and the file's end,
+// and never read beyond them, wherever in the file it starts.
+TEST(BmpDecodeTest, ABrokenPictureInAFileIsRefused) {
+  const std::string path = testing::TempDir() + "tess-bmp-broken-" + std::to_string(::getpid());
   BmpBuffers buffers;
   for (const BadCase& c : BadCases()) {
     SCOPED_TRACE(c.name);
@@ -571,14 +565,9 @@ TEST(BmpDecodeTest, ABrokenPictureInAMappedFileGivesTheStreamsError) {
       out << "lead";
       out.write(reinterpret_cast<const char*>(c.file.data()), static_cast<std::streamsize>(c.file.size()));
     }
-    for (const uint64_t start : {uint64_t{4}, uint64_t{4} + c.file.size() + 1}) {
-      FileStream stream(path);
-      stream.Seek(static_cast<int64_t>(start));
-      const std::string fromStream = messageOf([&] { BmpPicture(stream, buffers); });
-      const MappedFile mapped(path);
-      EXPECT_EQ(messageOf([&] { BmpPicture(mapped.Bytes(), start, buffers); }), fromStream) << "at " << start;
-      EXPECT_NE(fromStream, "no error");
-    }
+    const MappedFile file(path);
+    for (const uint64_t start : {uint64_t{4}, uint64_t{4} + c.file.size() + 1})
+      EXPECT_THROW(BmpPicture(file.Bytes(), start, buffers), BitmapError) << "at " << start;
   }
   std::filesystem::remove(path);
 }
