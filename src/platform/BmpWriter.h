@@ -19,7 +19,8 @@ struct BmpFormat {
   uint32_t PixelsPerMetre = 0;  // both resolutions; 0 leaves them unstated
 };
 
-// Fills row y (top row first) with its width * BitDepth / 8 bytes; the writer pads the row.
+// Fills picture row y (0 is the top row) with its width * BitDepth / 8 bytes. The writer asks for
+// the rows bottom-up, into one buffer it reuses, and pads each row itself.
 using BmpRowFiller = std::function<void(int y, uint8_t* row)>;
 
 std::vector<uint8_t> WriteBmp(int width, int height, const BmpFormat& format, const BmpRowFiller& fillRow);

@@ -32,7 +32,11 @@ int64_t Median(const std::vector<int64_t>& sorted) {
   return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
+// `times` in the order the handlers ran.
 Json Summary(std::vector<int64_t> times) {
+  // Which one took longest, counted from 1 in the order they ran: the third "release" of a
+  // script is a place in it that can be found.
+  const int64_t slowestAt = std::max_element(times.begin(), times.end()) - times.begin() + 1;
   std::sort(times.begin(), times.end());
   const int64_t over = std::count_if(times.begin(), times.end(), [](int64_t ns) { return ns > Budget; });
   Json summary = Json::Object();
@@ -40,6 +44,7 @@ Json Summary(std::vector<int64_t> times) {
       .Add("MedianUs", Microseconds(Median(times)))
       .Add("P99Us", Microseconds(Percentile(times, 99)))
       .Add("MaxUs", Microseconds(times.back()))
+      .Add("SlowestAt", slowestAt)
       .Add("Over1500Us", over);
   return summary;
 }
@@ -49,7 +54,9 @@ Json Summary(std::vector<int64_t> times) {
 void HandlerProfile::Measure(const std::string& kind, const std::function<void()>& handler) {
   const int64_t start = ThreadCpuNanoseconds();
   handler();
-  times_[kind].push_back(ThreadCpuNanoseconds() - start);
+  const int64_t spent = ThreadCpuNanoseconds() - start;
+  times_[kind].push_back(spent);
+  all_.push_back(spent);
 }
 
 void HandlerProfile::WatchTimers(TXP_Form& game) {
@@ -63,12 +70,8 @@ void HandlerProfile::WatchTimers(TXP_Form& game) {
 Json HandlerProfile::Report() const {
   Json report = Json::Object();
   Json kinds = Json::Object();
-  std::vector<int64_t> all;
-  for (const auto& [kind, times] : times_) {
-    kinds.Add(kind, Summary(times));
-    all.insert(all.end(), times.begin(), times.end());
-  }
-  if (!all.empty()) report.Add("All", Summary(all));
+  for (const auto& [kind, times] : times_) kinds.Add(kind, Summary(times));
+  if (!all_.empty()) report.Add("All", Summary(all_));
   report.Add("Handlers", std::move(kinds));
   return report;
 }

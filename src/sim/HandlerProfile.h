@@ -1,8 +1,9 @@
 #pragma once
 // Thread CPU time of every handler the sim delivers, by kind: each timer with the Tag it had when
 // it ticked ("Cha_Timer Tag 3"), "press", "release", "move", each menu item ("menu Start_Btn"),
-// and the form's creation. The report gives per kind the count and the median, 99th percentile
-// and longest time in microseconds, as JSON.
+// and the form's creation. The report gives per kind the count, the median, 99th percentile and
+// longest time in microseconds, which of them was the longest (1 = the first of its kind), and how
+// many took over 1.5 ms, as JSON; "All" gives the same over every handler.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,7 +26,8 @@ class HandlerProfile {
   Json Report() const;
 
  private:
-  std::map<std::string, std::vector<int64_t>> times_;  // nanoseconds
+  std::map<std::string, std::vector<int64_t>> times_;  // nanoseconds, by kind
+  std::vector<int64_t> all_;                           // nanoseconds, in the order they ran
 };
 
 }  // namespace tess

@@ -93,5 +93,35 @@ expect_line "the window is closed: click not delivered" "closed window"
 [[ $(convert "$WORK/blank.png" -format '%wx%h %[fx:mean]' info:) == "800x600 1" ]] ||
   fail "the screen of a game without its archive should be plain white"
 
+# The profile counts every handler under its kind, and its figures for each kind hang together.
+run_sim "$GAME_DIR" --profile "$WORK/profile.json" <<'SCRIPT'
+until Title
+menu Start_Btn
+until Story
+click 400 300
+SCRIPT
+expect_status 0 "profiled script"
+python3 - "$WORK/profile.json" <<'CHECK' || fail "the profile: see above"
+import json, sys
+profile = json.load(open(sys.argv[1]))
+kinds = profile["Handlers"]
+problems = []
+for kind, count in {"FormCreate": 1, "menu Start_Btn": 1, "press": 1, "release": 1}.items():
+    if kinds.get(kind, {}).get("Count") != count:
+        problems.append(f"{kind} should have been counted {count} time(s): {kinds.get(kind)}")
+if "Cha_Timer Tag 0" not in kinds or "Cha_Timer Tag 26" not in kinds:
+    problems.append(f"the transitions' ticks should be counted by their Tag: {sorted(kinds)}")
+if profile["All"]["Count"] != sum(k["Count"] for k in kinds.values()):
+    problems.append(f"All should count every handler: {profile['All']}")
+for kind, k in list(kinds.items()) + [("All", profile["All"])]:
+    if not (k["MedianUs"] <= k["P99Us"] <= k["MaxUs"] and 1 <= k["SlowestAt"] <= k["Count"]
+            and 0 <= k["Over1500Us"] <= k["Count"]):
+        problems.append(f"{kind}: figures out of order: {k}")
+print("\n".join(problems))
+sys.exit(1 if problems else 0)
+CHECK
+run_sim "$GAME_DIR" --profile "$WORK/no-such-folder/profile.json" <<<"wait 10"
+expect_status 2 "unwritable profile"
+
 ((failures == 0)) || exit 1
 echo "sim command tests passed"
