@@ -2,9 +2,18 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <numeric>
+#include <set>
+#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -12,34 +21,122 @@ namespace tess {
 
 namespace {
 
+// The sizes the game's text comes in: story pages, choices and captions at 12 points, the
+// introduction's speech at 14.
+constexpr int GameTextSizes[] = {12, 14};
+
 QColor QtColour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-QFont QtFont(const TextStyle& style) {
-  QFont font(QString::fromStdString(SubstituteFace(style.Face)));
-  font.setPixelSize(PixelSizeOf(style.SizePt));
-  font.setStyleStrategy(QFont::PreferAntialias);
-  return font;
+// One face at one size, resolved once: a QFont built per call had Qt match the family and find
+// its font engine again for every line drawn.
+struct GameFont {
+  QFont Font;
+  QFontMetrics Metrics;
+  explicit GameFont(QFont font) : Font(std::move(font)), Metrics(Font) {}
+};
+
+const GameFont& GameFontOf(const TextStyle& style) {
+  // Never destroyed, so that no font outlives the application whose font engines it holds.
+  static auto* const fonts = new std::map<std::pair<std::string, int>, GameFont>;
+  auto found = fonts->find({style.Face, style.SizePt});
+  if (found == fonts->end()) {
+    QFont font(QString::fromStdString(SubstituteFace(style.Face)));
+    font.setPixelSize(PixelSizeOf(style.SizePt));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    found = fonts->try_emplace({style.Face, style.SizePt}, std::move(font)).first;
+  }
+  return found->second;
 }
+
+// Qt places glyphs in 64ths of a pixel.
+constexpr int SubpixelSteps = 64;
+
+// A painter for text on a canvas's own memory. Qt keeps RGB32 pixels as 0xFFRRGGBB, so the fourth
+// byte stays as the game's surfaces need it; on an RGB32 image antialiased text is drawn from Qt's
+// cache of 8-bit glyph coverage, kept per font engine.
+struct CanvasPainter {
+  CanvasPainter(Bitmap& canvas, Rgb colour)
+      : Image(reinterpret_cast<uchar*>(canvas.Data()), canvas.Width(), canvas.Height(), canvas.Width() * 4,
+              QImage::Format_RGB32),
+        Painter(&Image) {
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter.setPen(QtColour(colour));
+  }
+  QImage Image;
+  QPainter Painter;
+};
 
 // The Japanese fonts draw each of these with a gap at both ends, so "――" reads as two bars.
 bool IsDash(QChar c) { return c == QChar(0x2015) || c == QChar(0x2014) || c == QChar(0x2500); }
 
+// A text shaped once, on one line: its glyphs and their places serve the cell, the drawing and
+// the ink alike.
+class ShapedLine {
+ public:
+  ShapedLine(const QString& text, const QFont& font) : layout_(text, font) {
+    // Without the cache Qt frees the glyphs when the layout ends and shapes the text again for
+    // each position or glyph asked of it later.
+    layout_.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    line_ = layout_.createLine();
+    layout_.endLayout();
+  }
+
+  qsizetype Length() const { return layout_.text().size(); }
+  // Where the character at `index` starts, from the start of the line.
+  qreal XOf(qsizetype index) const { return line_.cursorToX(static_cast<int>(index)); }
+  qreal Width() const { return XOf(Length()); }
+
+  // The finest step, in 64ths of a pixel, between the places where the characters start: 64 when
+  // every advance is a whole number of pixels.
+  int PhaseStep() const {
+    int step = SubpixelSteps;
+    for (qsizetype i = 0; i <= Length(); ++i)
+      step = std::gcd(step, static_cast<int>(std::lround(XOf(i) * SubpixelSteps)) % SubpixelSteps);
+    return step;
+  }
+
+  // Draws the glyphs of text[start, end) of the line that starts at `origin` on its baseline;
+  // returns the box of the ink the glyphs can reach.
+  QRectF Draw(QPainter& painter, QPointF origin, qsizetype start, qsizetype end) const {
+    const QPointF topLeft = origin - QPointF(0, line_.ascent());
+    QRectF ink;
+    for (const QGlyphRun& run : layout_.glyphRuns(static_cast<int>(start), static_cast<int>(end - start))) {
+      painter.drawGlyphRun(topLeft, run);
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> places = run.positions();
+      for (qsizetype i = 0; i < glyphs.size(); ++i)
+        ink |= font.boundingRect(glyphs[i]).translated(topLeft + places[i]);
+    }
+    return ink;
+  }
+
+ private:
+  QTextLayout layout_;
+  QTextLine line_;
+};
+
 // A run of one dash character drawn as a single bar: from where the first glyph's ink starts to
-// where the last one's ends, as thick as the glyph's own stroke.
-void DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, int count, int x, int baseline) {
+// where the last one's ends, as thick as the glyph's own stroke. Returns the bar.
+QRect DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, int count, int x, int baseline) {
   const QRect ink = metrics.boundingRect(dash);
   const int advance = metrics.horizontalAdvance(dash);
   const QRect bar(x + ink.left(), baseline + ink.top(), advance * (count - 1) + ink.width(), ink.height());
   painter.fillRect(bar, painter.pen().color());
+  return bar;
 }
 
 }  // namespace
 
 int TextWidth(const TextStyle& style, const std::string& text) {
-  return QFontMetrics(QtFont(style)).horizontalAdvance(QString::fromStdString(text));
+  return GameFontOf(style).Metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
-int LineHeight(const TextStyle& style) { return QFontMetrics(QtFont(style)).height(); }
+int LineHeight(const TextStyle& style) { return GameFontOf(style).Metrics.height(); }
 
 std::string SubstituteFace(const std::string& face) {
   if (face == "ＭＳ ゴシック") return "IPAGothic";
@@ -49,52 +146,82 @@ std::string SubstituteFace(const std::string& face) {
 
 int PixelSizeOf(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-void LoadTextFonts() {
-  Bitmap scratch(64, 24);
-  for (const int size : {12, 14}) {
-    scratch.Font.Face = "ＭＳ ゴシック";
-    scratch.Font.SizePt = size;
-    PaintText(scratch, 0, 0, "あア亜Aa1▼―");
+void LoadTextFonts() { PrepareGlyphs({"あア亜Aa1▼―"}); }
+
+void PrepareGlyphs(const std::vector<std::string>& lines) {
+  std::set<char32_t> distinct;
+  for (const std::string& line : lines)
+    for (const char32_t c : QString::fromStdString(line).toUcs4()) distinct.insert(c);
+  // A few dozen characters a string: a glyph is loaded once whatever string it is drawn in, and
+  // each string costs a shaping.
+  constexpr size_t CharactersPerString = 40;
+  std::vector<QString> strings;
+  std::u32string gathered;
+  for (auto c = distinct.begin(); c != distinct.end();) {
+    gathered += *c++;
+    if (gathered.size() == CharactersPerString || c == distinct.end()) {
+      strings.push_back(QString::fromUcs4(gathered.data(), static_cast<qsizetype>(gathered.size())));
+      gathered.clear();
+    }
+  }
+  for (const int size : GameTextSizes) {
+    TextStyle style;
+    style.SizePt = size;
+    const GameFont& font = GameFontOf(style);
+    std::deque<ShapedLine> shaped;
+    int step = SubpixelSteps;
+    qreal widest = 0;
+    for (const QString& text : strings) {
+      const ShapedLine& line = shaped.emplace_back(text, font.Font);
+      step = std::gcd(step, line.PhaseStep());
+      widest = std::max(widest, line.Width());
+    }
+    // Qt rasterises a glyph anew for each fraction of a pixel it is drawn at, and a line of the
+    // game puts a character at any multiple of the step its advances share: every glyph is drawn
+    // at each of those, whole pixels first. The scratch holds every string whole with half a line
+    // to spare above and below, so that no glyph is clipped away before it is drawn.
+    const int lineHeight = font.Metrics.height();
+    Bitmap scratch(static_cast<int>(std::ceil(widest)) + 2, 2 * lineHeight, Black);
+    CanvasPainter scratchPainter(scratch, White);
+    const int baseline = lineHeight / 2 + font.Metrics.ascent();
+    for (int phase = 0; phase < SubpixelSteps; phase += step)
+      for (const ShapedLine& line : shaped)
+        line.Draw(scratchPainter.Painter, QPointF(qreal(phase) / SubpixelSteps, baseline), 0, line.Length());
   }
 }
 
 void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
   if (canvas.IsEmpty() || text.empty()) return;
-  // Qt keeps RGB32 pixels as 0xFFRRGGBB, so the fourth byte stays as the game's surfaces need it.
-  QImage image(reinterpret_cast<uchar*>(canvas.Data()), canvas.Width(), canvas.Height(),
-               canvas.Width() * 4, QImage::Format_RGB32);
   const TextStyle& style = canvas.Font;
-  const QFont font = QtFont(style);
-  const QFontMetrics metrics(font);
+  const GameFont& font = GameFontOf(style);
   const QString qtext = QString::fromStdString(text);
-  const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::TextAntialiasing);
+  const ShapedLine line(qtext, font.Font);
+  const QRect cell(x, y, static_cast<int>(std::lround(line.Width())), font.Metrics.height());
+  CanvasPainter canvasPainter(canvas, style.Colour);
+  QPainter& painter = canvasPainter.Painter;
   if (style.Opaque) painter.fillRect(cell, QtColour(style.BackColour));
-  painter.setFont(font);
-  painter.setPen(QtColour(style.Colour));
-  const int baseline = y + metrics.ascent();
-  // Text between dash runs is drawn piece by piece, each where it stands in the whole line.
+  const int baseline = y + font.Metrics.ascent();
+  QRectF ink;
+  // Text between dash runs is drawn piece by piece, each from the whole pixel where it stands in
+  // the whole line.
   qsizetype start = 0;
   while (start < qtext.size()) {
     const QChar first = qtext[start];
     qsizetype end = start + 1;
+    const int left = x + static_cast<int>(std::lround(line.XOf(start)));
     if (IsDash(first)) {
       while (end < qtext.size() && qtext[end] == first) ++end;
+      ink |= DrawDashRun(painter, font.Metrics, first, static_cast<int>(end - start), left, baseline);
     } else {
       while (end < qtext.size() && !IsDash(qtext[end])) ++end;
+      ink |= line.Draw(painter, QPointF(left - line.XOf(start), baseline), start, end);
     }
-    const int left = x + metrics.horizontalAdvance(qtext.left(start));
-    if (IsDash(first))
-      DrawDashRun(painter, metrics, first, static_cast<int>(end - start), left, baseline);
-    else
-      painter.drawText(left, baseline, qtext.mid(start, end - start));
     start = end;
   }
   // Glyphs may reach a little past their cell (accents, antialiased edges): a pixel of margin
   // round the ink's box.
-  const QRect ink = cell.united(metrics.boundingRect(qtext).translated(x, baseline)).adjusted(-1, -1, 1, 1);
-  canvas.MarkChanged(Rect::XYWH(ink.x(), ink.y(), ink.width(), ink.height()));
+  const QRect changed = cell.united(ink.toAlignedRect()).adjusted(-1, -1, 1, 1);
+  canvas.MarkChanged(Rect::XYWH(changed.x(), changed.y(), changed.width(), changed.height()));
 }
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 // Text on a game canvas, drawn by Qt so that both front ends show the same glyphs. Needs a
 // QGuiApplication to exist.
 #include <string>
+#include <vector>
 
 #include "platform/TextStyle.h"
 
@@ -17,6 +18,11 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text);
 // so that the first text a handler draws does not wait for the font files to be found and read.
 // Called at start-up, before the first handler runs.
 void LoadTextFonts();
+
+// Draws every distinct character of `lines` once, off screen, in the game's face at each size the
+// game draws, so that Qt has loaded and rasterised every glyph the lines use before a handler
+// draws one of them. Called after the script is read, with its lines.
+void PrepareGlyphs(const std::vector<std::string>& lines);
 
 // How far text drawn in a style reaches: the width of its cell and the height of a line, in
 // pixels, as PaintText draws them.
