@@ -21,8 +21,8 @@ namespace tess {
 
 namespace {
 
-// The sizes the game's text comes in: story pages, choices and captions at 12 points, the
-// introduction's speech at 14.
+// The sizes the game's text comes in: the story, choices, the introduction and the end notice at
+// 12 points, the gallery's captions at 14.
 constexpr int GameTextSizes[] = {12, 14};
 
 QColor QtColour(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
