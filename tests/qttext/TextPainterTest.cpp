@@ -115,9 +115,10 @@ TEST(TextPainterTest, TheOpaqueCellIsTextWidthWide) {
 
 // Warming the glyphs changes nothing that is drawn: the same pixels and the same changed
 // rectangle before and after, at both sizes, for characters no other test draws (one of them
-// beyond the 16-bit range, one a dash).
+// beyond the 16-bit range, one a dash, and at 14 pt some half a pixel off the pixel grid, after a
+// half-width character).
 TEST(TextPainterTest, PreparedGlyphsDrawAsBefore) {
-  const std::vector<std::string> lines = {"鬱蘊𠮷ｶﾞ", "", "Qz―鷗、ﾟ"};
+  const std::vector<std::string> lines = {"ｶ鬱蘊𠮷ﾞ", "", "Qz―鷗、ﾟ"};
   auto drawn = [&](int size) {
     Bitmap canvas(300, 60, Black);
     canvas.Font.SizePt = size;

@@ -85,19 +85,13 @@ class ShapedLine {
     layout_.endLayout();
   }
 
-  qsizetype Length() const { return layout_.text().size(); }
+  QString Text() const { return layout_.text(); }
+  qsizetype Length() const { return Text().size(); }
   // Where the character at `index` starts, from the start of the line.
   qreal XOf(qsizetype index) const { return line_.cursorToX(static_cast<int>(index)); }
   qreal Width() const { return XOf(Length()); }
 
-  // The finest step, in 64ths of a pixel, between the places where the characters start: 64 when
-  // every advance is a whole number of pixels.
-  int PhaseStep() const {
-    int step = SubpixelSteps;
-    for (qsizetype i = 0; i <= Length(); ++i)
-      step = std::gcd(step, static_cast<int>(std::lround(XOf(i) * SubpixelSteps)) % SubpixelSteps);
-    return step;
-  }
+  QList<QGlyphRun> GlyphRuns() const { return layout_.glyphRuns(); }
 
   // Draws the glyphs of text[start, end) of the line that starts at `origin` on its baseline;
   // returns the box of the ink the glyphs can reach.
@@ -130,6 +124,87 @@ QRect DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, in
   return bar;
 }
 
+// The characters in strings of a few dozen: a glyph is loaded once whatever string it is drawn
+// in, and each string costs a shaping.
+std::deque<ShapedLine> ShapedInStrings(const std::set<char32_t>& characters, const QFont& font) {
+  constexpr size_t CharactersPerString = 40;
+  std::deque<ShapedLine> shaped;
+  std::u32string gathered;
+  for (auto c = characters.begin(); c != characters.end();) {
+    gathered += *c++;
+    if (gathered.size() == CharactersPerString || c == characters.end()) {
+      shaped.emplace_back(QString::fromUcs4(gathered.data(), static_cast<qsizetype>(gathered.size())), font);
+      gathered.clear();
+    }
+  }
+  return shaped;
+}
+
+// The characters of `shaped` whose advance is not a whole number of pixels, and the finest step,
+// in 64ths of a pixel, that their advances share (64 when there is none).
+struct FractionalAdvances {
+  std::set<char32_t> Characters;
+  int Step = SubpixelSteps;
+};
+
+FractionalAdvances FractionalAdvancesOf(const std::deque<ShapedLine>& shaped) {
+  FractionalAdvances fractional;
+  for (const ShapedLine& line : shaped) {
+    qsizetype at = 0;
+    for (const char32_t c : line.Text().toStdU32String()) {
+      const qsizetype next = at + (QChar::requiresSurrogates(c) ? 2 : 1);
+      const int advance = static_cast<int>(std::lround((line.XOf(next) - line.XOf(at)) * SubpixelSteps));
+      if (advance % SubpixelSteps != 0) {
+        fractional.Characters.insert(c);
+        fractional.Step = std::gcd(fractional.Step, advance % SubpixelSteps);
+      }
+      at = next;
+    }
+  }
+  return fractional;
+}
+
+// The characters that `texts` can put between two pixels: a line starts on a whole pixel, so only
+// a character after one whose advance is not whole can land off one.
+std::set<char32_t> CharactersBetweenPixels(const std::vector<std::u32string>& texts,
+                                           const std::set<char32_t>& fractional) {
+  std::set<char32_t> between;
+  for (const std::u32string& text : texts) {
+    bool afterAFraction = false;
+    for (const char32_t c : text) {
+      if (afterAFraction) between.insert(c);
+      afterAFraction = afterAFraction || fractional.count(c) > 0;
+    }
+  }
+  return between;
+}
+
+// Draws the glyphs of `shaped` off screen, each in a cell of its own `phase` 64ths of a pixel past
+// a whole pixel, so that Qt rasterises each at that fraction wherever its string would put it.
+// The cells are two lines wide and the scratch two lines high with the baseline half a line down,
+// so that no glyph is clipped away before it is drawn.
+void DrawAtPhase(const std::deque<ShapedLine>& shaped, const GameFont& font, int phase) {
+  std::vector<QGlyphRun> runs;
+  qsizetype mostGlyphs = 0;
+  for (const ShapedLine& line : shaped)
+    for (const QGlyphRun& run : line.GlyphRuns()) {
+      runs.push_back(run);
+      mostGlyphs = std::max(mostGlyphs, run.glyphIndexes().size());
+    }
+  const int lineHeight = font.Metrics.height();
+  const int cellWidth = 2 * lineHeight;
+  Bitmap scratch(static_cast<int>(mostGlyphs) * cellWidth + 1, 2 * lineHeight, Black);
+  CanvasPainter scratchPainter(scratch, White);
+  const int baseline = lineHeight / 2 + font.Metrics.ascent();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> places;
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+      places.push_back(QPointF(i * cellWidth + qreal(phase) / SubpixelSteps, baseline));
+    run.setPositions(places);
+    scratchPainter.Painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+}
+
 }  // namespace
 
 int TextWidth(const TextStyle& style, const std::string& text) {
@@ -149,44 +224,25 @@ int PixelSizeOf(int points) { return static_cast<int>(std::lround(points * 96.0 
 void LoadTextFonts() { PrepareGlyphs({"あア亜Aa1▼―"}); }
 
 void PrepareGlyphs(const std::vector<std::string>& lines) {
+  std::vector<std::u32string> texts;
   std::set<char32_t> distinct;
-  for (const std::string& line : lines)
-    for (const char32_t c : QString::fromStdString(line).toUcs4()) distinct.insert(c);
-  // A few dozen characters a string: a glyph is loaded once whatever string it is drawn in, and
-  // each string costs a shaping.
-  constexpr size_t CharactersPerString = 40;
-  std::vector<QString> strings;
-  std::u32string gathered;
-  for (auto c = distinct.begin(); c != distinct.end();) {
-    gathered += *c++;
-    if (gathered.size() == CharactersPerString || c == distinct.end()) {
-      strings.push_back(QString::fromUcs4(gathered.data(), static_cast<qsizetype>(gathered.size())));
-      gathered.clear();
-    }
+  for (const std::string& line : lines) {
+    texts.push_back(QString::fromStdString(line).toStdU32String());
+    distinct.insert(texts.back().begin(), texts.back().end());
   }
   for (const int size : GameTextSizes) {
     TextStyle style;
     style.SizePt = size;
     const GameFont& font = GameFontOf(style);
-    std::deque<ShapedLine> shaped;
-    int step = SubpixelSteps;
-    qreal widest = 0;
-    for (const QString& text : strings) {
-      const ShapedLine& line = shaped.emplace_back(text, font.Font);
-      step = std::gcd(step, line.PhaseStep());
-      widest = std::max(widest, line.Width());
-    }
-    // Qt rasterises a glyph anew for each fraction of a pixel it is drawn at, and a line of the
-    // game puts a character at any multiple of the step its advances share: every glyph is drawn
-    // at each of those, whole pixels first. The scratch holds every string whole with half a line
-    // to spare above and below, so that no glyph is clipped away before it is drawn.
-    const int lineHeight = font.Metrics.height();
-    Bitmap scratch(static_cast<int>(std::ceil(widest)) + 2, 2 * lineHeight, Black);
-    CanvasPainter scratchPainter(scratch, White);
-    const int baseline = lineHeight / 2 + font.Metrics.ascent();
-    for (int phase = 0; phase < SubpixelSteps; phase += step)
-      for (const ShapedLine& line : shaped)
-        line.Draw(scratchPainter.Painter, QPointF(qreal(phase) / SubpixelSteps, baseline), 0, line.Length());
+    const std::deque<ShapedLine> shaped = ShapedInStrings(distinct, font.Font);
+    DrawAtPhase(shaped, font, 0);
+    // Qt rasterises a glyph anew for each fraction of a pixel it is drawn at.
+    const FractionalAdvances fractional = FractionalAdvancesOf(shaped);
+    const std::set<char32_t> betweenPixels = CharactersBetweenPixels(texts, fractional.Characters);
+    if (betweenPixels.empty()) continue;
+    const std::deque<ShapedLine> between = ShapedInStrings(betweenPixels, font.Font);
+    for (int phase = fractional.Step; phase < SubpixelSteps; phase += fractional.Step)
+      DrawAtPhase(between, font, phase);
   }
 }
 
