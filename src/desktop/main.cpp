@@ -1,6 +1,7 @@
 // The windowed game: Qt application, timers, host and game object, made and started in the order
 // the game expects — the main form's creation (which may already show the missing-archive box)
-// comes before the window appears, then the two dialogs, then the message loop.
+// comes before the window appears, then the two dialogs and the glyphs of every text the game can
+// draw, then the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
   game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
   game.CreateDialogs();
+  tess::PrepareGlyphs(game.TextsToDraw());
   auto* aboutBox = new tess::AboutDialog(game.AboutBox, QApplication::windowIcon(), &window);
   auto* mesForm = new tess::MesDialog(game.Mes_Form, &window);
   host.SetDialogs(aboutBox, mesForm);

@@ -29,6 +29,12 @@ std::string ThumbnailCaption(int n) {
   return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
 }
 
+std::vector<std::string> MenuScreenTexts() {
+  std::vector<std::string> texts(std::begin(EndNoticeLines), std::end(EndNoticeLines));
+  for (int n = 1; n <= CgCount; ++n) texts.push_back(ThumbnailCaption(n));
+  return texts;
+}
+
 void MenuScreens::LogoScreen() {
   f.Files.DrawFullScreen(PictureId::LogoBackground, false);
   f.Files.DrawImage(250, 270, PictureId::Logo, false);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/ArchiveTables.h"
 
@@ -15,6 +16,8 @@ class TXP_Form;
 int FindCgByNumber(const std::array<CgEntry, CgCount + 1>& table, int value);
 // "  1" .. "  5": the number padded on the left to three characters.
 std::string ThumbnailCaption(int n);
+// What the menu screens write besides the script's lines: the end notice and the captions.
+std::vector<std::string> MenuScreenTexts();
 
 enum class TitleMode : int32_t { Compose = 0, Finish = 1, Press = 2, Release = 3 };
 // The gallery and its view of one CG share one procedure.

@@ -146,6 +146,12 @@ void TXP_Form::FormCreate() {
   Screens.SetScreen(ScreenState::Logo);
 }
 
+std::vector<std::string> TXP_Form::TextsToDraw() const {
+  std::vector<std::string> texts = MenuScreenTexts();
+  if (ScriptLines) texts.insert(texts.end(), ScriptLines->Lines().begin(), ScriptLines->Lines().end());
+  return texts;
+}
+
 // Koma_Timer is stopped too: a disc or introduction step ticking after close would reach for the
 // freed BackBuffer.
 void TXP_Form::FormClose() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/MesForm.h"
@@ -59,6 +60,9 @@ class TXP_Form {
 
   void FormCreate();
   void FormClose();
+  // Every text the game can draw: the script's lines (once it is read) and the menu screens'
+  // own. The front ends have Qt make their glyphs before the first tick.
+  std::vector<std::string> TextsToDraw() const;
   void SharedObjects(SharedObjectsMode mode);
 
   // Menu handlers. Each receives the clicked item, as the shared handlers need its Tag.

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   else
     create();
   game.CreateDialogs();
+  tess::PrepareGlyphs(game.TextsToDraw());
 
   tess::SimRunner runner(game, clock, host, std::cout, profiling ? &profile : nullptr);
   runner.Run(fromStdin ? std::cin : file);
