@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/ArchiveTables.h"
+#include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/MappedFile.h"
 #include "platform/Paths.h"
@@ -49,6 +50,11 @@ void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
 void Archive::ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image) {
   BmpPicture picture(Bytes(), static_cast<uint64_t>(offset), buffers_, limit);
   ReadWhole(picture, image);
+}
+
+std::vector<uint8_t> Archive::ArchivePictureAsBmp24(int64_t offset, PictureLimit limit) {
+  BmpPicture picture(Bytes(), static_cast<uint64_t>(offset), buffers_, limit);
+  return EncodeBmp24(picture);
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {

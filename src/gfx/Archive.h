@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "gfx/PictureCatalogue.h"
 #include "platform/Bitmap.h"
@@ -40,6 +41,8 @@ class Archive {
   // The colours of the whole picture at `offset`, no larger than `limit`, into `image` (whose
   // memory is reused), without the existence test: a missing archive raises the file's open error.
   void ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image);
+  // The same picture as a 24-bit BMP file, made from its bytes in the archive (EncodeBmp24).
+  std::vector<uint8_t> ArchivePictureAsBmp24(int64_t offset, PictureLimit limit);
 
   // The drawing reads, each with the existence test and drawing nothing for an id outside the
   // table. srcRect is copied onto dstRect of target, scaled when their sizes differ.

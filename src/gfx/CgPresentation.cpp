@@ -3,7 +3,6 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Bmp.h"
-#include "platform/BmpWriter.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
 #include "shell/XP_Form.h"
@@ -95,9 +94,8 @@ void CgPresentation::ExportCg() {
 // the message, or the player would not know where to find it.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
-  f.Files.ReadArchivePicture(CgOffsets[n], CgPictureLimit, picture_);
   const std::string path = HostPath(fileName);
-  WriteFileReplacing(path, EncodeBmp24(picture_));
+  WriteFileReplacing(path, f.Files.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit));
   const bool inGameFolder = !path.starts_with('/');
   f.host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
 }

@@ -38,7 +38,7 @@ class CgPresentation {
 
  private:
   TXP_Form& f;
-  Bitmap picture_;  // a whole CG read to be drawn on BackBuffer or saved; its memory is reused
+  Bitmap picture_;  // a whole CG read to be drawn on BackBuffer; its memory is reused
 };
 
 // The completion message shown after a CG file has been written.

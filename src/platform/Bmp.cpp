@@ -500,6 +500,19 @@ void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
              [&](int row, const uint8_t* in) { std::memcpy(picture.StoredRows.data() + row * rowBytes, in, rowBytes); });
 }
 
+void BmpPicture::RowAsBgr24(int y, uint8_t* out) {
+  const int width = layout_.Width;
+  ForEachRow(y, y + 1, 0, [&](int, const uint8_t* in) {
+    if (layout_.BitDepth == 24) {
+      std::memcpy(out, in, static_cast<size_t>(width) * 3);
+      return;
+    }
+    buffers_.Colours.resize(static_cast<size_t>(width));
+    ConvertRow(in, 0, width, buffers_.Colours.data());
+    PixelRows().BgrxToBgr24(buffers_.Colours.data(), out, width);
+  });
+}
+
 Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::optional<PictureLimit> limit) {
   BmpBuffers buffers;
   BmpPicture bmp(data, buffers, limit);

@@ -52,6 +52,7 @@ struct BmpLayout {
 // allocates nothing.
 struct BmpBuffers {
   std::vector<uint8_t> IndexRows;  // RLE codes expanded, top row first
+  std::vector<uint32_t> Colours;   // one row's colours, on their way to 24-bit bytes
 };
 
 // One BMP whose headers and palette are read and checked, and whose pixels are known to be all
@@ -76,6 +77,9 @@ class BmpPicture {
   void DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& region);
   // The whole picture: its colours or its stored rows, and what the headers say.
   void ReadInto(Picture& picture, PictureParts parts);
+  // Picture row y (0 is the top row) as Width() * 3 bytes of blue, green and red: a 24-bit
+  // picture's stored bytes as they are, any other picture's colours converted.
+  void RowAsBgr24(int y, uint8_t* out);
 
  private:
   void Prepare();

@@ -65,4 +65,9 @@ std::vector<uint8_t> EncodeBmp24(const Bitmap& image) {
                   [&image, toStoredRow](int y, uint8_t* row) { toStoredRow(image.Row(y), row, image.Width()); });
 }
 
+std::vector<uint8_t> EncodeBmp24(BmpPicture& picture) {
+  return WriteBmp(picture.Width(), picture.Height(), BmpFormat{},
+                  [&picture](int y, uint8_t* row) { picture.RowAsBgr24(y, row); });
+}
+
 }  // namespace tess

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Bmp.h"
 #include "platform/Picture.h"
 
 namespace tess {
@@ -27,5 +28,8 @@ std::vector<uint8_t> WriteBmp(int width, int height, const BmpFormat& format, co
 
 // The picture as a 24-bit BI_RGB file, its resolution unstated.
 std::vector<uint8_t> EncodeBmp24(const Bitmap& image);
+// The same file for a BMP read from its bytes, without decoding it into a surface first: a
+// 24-bit picture's rows go into it as they are stored.
+std::vector<uint8_t> EncodeBmp24(BmpPicture& picture);
 
 }  // namespace tess

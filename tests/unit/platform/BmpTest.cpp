@@ -457,6 +457,17 @@ TEST(BmpPartTest, APartDrawnFromMemoryOrAFileIsThatPartOfTheWholePicture) {
   std::filesystem::remove(path);
 }
 
+// A CG is saved from the archive without being decoded into a surface: the file must be the one
+// its decoded colours would give, whatever form the picture is stored in.
+TEST(BmpPartTest, APictureSavedFromItsBytesIsThePictureOfItsColoursSaved) {
+  for (const PatternCase& picture : PatternCases()) {
+    SCOPED_TRACE(picture.name);
+    BmpBuffers buffers;
+    BmpPicture stored(picture.file, buffers);
+    EXPECT_EQ(EncodeBmp24(stored), EncodeBmp24(DecodeBmp(picture.file).Image));
+  }
+}
+
 struct BadCase {
   const char* name;
   Bytes file;
