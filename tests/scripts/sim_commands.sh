@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
 # The sim's command language: comments, failing checks and their exit code, refused menu items, a
-# refused warp, paging that times out, standard input, and the game started without its archive
-# (message first, a blank white screen, and a window that still closes).
+# refused warp, paging that times out, standard input, the game started without its archive
+# (message first, a blank white screen, and a window that still closes), and the handler profile.
 # Usage: bash sim_commands.sh BUILD_DIR
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: sim_commands.sh BUILD_DIR}" && pwd)
 SIM=$BUILD/tesserine-sim
 GAME_DIR=$BUILD/game
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+source "$(dirname "$0")/lib/checks.sh"
 export QT_QPA_PLATFORM=offscreen
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # Runs a script read from standard input in directory $1, with the sim's options after it; sets
 # OUT and STATUS.
@@ -123,5 +116,4 @@ CHECK
 run_sim "$GAME_DIR" --profile "$WORK/no-such-folder/profile.json" <<<"wait 10"
 expect_status 2 "unwritable profile"
 
-((failures == 0)) || exit 1
-echo "sim command tests passed"
+finish "sim command tests passed"
