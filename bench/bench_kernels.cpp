@@ -3,13 +3,13 @@
 // start-up and for the wipe's band on every step.
 #include <benchmark/benchmark.h>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/Bitmap.h"
+#include "platform/Bmp.h"
 #include "platform/BmpWriter.h"
 
 namespace tess {
 namespace {
-
-constexpr int ScreenWidth = 800, ScreenHeight = 600;
 
 // Every pixel differs from its neighbours, as in a CG, so that no byte pattern is special.
 Bitmap ScreenSizedPicture() {
@@ -19,9 +19,14 @@ Bitmap ScreenSizedPicture() {
   return picture;
 }
 
+// As the game saves a CG: from the picture's 24-bit file bytes, as they lie in the archive.
 void EncodeCg(benchmark::State& state) {
-  const Bitmap picture = ScreenSizedPicture();
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeBmp24(picture));
+  const std::vector<uint8_t> stored = EncodeBmp24(ScreenSizedPicture());
+  BmpBuffers buffers;
+  for (auto _ : state) {
+    BmpPicture picture(stored, 0, buffers);
+    benchmark::DoNotOptimize(EncodeBmp24(picture));
+  }
 }
 
 // The surface already has its memory, as the game's screen and band have after the first step:

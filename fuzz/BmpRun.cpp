@@ -25,25 +25,29 @@ void CheckConsistent(const Picture& rows, const Picture& colours) {
     std::abort();
 }
 
-std::optional<Picture> Decoded(std::span<const uint8_t> input, PictureParts parts) {
+// What `read` made of the input, or nothing when it refused it.
+template <typename Read>
+std::optional<Picture> Accepted(Read read) {
   try {
-    return DecodeBmp(input, parts, ScreenPictureLimit);
+    return read();
   } catch (const BitmapError&) {
     return std::nullopt;
   }
 }
 
+std::optional<Picture> Decoded(std::span<const uint8_t> input, PictureParts parts) {
+  return Accepted([&] { return DecodeBmp(input, parts, ScreenPictureLimit); });
+}
+
 // As the archive reader takes a picture: at its start in the mapped file, the headers read only
 // as far as they may reach.
 std::optional<Picture> ReadAsInTheArchive(std::span<const uint8_t> input) {
-  try {
+  return Accepted([&] {
     BmpBuffers buffers;
     Picture picture;
     BmpPicture(input, 0, buffers, ScreenPictureLimit).ReadInto(picture, PictureParts::Colours);
     return picture;
-  } catch (const BitmapError&) {
-    return std::nullopt;
-  }
+  });
 }
 
 }  // namespace

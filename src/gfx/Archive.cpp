@@ -27,10 +27,7 @@ bool Contains(const Rect& outer, const Rect& inner) { return inner.Intersect(out
 bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
 
 std::span<const uint8_t> Archive::Bytes() {
-  if (!file_ || !file_->StillCurrent()) {
-    file_.reset();
-    file_.emplace(ArchivePath());
-  }
+  if (!file_ || !file_->StillCurrent()) file_.emplace(ArchivePath());
   return file_->Bytes();
 }
 

@@ -33,7 +33,6 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
   void* address = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file.Descriptor(), 0);
   if (address != MAP_FAILED) {
     address_ = static_cast<const uint8_t*>(address);
-    mapped_ = true;
     return;
   }
   copy_ = file.ReadToEnd();
@@ -42,7 +41,7 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
 }
 
 MappedFile::~MappedFile() {
-  if (mapped_) ::munmap(const_cast<uint8_t*>(address_), size_);
+  if (size_ > 0 && address_ != copy_.data()) ::munmap(const_cast<uint8_t*>(address_), size_);
 }
 
 bool MappedFile::StillCurrent() const {

@@ -41,9 +41,8 @@ class MappedFile {
 
   std::string path_;
   Identity identity_{};
-  const uint8_t* address_ = nullptr;
+  const uint8_t* address_ = nullptr;  // the mapping, or copy_'s bytes
   size_t size_ = 0;
-  bool mapped_ = false;
   std::vector<uint8_t> copy_;  // the bytes, where the file could not be mapped
 };
 
