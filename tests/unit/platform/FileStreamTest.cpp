@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "support/TempFolder.h"
 
 namespace tess {
 namespace {
@@ -22,16 +22,15 @@ namespace fs = std::filesystem;
 class FileStreamTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "tess-filestream-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempFolder("tess-filestream");
   }
   void TearDown() override {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir_);
   }
 
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  // In the system's own separators, as the messages give full paths.
+  std::string PathOf(const std::string& name) const { return (dir_ / fs::path(name).make_preferred()).string(); }
 
   std::string MakeFile(const std::string& name, const std::string& content) const {
     std::ofstream(PathOf(name), std::ios::binary) << content;
@@ -125,7 +124,7 @@ TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
   fs::create_directory(PathOf("kelbo_t1.bmp"));
   const std::string blocker = MakeFile("plain", "keep me");
   const std::string intoDirectory = PathOf("kelbo_t1.bmp");
-  const std::string underAFile = blocker + "/kelbo_t2.bmp";
+  const std::string underAFile = (fs::path(blocker) / "kelbo_t2.bmp").string();
 
   EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(intoDirectory, Bytes("new")); }),
             "ファイルを書き込めません（その名前はフォルダーです）：" + intoDirectory);
@@ -138,7 +137,7 @@ TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
 }
 
 TEST_F(FileStreamTest, AReadOnlyDirectoryKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  if (const std::string why = WhyNoReadOnlyFolder(); !why.empty()) GTEST_SKIP() << why;
   const std::string path = MakeFile("kelbo_t4.bmp", "old picture");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   const std::string message = OpenErrorOf([&] { WriteFileReplacing(path, Bytes("new picture")); });
@@ -154,7 +153,7 @@ TEST_F(FileStreamTest, FoldersForSavedFiles) {
   CreateFolders(nested);
   CreateFolders(nested);  // already there: fine
   EXPECT_TRUE(fs::is_directory(nested));
-  const std::string underAFile = MakeFile("plain", "keep me") + "/Tesserine";
+  const std::string underAFile = (fs::path(MakeFile("plain", "keep me")) / "Tesserine").string();
   EXPECT_EQ(OpenErrorOf([&] { CreateFolders(underAFile); }),
             "フォルダーを作れません（途中の名前がフォルダーではありません）：" + underAFile);
 }

@@ -1,13 +1,13 @@
 #include "platform/MappedFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/Errors.h"
+#include "support/TempFolder.h"
 
 namespace tess {
 namespace {
@@ -15,9 +15,7 @@ namespace {
 class MappedFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "tess-mapped-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempFolder("tess-mapped");
     path_ = (dir_ / "archive.red").string();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,22 @@ TEST_F(TimerTest, AdvanceRunsEveryDueTickAndStopsAtItsEnd) {
   clock_.Advance(90);
   EXPECT_EQ(ticks_, (Ticks{{"T", 30}, {"T", 60}, {"T", 90}}));
   EXPECT_EQ(clock_.Now(), 90);
+}
+
+// A real clock's driver (Windows') waits for the next due tick and nothing longer.
+TEST_F(TimerTest, NextDueIsTheEarliestRunningTimersTick) {
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
+  Timer& slow = Make("slow", 100);
+  Timer& fast = Make("fast", 30);
+  slow.SetEnabled(true);
+  fast.SetEnabled(true);
+  EXPECT_EQ(clock_.NextDue(), 30);
+  clock_.Advance(30);
+  EXPECT_EQ(clock_.NextDue(), 60);
+  fast.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), 100);
+  slow.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
 }
 
 TEST_F(TimerTest, EnablingAnEnabledTimerChangesNothing) {
