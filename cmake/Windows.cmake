@@ -41,9 +41,9 @@ if(NOT WIN32)
   return()
 endif()
 
-# The native build tree of the same sources: its packer writes the game folder, its sim's shots are
-# what the Windows programs' must equal.
-set(TESS_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "The native build tree (made first by make build)")
+# TESS_HOST_TOOLS names the native build tree of the same sources: its tools make the code page
+# tables and the game folder (archive, sounds, rules, glyph atlas), and its sim's shots are what the
+# Windows programs' must equal.
 
 # The cross-built programs run under Wine, in one prefix kept in this tree.
 set(TESS_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
