@@ -4,26 +4,23 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
-
-#include "platform/FileStream.h"
 
 #include "platform/Errors.h"
+#include "platform/FileStream.h"
 #include "platform/Paths.h"
 
 namespace tess {
-namespace {
 
-// Why a file operation failed, in the player's language; the system's own words for the rare
-// rest.
-std::string Reason(int error) {
+int LastError() { return errno != 0 ? errno : EIO; }
+
+std::string FileErrorReason(int error) {
   switch (error) {
     case ENOENT: return "ファイルまたはフォルダーがありません";
     case EACCES:
     case EPERM: return "アクセスが許可されていません";
     case EROFS: return "読み取り専用の場所です";
     case ENOSPC:
-#ifdef EDQUOT
+#ifdef EDQUOT  // not in Windows' C library
     case EDQUOT:
 #endif
       return "ディスクに空きがありません";
@@ -31,18 +28,23 @@ std::string Reason(int error) {
     case ENOTDIR: return "途中の名前がフォルダーではありません";
     case ENAMETOOLONG: return "名前が長すぎます";
     case EIO: return "読み書きの途中でエラーが起きました";
-    default: return std::strerror(error);
+    case EEXIST: return "同じ名前のものがすでにあります";
+    case ELOOP: return "シンボリックリンクがループしています";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case EFBIG: return "ファイルが大きすぎます";
+    case EBUSY:
+    case ETXTBSY: return "ほかのプログラムが使っています";
+    case ENODEV:
+    case ENXIO: return "通常のファイルではありません";
+    default: return "システムのエラー " + std::to_string(error) + " です";
   }
 }
-
-}  // namespace
-
-int LastError() { return errno != 0 ? errno : EIO; }
 
 // What failed, why, and the file's full path: a relative name alone does not tell a player
 // where to look.
 void ThrowFileError(const char* failed, const std::string& path, int error) {
-  throw FileOpenError(std::string(failed) + "（" + Reason(error) + "）：" + FullPath(path));
+  throw FileOpenError(std::string(failed) + "（" + FileErrorReason(error) + "）：" + FullPath(path));
 }
 
 void ThrowOpenError(const std::string& path, int error) {

@@ -27,8 +27,11 @@ int WriteAndClose(std::FILE* file, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// Only a regular file is read: a FIFO would wait for a writer that never comes, a device such as
+// /dev/zero never ends. Opened without blocking, a FIFO is seen for what it is before any wait;
+// on a regular file the flag changes nothing.
 FileStream::FileStream(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) ThrowOpenError(path, errno);
   struct stat status {};
   int error = 0;
@@ -36,6 +39,8 @@ FileStream::FileStream(const std::string& path) : path_(path) {
     error = errno;
   else if (S_ISDIR(status.st_mode))
     error = EISDIR;  // a directory opens on Linux, but only as something no read succeeds on
+  else if (!S_ISREG(status.st_mode))
+    error = ENXIO;
   if (error != 0) {
     ::close(fd_);
     ThrowOpenError(path, error);

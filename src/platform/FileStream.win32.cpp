@@ -81,9 +81,14 @@ int WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
 FileStream::FileStream(const std::string& path) : path_(path) {
   fd_ = _wopen(ToUtf16(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd_ < 0) ThrowOpenError(path, Refined(path, errno));
+  // Only a regular file is read: a device such as NUL or CON would never end or wait for input.
   struct _stat64 status {};
-  if (_fstat64(fd_, &status) != 0) {
-    const int error = errno;
+  int error = 0;
+  if (_fstat64(fd_, &status) != 0)
+    error = errno;
+  else if ((status.st_mode & _S_IFMT) != _S_IFREG)
+    error = ENXIO;
+  if (error != 0) {
     _close(fd_);
     ThrowOpenError(path, error);
   }

@@ -1,9 +1,8 @@
 #include "scenario/Choice.h"
 
-#include "platform/IntText.h"
-#include "platform/StringList.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "scenario/StoryRefusals.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -39,12 +38,15 @@ void Choice::Open() {
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   f.Screens.ClearActiveButtons();
   f.Play.LabelKind = 0;
+  bool anyOption = false;
   for (int i = 1; i <= OptionCount; ++i) {
     const std::string& text = OptionText(i);
     if (text.empty()) continue;
     f.Input.ActiveButtons[i] = 1;
     DrawOption(i, text);
+    anyOption = true;
   }
+  if (!anyOption) f.Story.Refuse(NoOptionsReason(f.Play.ScriptCursor));
 }
 
 // An absent option cannot be pressed; a live one turns grey, drawn on its row darkened afresh so
@@ -70,22 +72,20 @@ void Choice::Release() {
   const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return;
   if (option == 3) {
-    const int32_t n = StrToInt(BlockLine(5));
+    const int32_t n = f.Story.NumberLine(f.Play.ScriptCursor + 5);
     if (n != play.Character && HasStory(n)) {
       play.Character = static_cast<uint8_t>(n);
       play.SceneNumber = 1;
     }
   } else {
-    play.SceneNumber = StrToInt(BlockLine(2 + option));
+    play.SceneNumber = f.Story.NumberLine(play.ScriptCursor + 2 + option);
   }
   play.LabelKind = static_cast<uint8_t>(option);
   play.ScriptCursor = 0;
   ChoiceScreen(ChoiceMode::LeaveForStory);
 }
 
-const std::string& Choice::BlockLine(int offset) const { return f.ScriptLines->Get(f.Play.ScriptCursor + offset); }
-
-const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
+const std::string& Choice::OptionText(int option) const { return f.Story.Line(f.Play.ScriptCursor + option - 1); }
 
 void Choice::DrawOption(int option, const std::string& text) {
   f.Gfx.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);

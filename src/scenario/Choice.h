@@ -18,8 +18,6 @@ class Choice {
   void Open();
   void Press();
   void Release();
-  // Line ScriptCursor + offset of the open choice block.
-  const std::string& BlockLine(int offset) const;
   const std::string& OptionText(int option) const;
   void DrawOption(int option, const std::string& text);
   TXP_Form& f;

@@ -16,6 +16,7 @@
 #include "platform/StringList.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryRefusals.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -53,6 +54,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
+    stopped_ = false;
     endingsSincePage_.clear();
     play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
@@ -121,7 +123,7 @@ void Interpreter::StartMatch() {
   const bool composeNow = f.Screens.InComposeOrFinishStep();
   f.Screens.UpdateProgress(ProgressUpdate::AllowContinue);
   const std::string& next = Line(play.ScriptCursor);
-  if (!next.empty()) play.SceneNumber = StrToInt(next);
+  if (!next.empty()) play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   play.LabelKind = 0;
   IntroFaceShown = 0;
@@ -131,7 +133,7 @@ void Interpreter::StartMatch() {
 
 void Interpreter::ShowEndNotice() {
   PlayState& play = f.Play;
-  play.SceneNumber = StrToInt(Line(play.ScriptCursor));
+  play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
   f.Files.DrawImage(0, 0, PictureId::BackgroundBase, true);
@@ -142,16 +144,14 @@ void Interpreter::ShowEndNotice() {
 // A text line after the ending's label waits for the next click: the scene start does nothing
 // once the cursor is set. An ending whose first line jumps again is followed at once. An ending
 // reached twice with no page shown in between goes round in a circle — through a wipe, perhaps —
-// and the player would never get a page again.
+// and the player would never get a page again: that is refused, as is an ending that is not there.
 std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = f.Play;
-  const int32_t ending = StrToInt(Line(play.ScriptCursor));
+  const int32_t ending = NumberLine(play.ScriptCursor);
   play.LabelKind = 4;
   play.ScriptCursor = f.Script.FindLabel(ending);
-  if (play.ScriptCursor == 0) return std::nullopt;
-  if (!endingsSincePage_.insert(ending).second)
-    throw GameError("The script's endings jump round in a circle: \"" + f.Script.BuildLabel(ending) +
-                    "\" never reaches a page.");
+  if (play.ScriptCursor == 0) Refuse(MissingLabelReason(f.Script.BuildLabel(ending), false));
+  if (!endingsSincePage_.insert(ending).second) Refuse(EndingsCircleReason(f.Script.BuildLabel(ending)));
   return f.Script.CommandCode();
 }
 
@@ -163,10 +163,13 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   PlayState& play = f.Play;
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
-    f.Gfx.DrawTextLine(0, f.Script.BuildLabel(play.SceneNumber));
+    const std::string label = f.Script.BuildLabel(play.SceneNumber);
+    f.Gfx.DrawTextLine(0, label);
     endingsSincePage_.clear();
+    if (!stopped_) Refuse(MissingLabelReason(label, f.ScriptLines->Count() == 0));
     return std::nullopt;
   }
+  if (stopped_) return std::nullopt;
   if (const int32_t code = f.Script.CommandCode(); code != 0) return code;
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   const int x = indent == PageIndent::Full ? 100 : 200;
@@ -259,6 +262,21 @@ void Interpreter::Text_TimerTimer() {
   PromptBlink(PromptStep::Advance);
 }
 
-const std::string& Interpreter::Line(int32_t index) const { return f.ScriptLines->Get(index); }
+void Interpreter::Refuse(std::string_view reason) {
+  stopped_ = true;
+  f.Screens.ClearActiveButtons();
+  throw GameError(StoryStoppedMessage(reason));
+}
+
+const std::string& Interpreter::Line(int32_t index) {
+  if (index >= f.ScriptLines->Count()) Refuse(ScriptEndsReason(f.ScriptLines->Count()));
+  return f.ScriptLines->Get(index);
+}
+
+int32_t Interpreter::NumberLine(int32_t index) {
+  const std::string& text = Line(index);
+  if (const std::optional<int32_t> number = ParseInt(text)) return *number;
+  Refuse(NotANumberReason(index, text));
+}
 
 }  // namespace tess

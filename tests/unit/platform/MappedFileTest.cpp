@@ -3,33 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/Errors.h"
-#include "support/TempFolder.h"
+#include "platform/MappedFileTest.h"
 
 namespace tess {
 namespace {
-
-class MappedFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = MakeTempFolder("tess-mapped");
-    path_ = (dir_ / "archive.red").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  static void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  static std::string TextOf(const MappedFile& file) {
-    return {reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size()};
-  }
-
-  std::filesystem::path dir_;
-  std::string path_;
-};
 
 TEST_F(MappedFileTest, HoldsTheFilesBytesAndStaysCurrentWhileNothingChanges) {
   WriteFile(path_, "lead BM picture");
@@ -70,15 +50,6 @@ TEST_F(MappedFileTest, AFileRenamedOverKeepsTheMappedBytes) {
   std::filesystem::rename(path_ + ".new", path_);
   EXPECT_EQ(TextOf(file), "old picture");
   EXPECT_EQ(TextOf(MappedFile(path_)), "new picture bytes");
-}
-
-// Rewritten in place within one tick of the file times, the file may look unchanged; the
-// mapping then shows the new bytes itself.
-TEST_F(MappedFileTest, AFileRewrittenInPlaceShowsItsNewBytes) {
-  WriteFile(path_, "old picture");
-  const MappedFile file(path_);
-  WriteFile(path_, "new picture");
-  EXPECT_EQ(TextOf(file), "new picture");
 }
 
 TEST_F(MappedFileTest, AnEmptyFileHasNoBytes) {

@@ -47,6 +47,7 @@ TEST_F(ErrorBoxesTest, AnAnimationFrameThatCannotBeReadGivesOneBoxUntilThePlayer
 
 TEST_F(ErrorBoxesTest, AWipeMaskThatCannotBeReadGivesOneBoxForEachScreenChange) {
   archive.SetPictureBytes(2, Broken);
+  archive.SetScript("bg=1\nroom=0\n*op\nbg=room\n一\n＜\n");
   BootToTitle();
   EXPECT_EQ(host.Errors.size(), 1u);
   g().Click(g().Start_Btn);

@@ -23,4 +23,9 @@ std::string WhyNoReadOnlyFolder() {
          "change (a read-only folder needs a run on real Windows with an ACL that denies writing)";
 }
 
+// NUL names the null device in every folder.
+std::vector<std::string> NonRegularFiles(const std::filesystem::path& folder, const std::string&) {
+  return {(folder / "NUL").string()};
+}
+
 }  // namespace tess
