@@ -1,5 +1,6 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD   ?= build
+WINBUILD ?= build-windows
 ASAN    ?= build-asan
 FUZZDIR ?= build-fuzz
 JOBS    ?= $(shell nproc)
@@ -21,10 +22,14 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file
 
+# What the Windows edition needs (make windows): the mingw-w64 cross compiler, Wine to test it, and
+# ImageMagick to put its icon together.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 imagemagick xvfb xdotool
+
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test build run test unit-asan fuzz soak bench deb clean
+.PHONY: deps deps-test deps-windows build run windows test unit-asan fuzz soak bench deb clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -42,6 +47,9 @@ deps:
 
 deps-test: deps
 	$(call install_missing,$(TEST_PACKAGES))
+
+deps-windows: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
 
 # Everything, tests and benchmarks included.
 build: deps-test
@@ -72,8 +80,18 @@ unit-asan: deps-test
 	done; \
 	if [ $$failed != 0 ]; then echo "sanitizer unit tests failed"; exit 1; fi
 
-test: build unit-asan
+# The Windows edition, cross-built: $(WINBUILD)/Tesserine/ and its zip. The native tree's tools make
+# the code page tables, the game folder and the icons it takes.
+windows: deps-windows
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target tesserine-cp932-table game_folder text_atlas desktop_files
+	cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTESS_HOST_TOOLS=$(abspath $(BUILD)) -DTESS_WERROR=$(WERROR) -DBUILD_TESTING=ON
+	cmake --build $(WINBUILD) -j $(JOBS)
+
+test: build unit-asan windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINBUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -100,4 +118,4 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(WINBUILD)

@@ -56,3 +56,52 @@ if(BUILD_TESTING)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   file(WRITE ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/gtest-config.cmake "# the targets are built from /usr/src/googletest\n")
 endif()
+
+# tesserine.exe: the Win32 front end over the core. Its icon is the packer's theme icons of the
+# native tree, put together into one .ico.
+set(TESS_WIN32_GENERATED ${CMAKE_BINARY_DIR}/win32)
+set(TESS_NATIVE_ICONS)
+foreach(size 16 24 32 48 64 256)
+  list(APPEND TESS_NATIVE_ICONS ${TESS_HOST_TOOLS}/packaging/icons/${size}x${size}/apps/${TESS_APP_ID}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${TESS_WIN32_GENERATED}/tesserine.ico
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESS_WIN32_GENERATED}
+  COMMAND convert ${TESS_NATIVE_ICONS} ${TESS_WIN32_GENERATED}/tesserine.ico
+  DEPENDS ${TESS_NATIVE_ICONS}
+  COMMENT "Putting the program's icon together"
+  VERBATIM)
+configure_file(src/win32/tesserine.manifest ${TESS_WIN32_GENERATED}/tesserine.manifest COPYONLY)
+file(GLOB TESS_WIN32_SOURCES CONFIGURE_DEPENDS src/win32/*.cpp)
+add_executable(tesserine WIN32 ${TESS_WIN32_SOURCES} src/win32/tesserine.rc)
+set_source_files_properties(src/win32/tesserine.rc PROPERTIES
+  OBJECT_DEPENDS "${TESS_WIN32_GENERATED}/tesserine.ico;${TESS_WIN32_GENERATED}/tesserine.manifest")
+target_include_directories(tesserine PRIVATE ${TESS_WIN32_GENERATED})
+target_compile_definitions(tesserine PRIVATE UNICODE _UNICODE)
+target_link_options(tesserine PRIVATE -municode)
+target_link_libraries(tesserine PRIVATE tesserine_core winmm shell32 ole32 uuid gdi32)
+
+# build-windows/Tesserine/: what a player unpacks, the program beside the game folder the native
+# packer wrote (archive, sounds, glyph atlas, rules); and the zip of it.
+set(TESS_WINDOWS_FOLDER ${CMAKE_BINARY_DIR}/Tesserine)
+set(TESS_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/Tesserine-${PROJECT_VERSION}-windows.zip)
+set(TESS_NATIVE_GAME ${TESS_HOST_TOOLS}/game)
+add_custom_command(
+  OUTPUT ${TESS_WINDOWS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TESS_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TESS_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${TESS_NATIVE_GAME}/data ${TESS_WINDOWS_FOLDER}/data
+  COMMAND ${CMAKE_COMMAND} -E copy ${TESS_NATIVE_GAME}/readme.txt $<TARGET_FILE:tesserine> ${TESS_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${TESS_WINDOWS_ZIP} --format=zip Tesserine
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS tesserine ${TESS_NATIVE_GAME}/data/kelbo_t.red ${TESS_NATIVE_GAME}/data/text.atlas ${TESS_NATIVE_GAME}/readme.txt
+  COMMENT "Making the Windows folder and its zip"
+  VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${TESS_WINDOWS_ZIP})
+
+if(BUILD_TESTING)
+  # The window under Wine on a private X server, against the native sim's screens. It waits on
+  # real time: run alone, not under the load of the parallel suite.
+  add_test(NAME win_window COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/window.sh ${CMAKE_BINARY_DIR} ${TESS_HOST_TOOLS})
+  set_tests_properties(win_window PROPERTIES RUN_SERIAL TRUE)
+endif()

@@ -20,3 +20,7 @@ set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 set(CMAKE_C_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 # Static: the programs need only Windows' own DLLs. An 8 MB main stack, as on Linux.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
+# -O2 as the native build has: at -O3 GCC 12 warns falsely inside std::string (-Wrestrict), which
+# the warnings-as-errors build would take for a fault. The program is stripped for the zip.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the release build")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s" CACHE STRING "Link flags of the release build")
