@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gfx/ArchiveTables.h"
 #include "platform/AtlasTextPainter.h"
@@ -138,6 +139,13 @@ int main(int argc, char** argv) {
           return false;
         }
       },
-      {}};
+      // An atlas made from another script says so before the first text is drawn.
+      [&](const std::vector<std::string>& texts) {
+        if (!painter) return;
+        const std::vector<std::string> lacking = painter->Lacking(texts);
+        if (!lacking.empty())
+          std::cerr << Program << ": the text atlas lacks " << lacking.size() << " of the texts the game can draw (the first: 「"
+                    << lacking.front() << "」): it was made from another script\n";
+      }};
   return tess::PlaySimScript(*commands, settings, frontEnd);
 }
