@@ -100,6 +100,14 @@ add_custom_command(
 add_custom_target(windows_zip ALL DEPENDS ${TESS_WINDOWS_ZIP})
 
 if(BUILD_TESTING)
+  # Every flow script through the Windows sim under Wine against the native atlas sim: the same
+  # output, and every shot and saved CG byte for byte the same.
+  file(GLOB TESS_WIN_FLOW_TESTS CONFIGURE_DEPENDS tests/flow/*.sim)
+  foreach(script ${TESS_WIN_FLOW_TESTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME win_flow_${name}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/same-as-native.sh ${CMAKE_BINARY_DIR} ${TESS_HOST_TOOLS} ${script})
+  endforeach()
   # The window under Wine on a private X server, against the native sim's screens. It waits on
   # real time: run alone, not under the load of the parallel suite.
   add_test(NAME win_window COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/window.sh ${CMAKE_BINARY_DIR} ${TESS_HOST_TOOLS})
