@@ -22,9 +22,9 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file
 
-# What the Windows edition needs (make windows): the mingw-w64 cross compiler, Wine to test it, and
-# ImageMagick to put its icon together.
-WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 imagemagick xvfb xdotool
+# What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
+# to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick xvfb xauth xdotool
 
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)

@@ -73,13 +73,16 @@ add_custom_command(
   VERBATIM)
 configure_file(src/win32/tesserine.manifest ${TESS_WIN32_GENERATED}/tesserine.manifest COPYONLY)
 file(GLOB TESS_WIN32_SOURCES CONFIGURE_DEPENDS src/win32/*.cpp)
-add_executable(tesserine WIN32 ${TESS_WIN32_SOURCES} src/win32/tesserine.rc)
+list(REMOVE_ITEM TESS_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/win32/main.cpp)
+add_library(tesserine_win32 STATIC ${TESS_WIN32_SOURCES})
+target_compile_definitions(tesserine_win32 PUBLIC UNICODE _UNICODE)
+target_link_libraries(tesserine_win32 PUBLIC tesserine_core winmm shell32 ole32 uuid gdi32)
+add_executable(tesserine WIN32 src/win32/main.cpp src/win32/tesserine.rc)
 set_source_files_properties(src/win32/tesserine.rc PROPERTIES
   OBJECT_DEPENDS "${TESS_WIN32_GENERATED}/tesserine.ico;${TESS_WIN32_GENERATED}/tesserine.manifest")
 target_include_directories(tesserine PRIVATE ${TESS_WIN32_GENERATED})
-target_compile_definitions(tesserine PRIVATE UNICODE _UNICODE)
 target_link_options(tesserine PRIVATE -municode)
-target_link_libraries(tesserine PRIVATE tesserine_core winmm shell32 ole32 uuid gdi32)
+target_link_libraries(tesserine PRIVATE tesserine_win32)
 
 # build-windows/Tesserine/: what a player unpacks, the program beside the game folder the native
 # packer wrote (archive, sounds, glyph atlas, rules); and the zip of it.
@@ -100,6 +103,15 @@ add_custom_command(
 add_custom_target(windows_zip ALL DEPENDS ${TESS_WINDOWS_ZIP})
 
 if(BUILD_TESTING)
+  # The front end's own pieces that run without a person: the menu bar's mirror of the tree.
+  file(GLOB TESS_WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp)
+  # Windows under Wine need an X server: each run gets a private one.
+  add_executable(win32_tests ${TESS_WIN32_TEST_SOURCES})
+  target_link_libraries(win32_tests PRIVATE tesserine_win32 GTest::gtest GTest::gtest_main)
+  set_target_properties(win32_tests PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;--auto-servernum;${CMAKE_CROSSCOMPILING_EMULATOR}")
+  include(GoogleTest)
+  gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
   # Every flow script through the Windows sim under Wine against the native atlas sim: the same
   # output, and every shot and saved CG byte for byte the same.
   file(GLOB TESS_WIN_FLOW_TESTS CONFIGURE_DEPENDS tests/flow/*.sim)

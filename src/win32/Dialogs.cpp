@@ -20,6 +20,11 @@ struct DialogSpec {
   std::map<int, COLORREF> TextOnWhite;
 };
 
+// The dialogs' faces, as Windows names them (a Japanese Windows has both; Wine's test prefix maps
+// them to the IPA faces that stand in for them on Linux).
+constexpr wchar_t ProportionalFace[] = L"ＭＳ Ｐゴシック";
+constexpr wchar_t FixedFace[] = L"ＭＳ ゴシック";
+
 // A dialog font at a pixel size, as the game's dialogs set theirs.
 HFONT DialogFont(const wchar_t* face, int pixelSize) {
   return CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -118,7 +123,7 @@ void ShowAboutDialog(const TAboutBox& box, HWND owner) {
   const DialogSpec spec{
       box.Caption, box.ClientWidth, box.ClientHeight,
       [&box](HWND dialog) {
-        const HFONT text = KeptFont(dialog, L"IPAPGothic", 13);
+        const HFONT text = KeptFont(dialog, ProportionalFace, 13);
         // A white panel with a lowered bevel, and the texts on it at their places within it.
         Control(dialog, L"STATIC", "", SS_WHITERECT, WS_EX_CLIENTEDGE, PanelId, PanelLeft, PanelTop, 260, 122, text);
         const HWND icon = Control(dialog, L"STATIC", "", SS_ICON | SS_REALSIZECONTROL, 0, IconId, PanelLeft + 7,
@@ -128,13 +133,13 @@ void ShowAboutDialog(const TAboutBox& box, HWND owner) {
                                                          IMAGE_ICON, 32, 32, 0)),
                      0);
         Control(dialog, L"STATIC", box.ProductName, 0, 0, ProductNameId, PanelLeft + 49, PanelTop + 7, 200, 18,
-                KeptFont(dialog, L"IPAPGothic", 16));
+                KeptFont(dialog, ProportionalFace, 16));
         Control(dialog, L"STATIC", box.Version, 0, 0, VersionId, PanelLeft + 89, PanelTop + 45, 160, 15, text);
         Control(dialog, L"STATIC", box.AuthorLine, 0, 0, AuthorId, PanelLeft + 63, PanelTop + 68, 190, 15, text);
         Control(dialog, L"STATIC", WithCrLf(box.Comments), 0, 0, CommentsId, PanelLeft + 23, PanelTop + 87, 260 - 23 - 7,
                 30, text);
         Control(dialog, L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK, 102, 136, 69, 25,
-                KeptFont(dialog, L"IPAPGothic", 12));
+                KeptFont(dialog, ProportionalFace, 12));
       },
       {{ProductNameId, RGB(0, 0, 0)},
        {VersionId, RGB(0, 0, 0)},
@@ -151,9 +156,9 @@ void ShowRulesDialog(const TMes_Form& form, HWND owner) {
         Control(dialog, L"EDIT", WithCrLf(form.RulesText),
                 ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 0,
                 form.MemoLeft, form.MemoTop, form.ClientWidth - 2 * form.MemoLeft, form.MemoHeight,
-                KeptFont(dialog, L"IPAGothic", 12));
+                KeptFont(dialog, FixedFace, 12));
         Control(dialog, L"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK, 207, 266, 75, 25,
-                KeptFont(dialog, L"IPAPGothic", 12));
+                KeptFont(dialog, ProportionalFace, 12));
       },
       {}};
   RunDialog(spec, owner);

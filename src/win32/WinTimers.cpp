@@ -4,10 +4,15 @@
 
 namespace tess {
 
+// Windows wakes a waiting program every 15.6 ms unless asked for finer steps: the game's shortest
+// timers are tens of milliseconds, so the program asks for 1 ms while it runs.
 WinTimers::WinTimers() {
+  timeBeginPeriod(1);
   QueryPerformanceFrequency(&frequency_);
   QueryPerformanceCounter(&start_);
 }
+
+WinTimers::~WinTimers() { timeEndPeriod(1); }
 
 int64_t WinTimers::ElapsedMs() const {
   LARGE_INTEGER now;

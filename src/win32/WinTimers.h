@@ -13,6 +13,9 @@ namespace tess {
 class WinTimers : public TimerService {
  public:
   WinTimers();
+  ~WinTimers() override;
+  WinTimers(const WinTimers&) = delete;
+  WinTimers& operator=(const WinTimers&) = delete;
 
   void Register(Timer& timer) override { clock_.Register(timer); }
   void Unregister(Timer& timer) override { clock_.Unregister(timer); }
