@@ -3,13 +3,18 @@
 // the opponent's portrait; and the mapping of pointer pixels to squares.
 #include <cstdint>
 
+#include "gfx/Grid.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
+#include "match/MatchVariables.h"
 #include "platform/Rect.h"
-#include "shell/Hotspots.h"
+#include "scenario/PlayState.h"
 
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class Compositor;
+class SoundCues;
 
 inline constexpr GridLayout BadgeLayout{66, 537, 40, 41, 463, 0, 2};
 inline constexpr GridLayout PassMarkLayout{113, 547, 74, 21, 429, 0, 2};
@@ -38,7 +43,9 @@ enum class PanelMark : int32_t {
 
 class MatchDrawing {
  public:
-  explicit MatchDrawing(TXP_Form& form) : f(form) {}
+  MatchDrawing(const MatchVariables& match, const PlayState& play, Archive& files, Compositor& gfx, SoundCues& sound,
+               const Surfaces& surfaces)
+      : match_(match), play_(play), files_(files), gfx_(gfx), sound_(sound), surfaces_(surfaces) {}
 
   void DrawMatchScreen(MatchScreenPart part);
   void DrawCell(int col, int row, CellLook look, bool toBackBuffer);
@@ -54,7 +61,15 @@ class MatchDrawing {
   void DrawTurnMarker(int side, bool toBackBuffer);
   void DrawRetryMarks(int count, bool toBackBuffer);
   void ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer);
-  TXP_Form& f;
+  // The first mover's look (A) goes to whichever side PlayerColour names.
+  Rect PlayerLook(const Rect& a, const Rect& b) const { return match_.PlayerColour == 1 ? a : b; }
+  Rect ComputerLook(const Rect& a, const Rect& b) const { return match_.PlayerColour == 1 ? b : a; }
+  const MatchVariables& match_;
+  const PlayState& play_;
+  Archive& files_;
+  Compositor& gfx_;
+  SoundCues& sound_;
+  const Surfaces& surfaces_;
 };
 
 }  // namespace tess

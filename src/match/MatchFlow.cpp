@@ -11,9 +11,13 @@
 // ticks go to whichever screen is current.
 #include "match/MatchFlow.h"
 
+#include "gfx/Compositing.h"
+#include "gfx/SoundCues.h"
+#include "match/MatchDrawing.h"
 #include "match/Opponent.h"
-#include "shell/screens/Screen.h"
-#include "shell/XP_Form.h"
+#include "match/PortraitAnim.h"
+#include "platform/Host.h"
+#include "platform/Timer.h"
 
 namespace tess {
 
@@ -37,7 +41,7 @@ int AiLevelFor(int32_t stage) {
 }  // namespace
 
 void MatchFlow::ResetMatch(MatchReset reset) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   switch (reset) {
     case MatchReset::NewGame:
       m.MatchPhase = PhaseNone;
@@ -48,62 +52,46 @@ void MatchFlow::ResetMatch(MatchReset reset) {
       break;
     case MatchReset::BeforeIntroduction:
       m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
-      m.HiddenPick = f.host.Random(2) == 0 ? 1 : 2;
+      m.HiddenPick = host_.Random(2) == 0 ? 1 : 2;
       break;
     case MatchReset::StartOfPlay:
       m.MatchResult = 0;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
-      SetupBoard(f.Board, BoardSetup::Start, m.FirstTurn);
+      SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
       m.MatchPhase = m.FirstTurn;
-      f.Anim.PortraitAnimMode = AnimPortraitFirstPart;
+      anim_.PortraitAnimMode = AnimPortraitFirstPart;
       break;
-    case MatchReset::Continue:
-      m.RetriesLeft = 3;
-      f.Play.SceneNumber = f.SavedScene;
-      break;
+    case MatchReset::Continue: m.RetriesLeft = 3; break;
   }
 }
 
-void MatchFlow::MatchScreen(MatchScreenMode mode) {
-  switch (mode) {
-    case MatchScreenMode::Compose: ComposeMatch(); break;
-    case MatchScreenMode::Finish: StartOpening(); break;
-    case MatchScreenMode::Press: PressOnBoard(); break;
-    case MatchScreenMode::Release: ReleaseOnBoard(); break;
-    case MatchScreenMode::StartPlay: StartPlay(); break;
-  }
-}
-
-void MatchFlow::ComposeMatch() {
-  f.MatchDraw.DrawMatchScreen(MatchScreenPart::Everything);
-  f.Screens.ClearActiveButtons();
-}
+void MatchFlow::ComposeMatch() { draw_.DrawMatchScreen(MatchScreenPart::Everything); }
 
 void MatchFlow::StartOpening() {
-  f.Koma_Timer.SetInterval(OpeningInterval);
-  f.Koma_Timer.Tag = OpeningFirstStep;
-  f.Koma_Timer.SetEnabled(true);
+  komaTimer_.SetInterval(OpeningInterval);
+  komaTimer_.Tag = OpeningFirstStep;
+  komaTimer_.SetEnabled(true);
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
 void MatchFlow::PressOnBoard() {
-  const MatchVariables& m = f.Match;
-  const int32_t pressed = f.Play.PressedButton;
-  if (m.MatchPhase == PhasePlayerToMove && pressed == 0) f.Sound.PlayCue(Cue::Refused);
+  const MatchVariables& m = m_;
+  const int32_t pressed = play_.PressedButton;
+  if (m.MatchPhase == PhasePlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
   if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-    f.Sound.PlayCue(Cue::Click);
-    f.MatchDraw.DrawPassButton(ButtonLook::Pressed, false);
+    sound_.PlayCue(Cue::Click);
+    draw_.DrawPassButton(ButtonLook::Pressed, false);
   }
 }
 
 void MatchFlow::ReleaseOnBoard() {
-  MatchVariables& m = f.Match;
-  const int32_t pressed = f.Play.PressedButton;
+  MatchVariables& m = m_;
+  const int32_t pressed = play_.PressedButton;
   if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
-      f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-    PlaceDisc(f.Board, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
-    f.Game_Timer.SetEnabled(true);
+      board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+    gameTimer_.SetEnabled(true);
   }
   if (m.MatchPhase == PhaseResultShown) AfterMatch();
   if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
@@ -113,26 +101,26 @@ void MatchFlow::ReleaseOnBoard() {
 }
 
 void MatchFlow::StartPlay() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   ResetMatch(MatchReset::StartOfPlay);
-  MarkLegalMoves(f.Board, m.MatchPhase);
-  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+  MarkLegalMoves(board_, m.MatchPhase);
+  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
   ShowTurn(m.MatchPhase);
-  if (m.MatchPhase == PhaseCpuToMove) f.Game_Timer.SetEnabled(true);
+  if (m.MatchPhase == PhaseCpuToMove) gameTimer_.SetEnabled(true);
 }
 
 // The square is chosen at the press; where the button is released does not matter.
 void MatchFlow::BoardClick(int x, int y) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   if (m.MatchPhase == PhasePlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
-    if (m.MoveCol > 0 && m.MoveRow > 0 && f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-      f.Play.PressedButton = 1;
-      f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
+    if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+      play_.PressedButton = 1;
+      draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
   } else if (m.MatchPhase == PhasePlayerMustPass) {
-    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) f.Play.PressedButton = 1;
+    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) play_.PressedButton = 1;
   }
 }
 
@@ -141,29 +129,27 @@ void MatchFlow::BoardClick(int x, int y) {
 // it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
 // the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const int32_t phase = f.Match.MatchPhase;
+  const int32_t phase = m_.MatchPhase;
   if (!OnMatchScreen() && phase != PhasePlayerWon && phase != PhaseResultShown) {
-    f.Game_Timer.SetEnabled(false);
+    gameTimer_.SetEnabled(false);
     return;
   }
   switch (phase) {
     case PhaseCpuToMove: ComputerTurn(); break;
     case PhasePlayerPlaced:
     case PhaseCpuPlaced:
-      f.Game_Timer.SetEnabled(false);
-      if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
-      f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
-      f.Koma_Timer.SetEnabled(true);
+      gameTimer_.SetEnabled(false);
+      if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
+      draw_.DrawPortrait(3 * play_.Character - 2, false);
+      komaTimer_.SetEnabled(true);
       break;
     case PhasePlayerAnnounced: BeginTurn(PlayerSide); break;
     case PhaseCpuPassed: PassTurn(PlayerSide); break;
     case PhasePlayerWon: ShowResult(); break;
-    case PhaseResultShown: f.Game_Timer.SetEnabled(false); break;
+    case PhaseResultShown: gameTimer_.SetEnabled(false); break;
     default: break;
   }
 }
-
-void MatchFlow::KomaTick(int step) { f.Screens.Current().KomaTick(step); }
 
 void MatchFlow::DiscStep(int step) {
   if (step >= OpeningFirstStep && step <= OpeningLastStep)
@@ -177,59 +163,59 @@ void MatchFlow::DiscStep(int step) {
 // The pictures agree with the starting position, which the start of play sets up only after the
 // last of them: the first mover's discs on (5,4) and (4,5).
 void MatchFlow::OpeningStep(int step) {
-  Timer& koma = f.Koma_Timer;
+  Timer& koma = komaTimer_;
   koma.Tag = koma.Tag + 1;
-  const int32_t firstMover = f.Match.PlayerColour == 1 ? PlayerSide : ComputerSide;
+  const int32_t firstMover = m_.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
   switch (step) {
-    case 2: f.MatchDraw.DrawDiscWithSound(4, 4, side); break;
-    case 3: f.MatchDraw.DrawDiscWithSound(5, 4, side); break;
-    case 4: f.MatchDraw.DrawDiscWithSound(4, 5, side); break;
+    case 2: draw_.DrawDiscWithSound(4, 4, side); break;
+    case 3: draw_.DrawDiscWithSound(5, 4, side); break;
+    case 4: draw_.DrawDiscWithSound(4, 5, side); break;
     case 5:
       koma.SetEnabled(false);
       koma.SetInterval(TurningInterval);
       koma.Tag = FindDiscStep;
-      f.MatchDraw.DrawDiscWithSound(5, 5, side);
-      MatchScreen(MatchScreenMode::StartPlay);
+      draw_.DrawDiscWithSound(5, 5, side);
+      StartPlay();
       break;
   }
 }
 
 // The model turns the disc now; its picture follows at the next tick.
 void MatchFlow::FindDiscToTurn() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   for (int row = 1; row <= 8; ++row)
     for (int col = 1; col <= 8; ++col) {
-      if (f.Board.Marks[col][row] != MarkToTurn) continue;
+      if (board_.Marks[col][row] != MarkToTurn) continue;
       m.MoveCol = col;
       m.MoveRow = row;
-      f.Board.Squares[col][row] = m.MatchPhase - 2;
-      f.Board.Marks[col][row] = MarkTurned;
-      f.Koma_Timer.Tag = ShowDiscStep;
+      board_.Squares[col][row] = m.MatchPhase - 2;
+      board_.Marks[col][row] = MarkTurned;
+      komaTimer_.Tag = ShowDiscStep;
       return;
     }
   EndOfMove();
-  f.Koma_Timer.SetEnabled(false);
-  f.Game_Timer.SetEnabled(true);
+  komaTimer_.SetEnabled(false);
+  gameTimer_.SetEnabled(true);
 }
 
 void MatchFlow::ShowTurnedDisc() {
-  MatchVariables& m = f.Match;
-  f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
-  f.Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
-  f.Koma_Timer.Tag = FindDiscStep;
-  f.Koma_Timer.SetEnabled(false);
-  f.Game_Timer.SetInterval(BetweenDiscs);
-  f.Game_Timer.SetEnabled(true);
+  MatchVariables& m = m_;
+  draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
+  board_.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
+  komaTimer_.Tag = FindDiscStep;
+  komaTimer_.SetEnabled(false);
+  gameTimer_.SetInterval(BetweenDiscs);
+  gameTimer_.SetEnabled(true);
 }
 
 // The match ends when a side has no disc left or the board is full; otherwise the other side's
 // turn comes.
 void MatchFlow::EndOfMove() {
-  MatchVariables& m = f.Match;
-  f.Game_Timer.SetInterval(AfterMove);
-  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+  MatchVariables& m = m_;
+  gameTimer_.SetInterval(AfterMove);
+  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
     return;
@@ -243,14 +229,14 @@ void MatchFlow::EndOfMove() {
 }
 
 void MatchFlow::ComputerTurn() {
-  MatchVariables& m = f.Match;
-  if (CountMarks(f.Board, MarkCount::Legal) > 0) {
-    CountFlips(f.Board);
-    ChooseMove(f.Board, m.AiLevel, [this](int n) { return f.host.Random(n); }, m.MoveCol, m.MoveRow);
-    f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
-    PlaceDisc(f.Board, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+  MatchVariables& m = m_;
+  if (CountMarks(board_, MarkCount::Legal) > 0) {
+    CountFlips(board_);
+    ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
+    PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
   } else {
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
     m.MatchPhase = PhaseCpuPassed;
   }
 }
@@ -258,15 +244,15 @@ void MatchFlow::ComputerTurn() {
 // The player's turn waits for a press (or the pass button); the computer's for the next tick of
 // Game_Timer, which the caller enables.
 void MatchFlow::BeginTurn(int side) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   m.MatchPhase = side;
-  MarkLegalMoves(f.Board, side);
+  MarkLegalMoves(board_, side);
   if (side == PlayerSide) {
-    if (CountMarks(f.Board, MarkCount::Legal) == 0) {
-      f.MatchDraw.DrawPassButton(ButtonLook::Normal, false);
+    if (CountMarks(board_, MarkCount::Legal) == 0) {
+      draw_.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = PhasePlayerMustPass;
     }
-    f.Game_Timer.SetEnabled(false);
+    gameTimer_.SetEnabled(false);
   } else if (side == ComputerSide) {
     ShowTurn(ComputerSide);
   }
@@ -274,83 +260,81 @@ void MatchFlow::BeginTurn(int side) {
 
 // `side` takes the turn because the other side passed; a player who could still move cannot pass.
 void MatchFlow::PassTurn(int side) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   if (side == PlayerSide) {
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
   } else if (side == ComputerSide) {
-    if (CountMarks(f.Board, MarkCount::Legal) > 0) return;
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
+    if (CountMarks(board_, MarkCount::Legal) > 0) return;
+    draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
   }
   m.MatchPhase = side;
   ShowTurn(side);
-  MarkLegalMoves(f.Board, side);
-  if (CountMarks(f.Board, MarkCount::Legal) == 0) {
+  MarkLegalMoves(board_, side);
+  if (CountMarks(board_, MarkCount::Legal) == 0) {
     FinishMatch();
     return;
   }
-  f.Game_Timer.SetEnabled(side == ComputerSide);
+  gameTimer_.SetEnabled(side == ComputerSide);
 }
 
 // The portrait comes alive while the player thinks and stands still while the computer does.
 void MatchFlow::ShowTurn(int side) {
   if (side != PlayerSide && side != ComputerSide) return;
-  f.MatchDraw.DrawMatchPanel(PanelMark::Turn, side, false);
+  draw_.DrawMatchPanel(PanelMark::Turn, side, false);
   if (side == PlayerSide) {
-    f.Sound.PlayCue(Cue::YourTurn);
-    f.Ani_Timer.SetEnabled(true);
+    sound_.PlayCue(Cue::YourTurn);
+    aniTimer_.SetEnabled(true);
   } else {
-    f.Ani_Timer.SetEnabled(false);
-    f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
-    f.Ani_Timer.Tag = 0;
+    aniTimer_.SetEnabled(false);
+    draw_.DrawPortrait(3 * play_.Character - 2, false);
+    aniTimer_.Tag = 0;
   }
 }
 
 // A draw counts as a loss. A win is shown at the next tick, a loss at once.
 void MatchFlow::FinishMatch() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = m_;
   if (m.PlayerDiscs > m.CpuDiscs) {
     m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
     m.MatchPhase = PhasePlayerWon;
-    f.Game_Timer.SetInterval(BeforeWinShown);
+    gameTimer_.SetInterval(BeforeWinShown);
   } else {
     m.MatchResult = 3;
     ShowResult();
   }
-  if (!f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(true);
+  if (!gameTimer_.Enabled()) gameTimer_.SetEnabled(true);
 }
 
 void MatchFlow::ShowResult() {
-  MatchVariables& m = f.Match;
-  if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
-  f.Ani_Timer.Tag = 0;
-  f.Game_Timer.SetInterval(AfterMove);
+  MatchVariables& m = m_;
+  if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
+  aniTimer_.Tag = 0;
+  gameTimer_.SetInterval(AfterMove);
   if (OnMatchScreen()) DrawResult();
   m.MatchPhase = PhaseResultShown;
 }
 
 void MatchFlow::DrawResult() {
-  const MatchVariables& m = f.Match;
-  f.MatchDraw.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
+  const MatchVariables& m = m_;
+  draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
   const bool won = m.MatchResult == 1 || m.MatchResult == 2;
-  f.MatchDraw.DrawPortrait(3 * f.Play.Character - (won ? 1 : 0), false);
-  f.MatchDraw.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
-  f.Gfx.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
-  f.Gfx.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
+  draw_.DrawPortrait(3 * play_.Character - (won ? 1 : 0), false);
+  draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
+  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
+  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
 }
 
-bool MatchFlow::OnMatchScreen() const { return f.Screens.CurrentScreen() == ScreenState::Match; }
+bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (f.Match.MatchResult == 3) {
-    f.Screens.SetScreen(ScreenState::Retry);
+  if (m_.MatchResult == 3) {
+    events_.MatchOver(false);
     return;
   }
-  f.Match.Stage = f.Match.Stage + 1;
-  f.Screens.SetScreen(ScreenState::Story);
+  m_.Stage = m_.Stage + 1;
+  events_.MatchOver(true);
 }
 
 void MatchFlow::Game_TimerTimer() { GameTick(); }
-
-void MatchFlow::Koma_TimerTimer() { KomaTick(f.Koma_Timer.Tag); }
 
 }  // namespace tess

@@ -4,9 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "scenario/PlayState.h"
+
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class Timer;
 
 struct AnimPart {
   int32_t Pattern, Frames, MatchDx, MatchDy, FaceDx, FaceDy;
@@ -31,7 +34,8 @@ enum class AnimControl : int32_t {
 
 class PortraitAnimation {
  public:
-  explicit PortraitAnimation(TXP_Form& form) : f(form) {}
+  PortraitAnimation(Timer& aniTimer, Archive& files, const PlayState& play)
+      : timer_(aniTimer), files_(files), play_(play) {}
 
   int32_t PortraitAnimMode = AnimNone;
 
@@ -41,7 +45,9 @@ class PortraitAnimation {
   void Ani_TimerTimer();
 
  private:
-  TXP_Form& f;
+  Timer& timer_;
+  Archive& files_;
+  const PlayState& play_;
 };
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 // The story screen: the command interpreter, the paging of text, faces, portraits and the
 // blinking prompt.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,11 +10,19 @@
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
 #include "platform/Rect.h"
+#include "scenario/PlayState.h"
+#include "scenario/StoryEvents.h"
 
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class CgPresentation;
+class Compositor;
+class Script;
+class StringList;
+class Timer;
 
 inline constexpr Rect PromptCell{770, 570, 785, 590};
 inline constexpr std::string_view PromptGlyph = "▼";
@@ -30,7 +39,11 @@ enum class PromptStep : int32_t { Start = 0, Draw = 1, Advance = 2 };
 
 class Interpreter {
  public:
-  explicit Interpreter(TXP_Form& form) : f(form) {}
+  Interpreter(PlayState& play, const Script& script, const std::unique_ptr<StringList>& lines, Archive& files,
+              Compositor& gfx, const Surfaces& surfaces, Timer& textTimer, const CgPresentation& cg,
+              StoryEvents& events)
+      : play_(play), script_(script), lines_(lines), files_(files), gfx_(gfx), surfaces_(surfaces),
+        textTimer_(textTimer), cg_(cg), events_(events) {}
 
   int32_t IntroFaceShown = 0;
   // A story face stands beside the page on screen (it fills the text window's left end).
@@ -63,7 +76,15 @@ class Interpreter {
   void DrawStoryFaces(const std::vector<std::string>& faces);
   void DrawFace(FaceUse use, std::string_view name);
   const std::string& Line(int32_t index) const;
-  TXP_Form& f;
+  PlayState& play_;
+  const Script& script_;
+  const std::unique_ptr<StringList>& lines_;
+  Archive& files_;
+  Compositor& gfx_;
+  const Surfaces& surfaces_;
+  Timer& textTimer_;
+  const CgPresentation& cg_;
+  StoryEvents& events_;
   std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/IntText.h"
 #include "platform/StringList.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -66,7 +65,7 @@ int32_t CommandCode(const StringList& lines, int32_t index) {
 }
 
 std::string Script::BuildLabel(int32_t n) const {
-  return tess::BuildLabel(n, f.Play.LabelKind, f.Match.MatchResult, f.Play.Character);
+  return tess::BuildLabel(n, play_.LabelKind, matchResult_, play_.Character);
 }
 
 int32_t Script::FindLabel(int32_t n) const { return LineAfter(BuildLabel(n)); }
@@ -75,10 +74,10 @@ int32_t Script::LineAfter(std::string_view label) const { return tess::LineAfter
 
 int32_t Script::NameValue(std::string_view name) const { return tess::NameValue(Lines(), name); }
 
-int32_t Script::CommandCode() const { return tess::CommandCode(Lines(), f.Play.ScriptCursor); }
+int32_t Script::CommandCode() const { return tess::CommandCode(Lines(), play_.ScriptCursor); }
 
-int32_t Script::FindCg(std::string_view name) const { return tess::FindCg(f.CgEntries, name); }
+int32_t Script::FindCg(std::string_view name) const { return tess::FindCg(cgEntries_, name); }
 
-const StringList& Script::Lines() const { return *f.ScriptLines; }
+const StringList& Script::Lines() const { return *lines_; }
 
 }  // namespace tess

@@ -4,14 +4,15 @@
 // ScriptLines from the first line, as the script is small.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "gfx/ArchiveTables.h"
+#include "scenario/PlayState.h"
 
 namespace tess {
 
-class TXP_Form;
 class StringList;
 
 enum ScriptCommand : int32_t {
@@ -57,7 +58,11 @@ int32_t CommandCode(const StringList& lines, int32_t index);
 
 class Script {
  public:
-  explicit Script(TXP_Form& form) : f(form) {}
+  // The lookups over the game's script lines, for its play state; a label after a match also
+  // depends on the match's result (see BuildLabel), and a CG name on the CG table.
+  Script(const std::unique_ptr<StringList>& lines, const PlayState& play, const uint8_t& matchResult,
+         const std::array<CgEntry, CgCount + 1>& cgEntries)
+      : lines_(lines), play_(play), matchResult_(matchResult), cgEntries_(cgEntries) {}
 
   std::string BuildLabel(int32_t n) const;
   int32_t FindLabel(int32_t n) const;
@@ -70,7 +75,10 @@ class Script {
 
  private:
   const StringList& Lines() const;
-  TXP_Form& f;
+  const std::unique_ptr<StringList>& lines_;
+  const PlayState& play_;
+  const uint8_t& matchResult_;
+  const std::array<CgEntry, CgCount + 1>& cgEntries_;
 };
 
 }  // namespace tess

@@ -2,42 +2,7 @@
 
 namespace tess {
 
-Rect CellRect(ButtonLook look, int index, int width, int height, Point origin) {
-  const int left = origin.X + static_cast<int>(look) * width, top = origin.Y + index * height;
-  return {left, top, left + width, top + height};
-}
-
-Rect GridCellRect(int k, const GridLayout& g) {
-  const int left = g.GapX != 0 ? g.X + k * (g.Width + g.GapX) : g.X;
-  const int top = g.GapX != 0 ? g.Y : g.Y + k * (g.Height + g.GapY);
-  return {left, top, left + g.Width, top + g.Height};
-}
-
-// Every range is half-open: the left and top edges belong to a cell, the right and bottom do not.
-int HitTestGrid(Axis kind, int x, int y, const GridLayout& g) {
-  if (kind == Axis::Column) {
-    if (x < g.X || x >= g.X + g.Width) return 0;
-    for (int k = 0; k < g.Count; ++k) {
-      const int top = g.Y + k * (g.Height + g.GapY);
-      if (top <= y && y < top + g.Height) return k + 1;
-    }
-  } else if (kind == Axis::Row) {
-    if (y < g.Y || y >= g.Y + g.Height) return 0;
-    for (int k = 0; k < g.Count; ++k) {
-      const int left = g.X + k * (g.Width + g.GapX);
-      if (left <= x && x < left + g.Width) return k + 1;
-    }
-  }
-  return 0;
-}
-
-int HitTestLayout(int x, int y, const GridLayout& layout) {
-  return HitTestGrid(layout.GapX == 0 ? Axis::Column : Axis::Row, x, y, layout);
-}
-
 int ThumbnailHit(int x, int y) { return HitTestGrid(Axis::Row, x, y, ThumbRow(1)); }
-
-int InRect(int x, int y, const Rect& r) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom ? 1 : 0; }
 
 int32_t ThumbMetric(int row, ThumbField field) {
   switch (field) {

@@ -147,7 +147,7 @@ void MenuScreens::ReleaseGallery() {
 }
 
 void MenuScreens::ComposeGalleryView() {
-  if (const CgEntry* e = f.CurrentCgEntry())
+  if (const CgEntry* e = f.Cg.CurrentEntry())
     f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, CgTarget::BackBuffer);
   f.ImageCG.Clear();
 }
@@ -157,7 +157,7 @@ void MenuScreens::FinishGalleryView() {
   f.Screens.ClearActiveButtons();
   input.DrawButton(ButtonLook::Normal, 0, false);
   input.ActiveButtons[1] = 1;
-  const CgEntry* e = f.CurrentCgEntry();
+  const CgEntry* e = f.Cg.CurrentEntry();
   if (e && (e->StepX != 0 || e->StepY != 0)) input.ActiveButtons[2] = 1;
   input.ActiveButtons[3] = 1;
   for (int n = 1; n <= GalleryLayout.PanelButtons.Count; ++n)

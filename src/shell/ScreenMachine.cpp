@@ -28,7 +28,9 @@ ScreenMachine::ScreenMachine(TXP_Form& form) : f(form) {
   add(ScreenState::Title, std::make_unique<screens::Title>(form));
   add(ScreenState::Gallery, std::make_unique<screens::Gallery>(form));
   add(ScreenState::Match, std::make_unique<screens::Match>(form));
-  add(ScreenState::Choice, std::make_unique<screens::Choice>(form));
+  auto choice = std::make_unique<screens::Choice>(form);
+  choice_ = choice.get();
+  add(ScreenState::Choice, std::move(choice));
   add(ScreenState::CgShow, std::make_unique<screens::CgShow>(form));
   add(ScreenState::Story, std::make_unique<screens::Story>(form));
   add(ScreenState::EndNotice, std::make_unique<screens::EndNotice>(form));
@@ -49,6 +51,48 @@ void ScreenMachine::SetScreen(ScreenState screen) {
 }
 
 void ScreenMachine::SwitchWithoutWipe(ScreenState screen) { current_ = screen; }
+
+void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
+
+void ScreenMachine::ChoiceReached() {
+  SwitchWithoutWipe(ScreenState::Choice);
+  choice_->Open();
+}
+
+// Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
+// the one already running when the CG opens a scene, and one begun in the finishing step of
+// another (the CG as the first line after a wipe). In both the CG is prepared here.
+void ScreenMachine::CgReached() {
+  if (f.Play.SceneNumber >= 0) UpdateProgress(ProgressUpdate::UnlockCurrentCg);
+  SwitchWithoutWipe(ScreenState::CgShow);
+  if (InComposeOrFinishStep()) f.Cg.ShowCg();
+}
+
+void ScreenMachine::ContinuePointReached() { UpdateProgress(ProgressUpdate::AllowContinue); }
+
+// Met inside a transition's composing or finishing step (a scene's opening line, or the first
+// line after a wipe), the introduction's transition would skip its composing step — no board,
+// no hidden pick drawn — so the introduction is composed here then.
+void ScreenMachine::MatchReached() {
+  const bool composeNow = InComposeOrFinishStep();
+  SetScreen(ScreenState::MatchIntro);
+  if (composeNow) ScreenPhase(ScreenPhaseMode::Compose);
+}
+
+void ScreenMachine::EndNoticeReached() { SwitchWithoutWipe(ScreenState::EndNotice); }
+
+bool ScreenMachine::MatchOnScreen() const { return current_ == ScreenState::Match; }
+
+void ScreenMachine::IntroductionOver() { SetScreen(ScreenState::Match); }
+
+void ScreenMachine::MatchOver(bool won) { SetScreen(won ? ScreenState::Story : ScreenState::Retry); }
+
+void ScreenMachine::CgShowEnded(bool scrolled) {
+  if (scrolled)
+    SetScreen(ScreenState::Story);
+  else
+    SwitchWithoutWipe(ScreenState::Story);
+}
 
 bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
 
@@ -107,7 +151,7 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
       break;
     case ProgressUpdate::ForgetSavedScene: f.SavedScene = 0; break;
     case ProgressUpdate::UnlockCurrentCg: {
-      const CgEntry* e = f.CurrentCgEntry();
+      const CgEntry* e = f.Cg.CurrentEntry();
       if (!e) break;
       f.Progress.CgUnlocked[f.Play.CurrentCg] = 1;
       if (e->Alternate != 0) {
@@ -125,7 +169,7 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
 
 void ScreenMachine::ResetOptions() {
   f.Progress.CanContinue = 0;
-  f.Cg.SetCgSpeed(CgScrollSpeed::Normal);
+  f.SetCgSpeed(CgScrollSpeed::Normal);
 }
 
 void ScreenMachine::ResetPlayState() { f.Play = PlayState{}; }
@@ -150,6 +194,7 @@ void ScreenMachine::ResetAndStart(StartMode start) {
     case StartMode::Continue:
       ResetOptions();
       f.MatchPlay.ResetMatch(MatchReset::Continue);
+      f.Play.SceneNumber = f.SavedScene;
       SetScreen(ScreenState::MatchIntro);
       break;
     case StartMode::BackToTitle: SetScreen(ScreenState::Title); break;

@@ -5,12 +5,18 @@
 #include <array>
 #include <memory>
 
+#include "gfx/CgPresentation.h"
+#include "match/MatchEvents.h"
+#include "scenario/StoryEvents.h"
 #include "shell/ScreenState.h"
 
 namespace tess {
 
 class TXP_Form;
 class Screen;
+namespace screens {
+class Choice;
+}
 
 enum class TransitionMode : int32_t {
   Begin = 0,         // a transition of the current screen starts at its composing step
@@ -26,10 +32,27 @@ enum class ProgressUpdate : int32_t {
 };
 enum class StartMode : int32_t { Boot = 0, NewGame = 1, Continue = 2, BackToTitle = 3 };
 
-class ScreenMachine {
+// The story, the match and the CG show report what happened (the events below); the machine and
+// the screen objects decide where the player goes.
+class ScreenMachine final : public StoryEvents, public MatchEvents, public CgShowEvents {
  public:
   explicit ScreenMachine(TXP_Form& form);
   ~ScreenMachine();
+
+  // StoryEvents.
+  void PictureComposed() override;
+  void ChoiceReached() override;
+  void CgReached() override;
+  void ContinuePointReached() override;
+  void MatchReached() override;
+  void EndNoticeReached() override;
+  // MatchEvents.
+  bool MatchOnScreen() const override;
+  void IntroductionOver() override;
+  void MatchOver(bool won) override;
+  // CgShowEvents: a CG that does not scroll ends inside its show's composing step, whose wipe
+  // then goes on as the story's; after a scroll the story is wiped in afresh.
+  void CgShowEnded(bool scrolled) override;
 
   ScreenState CurrentScreen() const { return current_; }
   // The object of the current screen, which every transition step, pointer event and button
@@ -62,6 +85,7 @@ class ScreenMachine {
   ScreenState current_ = ScreenState::Logo;
   // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
   std::array<std::unique_ptr<Screen>, 12> screens_;
+  screens::Choice* choice_ = nullptr;
 };
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Paths.h"
+#include "shell/screens/Screen.h"
 
 namespace tess {
 
@@ -46,17 +47,17 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Screens(*this),
       Input(*this),
       Menus(*this),
-      Files(*this),
-      Gfx(*this),
-      Cg(*this),
-      Sound(*this),
-      Script(*this),
-      Story(*this),
-      Choices(*this),
-      MatchDraw(*this),
-      MatchPlay(*this),
-      Intro(*this),
-      Anim(*this) {
+      Files(h, Canvases),
+      Gfx(h, Canvases, Files),
+      Sound(h, Settings),
+      Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
+      Script(ScriptLines, Play, Match.MatchResult, CgEntries),
+      Story(Play, Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
+      Choices(Play, ScriptLines, Gfx, Sound, Text_Timer, Story),
+      Anim(Ani_Timer, Files, Play),
+      MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
+      MatchPlay(Match, Board, Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma_Timer, Ani_Timer, Screens),
+      Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma_Timer, Screens) {
   timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
   BuildMenu();
   WireTimers();
@@ -107,7 +108,8 @@ void TXP_Form::WireTimers() {
   wire(Ani_Timer, [this] { Anim.Ani_TimerTimer(); });
   wire(Text_Timer, [this] { Story.Text_TimerTimer(); });
   wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
-  wire(Koma_Timer, [this] { MatchPlay.Koma_TimerTimer(); });
+  // Koma_Timer is the match's disc clock and the introduction's: its step goes to the current screen.
+  wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma_Timer.Tag); });
 }
 
 void TXP_Form::Dispatch(std::string_view source, const std::function<void()>& handler) {
@@ -142,7 +144,7 @@ void TXP_Form::FormCreate() {
   Screens.ResetAndStart(StartMode::Boot);
   Screens.ResetOptions();
   SharedObjects(SharedObjectsMode::Create);
-  Files.LoadScript();
+  Files.LoadScript(ScriptLines.get());
   Screens.SetScreen(ScreenState::Logo);
 }
 
@@ -200,16 +202,26 @@ void TXP_Form::ON1Click(MenuItem& item) {
   if (item.Tag == 1) {
     OFF1.SetChecked(false);
     BGM_Btn.SetCaption("効果音 ON");
+    Settings.SoundOn = true;
   }
   if (item.Tag == 2) {
     ON1.SetChecked(false);
     BGM_Btn.SetCaption("効果音 OFF");
+    Settings.SoundOn = false;
   }
 }
 
 void TXP_Form::CG_FClick(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;
-  Cg.SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
+  SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
+}
+
+void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {
+  if (!Cg.SetCgSpeed(speed)) return;
+  const int checked = static_cast<int>(speed);
+  MenuItem* items[] = {nullptr, &CG_H, &CG_F, &CG_O};
+  for (int s = 1; s <= 3; ++s) items[s]->SetChecked(s == checked);
+  CG_Btn.SetCaption("CG " + items[checked]->Caption());
 }
 
 void TXP_Form::Mes_BtnClick(MenuItem&) {
@@ -222,7 +234,7 @@ void TXP_Form::About_BtnClick(MenuItem&) {
   host.ShowModal(DialogId::AboutBox);
 }
 
-void TXP_Form::Text_BtnClick(MenuItem&) { Files.LoadScript(); }
+void TXP_Form::Text_BtnClick(MenuItem&) { Files.LoadScript(ScriptLines.get()); }
 
 void TXP_Form::Game_Btn1Click(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;

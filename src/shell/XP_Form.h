@@ -15,7 +15,9 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/CgPresentation.h"
 #include "gfx/Compositing.h"
+#include "gfx/Settings.h"
 #include "gfx/SoundCues.h"
+#include "gfx/Surfaces.h"
 #include "match/Board.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchFlow.h"
@@ -29,11 +31,12 @@
 #include "platform/Timer.h"
 #include "scenario/Choice.h"
 #include "scenario/Interpreter.h"
+#include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
 #include "shell/MenuScreens.h"
-#include "shell/PlayState.h"
 #include "shell/PointerInput.h"
+#include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
 
 namespace tess {
@@ -108,8 +111,8 @@ class TXP_Form {
   Bitmap ImageCG;              // hidden: one whole CG while it is shown
   std::unique_ptr<Bitmap> BackBuffer;
   std::unique_ptr<StringList> ScriptLines;
-  // BackBuffer when toBackBuffer, else the screen: the target of every drawing operation.
-  Bitmap& Canvas(bool toBackBuffer) { return toBackBuffer ? *BackBuffer : ImageBa; }
+  // The three as the drawing units reach them.
+  const Surfaces Canvases{ImageBa, BackBuffer, ImageCG};
 
   // Called once at the end of every dispatched event, whether its handler finished or raised: the
   // front end's one place to ask for a repaint.
@@ -121,13 +124,11 @@ class TXP_Form {
   // The CG table in use: the shipped one; a test may put its own (the shipped one never scrolls).
   std::array<CgEntry, CgCount + 1> CgEntries = CgTable;
 
-  // The entry of CG position CurrentCg; nothing when no CG is current.
-  const CgEntry* CurrentCgEntry() const {
-    const int p = Play.CurrentCg;
-    return p >= 1 && p <= CgCount ? &CgEntries[p] : nullptr;
-  }
+  // The CG speed setting, on CG_Timer and mirrored in the CG menu's checks and caption.
+  void SetCgSpeed(CgScrollSpeed speed);
 
   // State, per unit.
+  tess::Settings Settings;
   PlayState Play;
   ProgressRecord Progress;
   int32_t SavedScene = 0;
@@ -140,15 +141,15 @@ class TXP_Form {
   MenuScreens Menus;
   Archive Files;
   Compositor Gfx;
-  CgPresentation Cg;
   SoundCues Sound;
+  CgPresentation Cg;
   tess::Script Script;
   Interpreter Story;
   tess::Choice Choices;
+  PortraitAnimation Anim;
   MatchDrawing MatchDraw;
   MatchFlow MatchPlay;
   tess::MatchIntro Intro;
-  PortraitAnimation Anim;
 
   // Every menu item by component name, in creation order (for front ends and the sim).
   const std::vector<MenuItem*>& MenuItems() const { return menuItems_; }

@@ -3,16 +3,19 @@
 
 namespace tess::screens {
 
-void MatchIntro::Compose() { f.Intro.MatchIntroStep(IntroMode::Compose); }
+void MatchIntro::Compose() {
+  f.Intro.Compose();
+  f.Screens.ClearActiveButtons();
+}
 
-void MatchIntro::Finish() { f.Intro.MatchIntroStep(IntroMode::Finish); }
+void MatchIntro::Finish() { f.Intro.Finish(); }
 
 void MatchIntro::Press(int x, int y) {
   f.Play.PressedButton = HitTest(x, y);
-  f.Intro.MatchIntroStep(IntroMode::Press);
+  f.Intro.Press();
 }
 
-void MatchIntro::Release() { f.Intro.MatchIntroStep(IntroMode::Release); }
+void MatchIntro::Release() { f.Intro.Release(); }
 
 int MatchIntro::HitTest(int x, int y) const { return HitTestLayout(x, y, IntroGrid); }
 
@@ -21,9 +24,9 @@ int MatchIntro::HitTest(int x, int y) const { return HitTestLayout(x, y, IntroGr
 void MatchIntro::KomaTick(int step) {
   f.Koma_Timer.Tag = f.Koma_Timer.Tag + 1;
   switch (step) {
-    case 1: f.Intro.MatchIntroStep(IntroMode::Reveal); break;
-    case 2: f.Intro.MatchIntroStep(IntroMode::LastLines); break;
-    case 3: f.Intro.MatchIntroStep(IntroMode::Leave); break;
+    case 1: f.Intro.Reveal(); break;
+    case 2: f.Intro.ShowLastLines(); break;
+    case 3: f.Intro.Leave(); break;
     default: break;
   }
 }

@@ -81,6 +81,8 @@ class Story final : public Screen {
 class Choice final : public Screen {
  public:
   using Screen::Screen;
+  // The choice opens: its options drawn over the page, the ones offered live.
+  void Open();
   void Press(int x, int y) override;
   void Release() override;
   int HitTest(int x, int y) const override;

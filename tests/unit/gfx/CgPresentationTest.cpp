@@ -175,13 +175,13 @@ TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder)
 
 TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   BootToTitle();
-  g().Cg.SetCgSpeed(CgScrollSpeed::Slow);
+  g().SetCgSpeed(CgScrollSpeed::Slow);
   EXPECT_TRUE(g().CG_O.Checked());
   EXPECT_FALSE(g().CG_F.Checked());
   EXPECT_FALSE(g().CG_H.Checked());
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   EXPECT_EQ(g().CG_Timer.Interval(), 100);
-  g().Cg.SetCgSpeed(static_cast<CgScrollSpeed>(0));
+  g().SetCgSpeed(static_cast<CgScrollSpeed>(0));
   EXPECT_EQ(g().Cg.CgSpeed, 3);
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   g().CG_FClick(g().CG_H);

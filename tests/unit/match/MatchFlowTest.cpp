@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/MatchFixture.h"
+#include "shell/screens/Screen.h"
 
 namespace tess::test {
 namespace {
@@ -422,9 +423,9 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   g().Screens.SwitchWithoutWipe(ScreenState::Title);
   g().ImageBa.Fill(WholeScreen, Black);
   host.ClearRecords();
-  g().MatchPlay.KomaTick(1);
-  g().MatchPlay.KomaTick(0);
-  g().MatchPlay.KomaTick(2);
+  g().Screens.Current().KomaTick(1);
+  g().Screens.Current().KomaTick(0);
+  g().Screens.Current().KomaTick(2);
   g().MatchPlay.GameTick();
   EXPECT_EQ(g().ImageBa, Bitmap(800, 600, Black));
   EXPECT_TRUE(host.Sounds.empty());

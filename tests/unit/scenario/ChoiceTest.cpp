@@ -93,8 +93,7 @@ TEST_F(ChoiceTest, AWipeAfterAFacePageDarkensTheWholeWindow) {
 TEST_F(ChoiceTest, ASecondChoiceStartsWithNoLiveOptionOfTheFirst) {
   OpenChoice("はい\n\n別の人\n7\n8\n1\n");
   g().Input.ActiveButtons[2] = 1;  // as if an earlier screen had left hotspot 2 live
-  g().Screens.SwitchWithoutWipe(ScreenState::Choice);
-  g().Choices.ChoiceScreen(ChoiceMode::Open);
+  g().Screens.ChoiceReached();
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
 }
 

@@ -93,7 +93,7 @@ TEST_F(ScreenMachineTest, AStepThatFailsIsReportedOnceAndTheTransitionRunsToItsE
 TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag) {
   BootToTitle();
   g().Progress.CanContinue = 1;
-  g().Cg.SetCgSpeed(CgScrollSpeed::Slow);
+  g().SetCgSpeed(CgScrollSpeed::Slow);
   g().Match.Stage = 4;
   g().Match.RetriesLeft = 0;
   g().ReStart_BtnClick(g().ReStart_Btn);
