@@ -28,9 +28,7 @@ ScreenMachine::ScreenMachine(TXP_Form& form) : f(form) {
   add(ScreenState::Title, std::make_unique<screens::Title>(form));
   add(ScreenState::Gallery, std::make_unique<screens::Gallery>(form));
   add(ScreenState::Match, std::make_unique<screens::Match>(form));
-  auto choice = std::make_unique<screens::Choice>(form);
-  choice_ = choice.get();
-  add(ScreenState::Choice, std::move(choice));
+  add(ScreenState::Choice, std::make_unique<screens::Choice>(form));
   add(ScreenState::CgShow, std::make_unique<screens::CgShow>(form));
   add(ScreenState::Story, std::make_unique<screens::Story>(form));
   add(ScreenState::EndNotice, std::make_unique<screens::EndNotice>(form));
@@ -56,7 +54,7 @@ void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin)
 
 void ScreenMachine::ChoiceReached() {
   SwitchWithoutWipe(ScreenState::Choice);
-  choice_->Open();
+  Object<screens::Choice>(ScreenState::Choice).Open();
 }
 
 // Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:

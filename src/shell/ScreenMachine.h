@@ -14,9 +14,6 @@ namespace tess {
 
 class TXP_Form;
 class Screen;
-namespace screens {
-class Choice;
-}
 
 enum class TransitionMode : int32_t {
   Begin = 0,         // a transition of the current screen starts at its composing step
@@ -58,6 +55,11 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
   // The object of the current screen, which every transition step, pointer event and button
   // drawing goes to.
   Screen& Current() const;
+  // The object of `screen`, as its own class (shell/screens/Screens.h).
+  template <typename ScreenClass>
+  ScreenClass& Object(ScreenState screen) const {
+    return static_cast<ScreenClass&>(*screens_[static_cast<size_t>(screen)]);
+  }
   // The screen changes with a transition: composed, wiped in, finished.
   void SetScreen(ScreenState screen);
   // The screen changes at once, for the few places whose caller has already drawn the screen (or
@@ -85,7 +87,6 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
   ScreenState current_ = ScreenState::Logo;
   // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
   std::array<std::unique_ptr<Screen>, 12> screens_;
-  screens::Choice* choice_ = nullptr;
 };
 
 }  // namespace tess

@@ -5,7 +5,7 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Paths.h"
-#include "shell/screens/Screen.h"
+#include "shell/screens/Screens.h"
 
 namespace tess {
 
@@ -46,7 +46,6 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Pass_Btn("Pass_Btn", "パス", 0),
       Screens(*this),
       Input(*this),
-      Menus(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -149,7 +148,8 @@ void TXP_Form::FormCreate() {
 }
 
 std::vector<std::string> TXP_Form::TextsToDraw() const {
-  std::vector<std::string> texts = MenuScreenTexts();
+  std::vector<std::string> texts = screens::EndNotice::Lines();
+  for (int n = 1; n <= CgCount; ++n) texts.push_back(screens::Gallery::Caption(n));
   if (ScriptLines) texts.insert(texts.end(), ScriptLines->Lines().begin(), ScriptLines->Lines().end());
   return texts;
 }

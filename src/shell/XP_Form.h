@@ -34,7 +34,6 @@
 #include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
-#include "shell/MenuScreens.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -63,8 +62,8 @@ class TXP_Form {
 
   void FormCreate();
   void FormClose();
-  // Every text the game can draw: the script's lines (once it is read) and the menu screens'
-  // own. The front ends have Qt make their glyphs before the first tick.
+  // Every text the game can draw: the script's lines (once it is read) and the screens' own (the
+  // end notice, the gallery's captions). The front ends have Qt make their glyphs before the first tick.
   std::vector<std::string> TextsToDraw() const;
   void SharedObjects(SharedObjectsMode mode);
 
@@ -138,7 +137,6 @@ class TXP_Form {
   // Procedures, per unit.
   ScreenMachine Screens;
   PointerInput Input;
-  MenuScreens Menus;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;

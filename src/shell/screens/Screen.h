@@ -39,6 +39,8 @@ class Screen {
   virtual void KomaTick(int) {}
 
  protected:
+  // A press on live button n: heard, and the button drawn pressed.
+  void ShowPressed(int n);
   TXP_Form& f;
 };
 

@@ -192,5 +192,10 @@ TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 普通");
 }
 
+TEST(FindCgByNumber, FirstEntryWithThatNumber) {
+  EXPECT_EQ(FindCgByNumber(CgTable, 3), 3);
+  EXPECT_EQ(FindCgByNumber(CgTable, 9), 0);
+}
+
 }  // namespace
 }  // namespace tess::test
