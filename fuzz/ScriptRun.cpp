@@ -221,7 +221,7 @@ class Player {
                                      play.SceneNumber, play.ScriptCursor, play.LabelKind, play.Character,
                                      play.CurrentCg, play.CurrentBackground, game_.Story.IntroFaceShown,
                                      game_.CG_Timer.Tag, game_.Koma_Timer.Enabled(), game_.Koma_Timer.Tag,
-                                     game_.Game_Timer.Enabled(), match.MatchPhase, match.Stage,
+                                     game_.Game_Timer.Enabled(), static_cast<int>(match.MatchPhase), match.Stage,
                                      match.MatchResult, match.RetriesLeft, game_.Progress.CanContinue};
     position.insert(position.end(), game_.Progress.CgUnlocked.begin(), game_.Progress.CgUnlocked.end());
     return position;

@@ -17,20 +17,6 @@ class PortraitAnimation;
 class SoundCues;
 class Timer;
 
-// MatchPhase values.
-enum MatchPhaseValue : int32_t {
-  PhaseNone = 0,
-  PhasePlayerToMove = 1,
-  PhaseCpuToMove = 2,
-  PhasePlayerPlaced = 3,
-  PhaseCpuPlaced = 4,
-  PhasePlayerAnnounced = 5,
-  PhaseCpuPassed = 6,
-  PhasePlayerWon = 7,
-  PhaseResultShown = 8,
-  PhasePlayerMustPass = 11,
-};
-
 enum class MatchReset : int32_t {
   NewGame = 0,
   BeforeIntroduction = 1,  // draws HiddenPick

@@ -21,7 +21,8 @@ void AddPlayState(Json& state, const PlayState& play) {
 }
 
 void AddMatchVariables(Json& state, const MatchVariables& match) {
-  state.Add("MatchPhase", match.MatchPhase)
+  state.Add("MatchPhase", static_cast<int>(match.MatchPhase))
+      .Add("MatchPhaseName", std::string(MatchPhaseName(match.MatchPhase)))
       .Add("Stage", match.Stage)
       .Add("AiLevel", match.AiLevel)
       .Add("PlayerColour", match.PlayerColour)

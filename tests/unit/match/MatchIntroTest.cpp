@@ -140,7 +140,7 @@ TEST_F(MatchIntroTest, TheMatchStartsFromTheDecidedFirstMove) {
   Wait(1100);
   FinishTransition();
   Wait(1000);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::CpuToMove);
   EXPECT_EQ(SquareLook(5, 4), Look::DiscA) << "the computer moves first with disc A";
   EXPECT_EQ(g().Board.Squares[5][4], ComputerSide);
 }

@@ -103,7 +103,7 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
   g().Click(g().*GetParam().item);
   Wait(1000);
   EXPECT_EQ(g().Match.MatchResult, GetParam().result);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseResultShown);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(g().ImageBa == title) << "nothing of the match is drawn over the title";
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
