@@ -41,10 +41,9 @@ class CgPresentation {
   const CgEntry* CurrentEntry() const;
 
   // True while a CG shown from the gallery view owns the screens it passes through: its show, and
-  // the Story screen the show ends on, which then goes back to the gallery view. The flag is kept
-  // in CG_Timer's Tag (1).
-  bool ViewedFromGallery() const;
-  void SetViewedFromGallery(bool viewed);
+  // the Story screen the show ends on, which then goes back to the gallery view.
+  bool ViewedFromGallery() const { return viewedFromGallery_; }
+  void SetViewedFromGallery(bool viewed) { viewedFromGallery_ = viewed; }
 
   int32_t CgScrollX = 0, CgScrollY = 0;
   int32_t CgSpeed = static_cast<int32_t>(CgScrollSpeed::Normal);
@@ -67,6 +66,7 @@ class CgPresentation {
   const std::array<CgEntry, CgCount + 1>& entries_;
   const uint8_t& current_;
   CgShowEvents& events_;
+  bool viewedFromGallery_ = false;
   Bitmap picture_;  // a whole CG read to be drawn on BackBuffer; its memory is reused
 };
 

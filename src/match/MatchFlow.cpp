@@ -25,7 +25,7 @@ namespace {
 
 constexpr int OpeningInterval = 250, TurningInterval = 50;
 constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
-// Koma_Timer's steps (its Tag) on the Match screen.
+// Koma_Timer's steps on the Match screen.
 constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
@@ -69,9 +69,9 @@ void MatchFlow::ResetMatch(MatchReset reset) {
 void MatchFlow::ComposeMatch() { draw_.DrawMatchScreen(MatchScreenPart::Everything); }
 
 void MatchFlow::StartOpening() {
-  komaTimer_.SetInterval(OpeningInterval);
-  komaTimer_.Tag = OpeningFirstStep;
-  komaTimer_.SetEnabled(true);
+  koma_.Ticks.SetInterval(OpeningInterval);
+  koma_.Step = OpeningFirstStep;
+  koma_.Ticks.SetEnabled(true);
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
@@ -142,7 +142,7 @@ void MatchFlow::GameTick() {
       gameTimer_.SetEnabled(false);
       if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
       draw_.DrawPortrait(3 * play_.Character - 2, false);
-      komaTimer_.SetEnabled(true);
+      koma_.Ticks.SetEnabled(true);
       break;
     case MatchPhase::PlayerAnnounced: BeginTurn(PlayerSide); break;
     case MatchPhase::CpuPassed: PassTurn(PlayerSide); break;
@@ -164,8 +164,8 @@ void MatchFlow::DiscStep(int step) {
 // The pictures agree with the starting position, which the start of play sets up only after the
 // last of them: the first mover's discs on (5,4) and (4,5).
 void MatchFlow::OpeningStep(int step) {
-  Timer& koma = komaTimer_;
-  koma.Tag = koma.Tag + 1;
+  KomaClock& koma = koma_;
+  koma.Step = koma.Step + 1;
   const int32_t firstMover = m_.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
@@ -174,9 +174,9 @@ void MatchFlow::OpeningStep(int step) {
     case 3: draw_.DrawDiscWithSound(5, 4, side); break;
     case 4: draw_.DrawDiscWithSound(4, 5, side); break;
     case 5:
-      koma.SetEnabled(false);
-      koma.SetInterval(TurningInterval);
-      koma.Tag = FindDiscStep;
+      koma.Ticks.SetEnabled(false);
+      koma.Ticks.SetInterval(TurningInterval);
+      koma.Step = FindDiscStep;
       draw_.DrawDiscWithSound(5, 5, side);
       StartPlay();
       break;
@@ -193,11 +193,11 @@ void MatchFlow::FindDiscToTurn() {
       m.MoveRow = row;
       board_.Squares[col][row] = PlacedBy(m.MatchPhase);
       board_.Marks[col][row] = MarkTurned;
-      komaTimer_.Tag = ShowDiscStep;
+      koma_.Step = ShowDiscStep;
       return;
     }
   EndOfMove();
-  komaTimer_.SetEnabled(false);
+  koma_.Ticks.SetEnabled(false);
   gameTimer_.SetEnabled(true);
 }
 
@@ -205,8 +205,8 @@ void MatchFlow::ShowTurnedDisc() {
   MatchVariables& m = m_;
   draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlacedBy(m.MatchPhase));
   board_.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
-  komaTimer_.Tag = FindDiscStep;
-  komaTimer_.SetEnabled(false);
+  koma_.Step = FindDiscStep;
+  koma_.Ticks.SetEnabled(false);
   gameTimer_.SetInterval(BetweenDiscs);
   gameTimer_.SetEnabled(true);
 }
@@ -289,7 +289,7 @@ void MatchFlow::ShowTurn(int side) {
   } else {
     aniTimer_.SetEnabled(false);
     draw_.DrawPortrait(3 * play_.Character - 2, false);
-    aniTimer_.Tag = 0;
+    anim_.Tick = 0;
   }
 }
 
@@ -310,7 +310,7 @@ void MatchFlow::FinishMatch() {
 void MatchFlow::ShowResult() {
   MatchVariables& m = m_;
   if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
-  aniTimer_.Tag = 0;
+  anim_.Tick = 0;
   gameTimer_.SetInterval(AfterMove);
   if (OnMatchScreen()) DrawResult();
   m.MatchPhase = MatchPhase::ResultShown;

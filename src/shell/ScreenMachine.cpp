@@ -92,12 +92,12 @@ void ScreenMachine::CgShowEnded(bool scrolled) {
     SwitchWithoutWipe(ScreenState::Story);
 }
 
-bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
+bool ScreenMachine::InComposeOrFinishStep() const { return step_ == 0; }
 
 // The tick that runs this adds one to the step, so the wipe starts at step 1.
 void ScreenMachine::ContinueAsTitlesWipe() {
   current_ = ScreenState::Title;
-  f.Cha_Timer.Tag = 0;
+  step_ = 0;
   f.Cha_Timer.SetInterval(TransitionInterval);
 }
 
@@ -108,7 +108,7 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
     if (f.Ani_Timer.Enabled()) f.Anim.PortraitAnim(AnimControl::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     f.Cha_Timer.SetEnabled(true);
   } else if (mode == TransitionMode::GiveMenuBack) {
     Current().GiveMenuBack();
@@ -120,11 +120,11 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
 void ScreenMachine::Cha_TimerTimer() {
   std::exception_ptr failure;
   try {
-    Current().TransitionStep(f.Cha_Timer.Tag);
+    Current().TransitionStep(step_);
   } catch (...) {
     failure = std::current_exception();
   }
-  f.Cha_Timer.Tag = f.Cha_Timer.Tag + 1;
+  ++step_;
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -133,7 +133,7 @@ void ScreenMachine::ScreenPhase(ScreenPhaseMode mode) {
     Current().Compose();
   } else if (mode == ScreenPhaseMode::Finish) {
     f.Cha_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     TransitionControl(TransitionMode::GiveMenuBack);
     Current().Finish();
   }

@@ -52,6 +52,8 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
   void CgShowEnded(bool scrolled) override;
 
   ScreenState CurrentScreen() const { return current_; }
+  // The step the transition has come to: 0 composes, 1..25 wipe, 26 finishes; it rests at 1.
+  int TransitionStep() const { return step_; }
   // The object of the current screen, which every transition step, pointer event and button
   // drawing goes to.
   Screen& Current() const;
@@ -85,6 +87,7 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
  private:
   TXP_Form& f;
   ScreenState current_ = ScreenState::Logo;
+  int step_ = 0;
   // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
   std::array<std::unique_ptr<Screen>, 12> screens_;
 };

@@ -55,8 +55,8 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Choices(Play, ScriptLines, Gfx, Sound, Text_Timer, Story),
       Anim(Ani_Timer, Files, Play),
       MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
-      MatchPlay(Match, Board, Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma_Timer, Ani_Timer, Screens),
-      Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma_Timer, Screens) {
+      MatchPlay(Match, Board, Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
+      Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
   timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
   BuildMenu();
   WireTimers();
@@ -108,7 +108,16 @@ void TXP_Form::WireTimers() {
   wire(Text_Timer, [this] { Story.Text_TimerTimer(); });
   wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
   // Koma_Timer is the match's disc clock and the introduction's: its step goes to the current screen.
-  wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma_Timer.Tag); });
+  wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma.Step); });
+}
+
+int TXP_Form::TimerStep(const Timer& timer) const {
+  if (&timer == &Cha_Timer) return Screens.TransitionStep();
+  if (&timer == &CG_Timer) return Cg.ViewedFromGallery() ? 1 : 0;
+  if (&timer == &Ani_Timer) return Anim.Tick;
+  if (&timer == &Text_Timer) return Story.PromptPhase();
+  if (&timer == &Koma_Timer) return Koma.Step;
+  return 0;
 }
 
 void TXP_Form::Dispatch(std::string_view source, const std::function<void()>& handler) {
@@ -187,7 +196,7 @@ void TXP_Form::ReStart_BtnClick(MenuItem&) {
 void TXP_Form::ReSet_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
   for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
-  Koma_Timer.Tag = 0;
+  Koma.Step = 0;
   Screens.ResetAndStart(StartMode::BackToTitle);
 }
 

@@ -19,6 +19,7 @@
 #include "gfx/SoundCues.h"
 #include "gfx/Surfaces.h"
 #include "match/Board.h"
+#include "match/KomaClock.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchFlow.h"
 #include "match/MatchIntro.h"
@@ -98,6 +99,8 @@ class TXP_Form {
 
   // Components.
   Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  // Koma_Timer's step, kept beside it for the match and the introduction.
+  KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
   MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
@@ -152,6 +155,10 @@ class TXP_Form {
   // Every menu item by component name, in creation order (for front ends and the sim).
   const std::vector<MenuItem*>& MenuItems() const { return menuItems_; }
   const std::vector<Timer*>& Timers() const { return timers_; }
+  // What the unit that drives `timer` keeps for it: the transition's step (Cha_Timer), the CG
+  // viewed from the gallery (CG_Timer, 1), the portrait's tick (Ani_Timer), the prompt's phase
+  // (Text_Timer), the disc or introduction step (Koma_Timer); 0 for Game_Timer.
+  int TimerStep(const Timer& timer) const;
 
  private:
   void BuildMenu();

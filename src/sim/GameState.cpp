@@ -66,7 +66,7 @@ Json BoardValue(const Board& board) {
 Json TimersValue(const TXP_Form& game) {
   Json timers = Json::Object();
   for (const Timer* t : game.Timers())
-    timers.Add(t->Name(), Json::Object().Add("Enabled", t->Enabled()).Add("Interval", t->Interval()).Add("Tag", t->Tag));
+    timers.Add(t->Name(), Json::Object().Add("Enabled", t->Enabled()).Add("Interval", t->Interval()).Add("Tag", game.TimerStep(*t)));
   return timers;
 }
 
@@ -105,7 +105,7 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   Json state = Json::Object();
   state.Add("Clock", clock)
       .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
-      .Add("TransitionStep", game.Cha_Timer.Tag);
+      .Add("TransitionStep", game.Screens.TransitionStep());
   AddPlayState(state, game.Play);
   state.Add("ScriptAt", ScriptAt(game));
   AddMatchVariables(state, game.Match);

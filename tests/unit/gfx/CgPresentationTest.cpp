@@ -72,7 +72,7 @@ TEST_F(CgPresentationTest, DiagonalStepsLeavingBothRangesEndTheShowOnce) {
   const auto shown = Scroll(804, 604, 4, 4);
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
-  EXPECT_EQ(g().Cha_Timer.Tag, 0) << "one new transition, not two";
+  EXPECT_EQ(g().Screens.TransitionStep(), 0) << "one new transition, not two";
 }
 
 TEST_F(CgPresentationTest, APressEndsTheShowWithTheAlternateAsClosingPicture) {

@@ -45,7 +45,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   g().Screens.SetScreen(ScreenState::Match);
   FinishTransition();
   EXPECT_EQ(g().Koma_Timer.Interval(), 250);
-  EXPECT_EQ(g().Koma_Timer.Tag, 2);
+  EXPECT_EQ(g().Koma.Step, 2);
   host.ClearRecords();
   const int64_t start = clock.Now();
 
@@ -67,7 +67,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   EXPECT_EQ(m().AiLevel, 2);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
   EXPECT_EQ(g().Koma_Timer.Interval(), 50);
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_EQ(Count(CueYourTurn), 1);
@@ -376,7 +376,7 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
   Wait(100);
   EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(won ? 2 : 3));
   EXPECT_TRUE(Shows(won ? PlayerResultAt : CpuResultAt, ResultMarker));
   EXPECT_TRUE(Cleared(won ? CpuResultAt : PlayerResultAt));
@@ -419,7 +419,7 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   StartMatch(1);
   PlaySquare(4, 3);
   Wait(550);
-  ASSERT_EQ(g().Koma_Timer.Tag, 1) << "(4,4) is turned in the model, its picture due";
+  ASSERT_EQ(g().Koma.Step, 1) << "(4,4) is turned in the model, its picture due";
   g().Screens.SwitchWithoutWipe(ScreenState::Title);
   g().ImageBa.Fill(WholeScreen, Black);
   host.ClearRecords();
@@ -429,7 +429,7 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   g().MatchPlay.GameTick();
   EXPECT_EQ(g().ImageBa, Bitmap(800, 600, Black));
   EXPECT_TRUE(host.Sounds.empty());
-  EXPECT_EQ(g().Koma_Timer.Tag, 1);
+  EXPECT_EQ(g().Koma.Step, 1);
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
 }
 

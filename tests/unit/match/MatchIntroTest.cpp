@@ -107,7 +107,7 @@ TEST_P(PickOutcomeTest, RevealsThePickedSquareAndTheBlocksOfTheOutcome) {
   Wait(1);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
   EXPECT_EQ(g().Anim.PortraitAnimMode, 0);
 }

@@ -29,11 +29,11 @@ TEST_F(MenuCommandsTest, BackStopsEveryTimerOfTheScreenItLeaves) {
   FinishTransition();
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     t->SetEnabled(true);
-  g().Koma_Timer.Tag = 1;
+  g().Koma.Step = 1;
   g().ReSet_BtnClick(g().ReSet_Btn);
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
