@@ -103,7 +103,6 @@ bool CgPresentation::SetCgSpeed(CgScrollSpeed setting) {
   const int speed = static_cast<int>(setting);
   if (speed < 1 || speed > 3) return false;
   timer_.SetInterval(Intervals[speed]);
-  CgSpeed = speed;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/Settings.h"
 #include "gfx/Surfaces.h"
 #include "platform/Bitmap.h"
 
@@ -26,8 +27,6 @@ class CgShowEvents {
 };
 
 enum class CgTarget : int32_t { ImageCG = 1, BackBuffer = 2 };
-// The scroll speed setting, as the Tags of its menu items give it.
-enum class CgScrollSpeed : int32_t { Fast = 1, Normal = 2, Slow = 3 };
 
 class CgPresentation {
  public:
@@ -46,7 +45,6 @@ class CgPresentation {
   void SetViewedFromGallery(bool viewed) { viewedFromGallery_ = viewed; }
 
   int32_t CgScrollX = 0, CgScrollY = 0;
-  int32_t CgSpeed = static_cast<int32_t>(CgScrollSpeed::Normal);
 
   // CG number n drawn at (0, 0) of the target; ImageCG takes the picture's size first.
   void LoadCgPicture(int n, CgTarget target);
@@ -55,7 +53,8 @@ class CgPresentation {
   void EndCgShow();
   void ExportCg();
   void WriteCgFile(int n, const std::string& fileName);
-  // The pace of the scroll; false, and nothing changed, for a value that is no speed.
+  // The scroll's pace for a speed setting; false, and nothing changed, for a value that is no
+  // speed.
   bool SetCgSpeed(CgScrollSpeed speed);
 
  private:

@@ -94,8 +94,7 @@ void TXP_Form::BuildMenu() {
   item(Test_Btn, Game_Btn3, &TXP_Form::Game_Btn1Click);
   item(Test_Btn, Game_Btn2, &TXP_Form::Game_Btn1Click);
   item(Test_Btn, Pass_Btn, &TXP_Form::Pass_BtnClick);
-  ON1.SetChecked(true);
-  CG_F.SetChecked(true);
+  MirrorSettings();
 }
 
 void TXP_Form::WireTimers() {
@@ -207,17 +206,8 @@ void TXP_Form::Exit_BtnClick(MenuItem&) {
 
 void TXP_Form::ON1Click(MenuItem& item) {
   if (Cha_Timer.Enabled() || item.Checked()) return;
-  item.SetChecked(true);
-  if (item.Tag == 1) {
-    OFF1.SetChecked(false);
-    BGM_Btn.SetCaption("効果音 ON");
-    Settings.SoundOn = true;
-  }
-  if (item.Tag == 2) {
-    ON1.SetChecked(false);
-    BGM_Btn.SetCaption("効果音 OFF");
-    Settings.SoundOn = false;
-  }
+  Settings.SoundOn = &item == &ON1;
+  MirrorSettings();
 }
 
 void TXP_Form::CG_FClick(MenuItem& item) {
@@ -227,10 +217,17 @@ void TXP_Form::CG_FClick(MenuItem& item) {
 
 void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {
   if (!Cg.SetCgSpeed(speed)) return;
-  const int checked = static_cast<int>(speed);
-  MenuItem* items[] = {nullptr, &CG_H, &CG_F, &CG_O};
-  for (int s = 1; s <= 3; ++s) items[s]->SetChecked(s == checked);
-  CG_Btn.SetCaption("CG " + items[checked]->Caption());
+  Settings.CgSpeed = speed;
+  MirrorSettings();
+}
+
+void TXP_Form::MirrorSettings() {
+  ON1.SetChecked(Settings.SoundOn);
+  OFF1.SetChecked(!Settings.SoundOn);
+  BGM_Btn.SetCaption(Settings.SoundOn ? "効果音 ON" : "効果音 OFF");
+  MenuItem* speeds[] = {&CG_H, &CG_F, &CG_O};
+  for (MenuItem* item : speeds) item->SetChecked(item->Tag == static_cast<int>(Settings.CgSpeed));
+  CG_Btn.SetCaption("CG " + speeds[static_cast<int>(Settings.CgSpeed) - 1]->Caption());
 }
 
 void TXP_Form::Mes_BtnClick(MenuItem&) {

@@ -126,8 +126,11 @@ class TXP_Form {
   // The CG table in use: the shipped one; a test may put its own (the shipped one never scrolls).
   std::array<CgEntry, CgCount + 1> CgEntries = CgTable;
 
-  // The CG speed setting, on CG_Timer and mirrored in the CG menu's checks and caption.
+  // The CG speed setting, which paces CG_Timer; nothing for a value that is no speed.
   void SetCgSpeed(CgScrollSpeed speed);
+  // The Settings menu shows Settings: the checks of the sound and the CG speed, and each setting
+  // in its submenu's caption.
+  void MirrorSettings();
 
   // State, per unit.
   tess::Settings Settings;

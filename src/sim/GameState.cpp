@@ -111,7 +111,7 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   AddMatchVariables(state, game.Match);
   state.Add("IntroFaceShown", game.Story.IntroFaceShown)
       .Add("PortraitAnimMode", game.Anim.PortraitAnimMode)
-      .Add("CgSpeed", game.Cg.CgSpeed)
+      .Add("CgSpeed", static_cast<int>(game.Settings.CgSpeed))
       .Add("CgScrollX", game.Cg.CgScrollX)
       .Add("CgScrollY", game.Cg.CgScrollY)
       .Add("ArchiveMissing", game.ArchiveMissing())

@@ -182,7 +182,7 @@ TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   EXPECT_EQ(g().CG_Timer.Interval(), 100);
   g().SetCgSpeed(static_cast<CgScrollSpeed>(0));
-  EXPECT_EQ(g().Cg.CgSpeed, 3);
+  EXPECT_EQ(g().Settings.CgSpeed, CgScrollSpeed::Slow);
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   g().CG_FClick(g().CG_H);
   EXPECT_EQ(g().CG_Timer.Interval(), 20);

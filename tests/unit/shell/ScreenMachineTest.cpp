@@ -99,7 +99,7 @@ TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag)
   g().ReStart_BtnClick(g().ReStart_Btn);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(g().Progress.CanContinue, 0);
-  EXPECT_EQ(g().Cg.CgSpeed, 2);
+  EXPECT_EQ(g().Settings.CgSpeed, CgScrollSpeed::Normal);
   EXPECT_TRUE(g().CG_F.Checked());
   EXPECT_EQ(g().Match.Stage, 1);
   EXPECT_EQ(g().Match.RetriesLeft, 3);
