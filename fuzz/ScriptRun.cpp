@@ -218,11 +218,11 @@ class Player {
     const PlayState& play = game_.Play;
     const MatchVariables& match = game_.Match;
     std::vector<int64_t> position = {static_cast<int>(game_.Screens.CurrentScreen()), game_.Screens.TransitionStep(),
-                                     play.SceneNumber, play.ScriptCursor, play.LabelKind, play.Character,
+                                     play.SceneNumber, play.ScriptCursor, static_cast<int>(play.LabelKind), play.Character,
                                      play.CurrentCg, play.CurrentBackground, game_.Story.IntroFaceShown,
                                      game_.TimerStep(game_.CG_Timer), game_.Koma_Timer.Enabled(), game_.Koma.Step,
                                      game_.Game_Timer.Enabled(), static_cast<int>(match.MatchPhase), match.Stage,
-                                     match.MatchResult, match.RetriesLeft, game_.Progress.CanContinue};
+                                     static_cast<int>(match.MatchResult), match.RetriesLeft, game_.Progress.CanContinue};
     position.insert(position.end(), game_.Progress.CgUnlocked.begin(), game_.Progress.CgUnlocked.end());
     return position;
   }

@@ -32,7 +32,7 @@ void MatchDrawing::DrawMatchScreen(MatchScreenPart part) {
   } else if (part == MatchScreenPart::Everything) {
     DrawMatchScreen(MatchScreenPart::BoardOnly);
     DrawSideBadges(true);
-    DrawPortrait(3 * play_.Character - 2, true);
+    DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), true);
     gfx_.DrawNumber(StageNumberAt.X, StageNumberAt.Y, match_.Stage, true);
     DrawMatchPanel(PanelMark::RetryMarks, match_.RetriesLeft, true);
   }

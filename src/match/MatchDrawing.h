@@ -28,6 +28,11 @@ Rect SquareRect(int col, int row);
 // Column (v = x) or row (v = y) under the pixel; 0 if none.
 int32_t PixelToCell(int v, Axis axis);
 
+// The opponent's three portraits on the match screen: while she plays, and after the match as the
+// player won or lost. Character c has portraits 3c - 2 .. 3c.
+enum class Pose : int32_t { AtPlay = 0, PlayerWon = 1, PlayerLost = 2 };
+constexpr int PortraitNumber(int32_t character, Pose pose) { return 3 * character - 2 + static_cast<int>(pose); }
+
 enum class MatchScreenPart : int32_t { Everything = 0, BoardOnly = 1 };
 // What a square shows; the disc looks are numbered as the sides.
 enum class CellLook : int32_t { Empty = 0, PlayerDisc = 1, ComputerDisc = 2, PickMarker = 3 };

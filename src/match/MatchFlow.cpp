@@ -46,16 +46,18 @@ void MatchFlow::ResetMatch(MatchReset reset) {
     case MatchReset::NewGame:
       m.MatchPhase = MatchPhase::None;
       m.Stage = 1;
-      m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
+      m.AiLevel = m.PlayerColour = m.FirstTurn = m.HiddenPick = 0;
+      m.MatchResult = MatchResult::None;
       m.RetriesLeft = 3;
       m.PlayerDiscs = m.CpuDiscs = 0;
       break;
     case MatchReset::BeforeIntroduction:
-      m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
+      m.PlayerColour = m.FirstTurn = 0;
+      m.MatchResult = MatchResult::None;
       m.HiddenPick = host_.Random(2) == 0 ? 1 : 2;
       break;
     case MatchReset::StartOfPlay:
-      m.MatchResult = 0;
+      m.MatchResult = MatchResult::None;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
       SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
@@ -141,7 +143,7 @@ void MatchFlow::GameTick() {
     case MatchPhase::CpuPlaced:
       gameTimer_.SetEnabled(false);
       if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
-      draw_.DrawPortrait(3 * play_.Character - 2, false);
+      draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
       koma_.Ticks.SetEnabled(true);
       break;
     case MatchPhase::PlayerAnnounced: BeginTurn(PlayerSide); break;
@@ -288,7 +290,7 @@ void MatchFlow::ShowTurn(int side) {
     aniTimer_.SetEnabled(true);
   } else {
     aniTimer_.SetEnabled(false);
-    draw_.DrawPortrait(3 * play_.Character - 2, false);
+    draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
     anim_.Tick = 0;
   }
 }
@@ -297,11 +299,11 @@ void MatchFlow::ShowTurn(int side) {
 void MatchFlow::FinishMatch() {
   MatchVariables& m = m_;
   if (m.PlayerDiscs > m.CpuDiscs) {
-    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
+    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? MatchResult::WonClearly : MatchResult::WonNarrowly;
     m.MatchPhase = MatchPhase::PlayerWon;
     gameTimer_.SetInterval(BeforeWinShown);
   } else {
-    m.MatchResult = 3;
+    m.MatchResult = MatchResult::Lost;
     ShowResult();
   }
   if (!gameTimer_.Enabled()) gameTimer_.SetEnabled(true);
@@ -319,8 +321,8 @@ void MatchFlow::ShowResult() {
 void MatchFlow::DrawResult() {
   const MatchVariables& m = m_;
   draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
-  const bool won = m.MatchResult == 1 || m.MatchResult == 2;
-  draw_.DrawPortrait(3 * play_.Character - (won ? 1 : 0), false);
+  const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
+  draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
   draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
   gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
   gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
@@ -329,7 +331,7 @@ void MatchFlow::DrawResult() {
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (m_.MatchResult == 3) {
+  if (m_.MatchResult == MatchResult::Lost) {
     events_.MatchOver(false);
     return;
   }

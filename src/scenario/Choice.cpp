@@ -31,7 +31,7 @@ Choice::LiveOptions Choice::Open() {
   textTimer_.SetEnabled(false);
   gfx_.ShadeRect(story_.FaceBesidePage() ? BesideFace : TextWindow, false);
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-  play_.LabelKind = 0;
+  play_.LabelKind = LabelKind::Scene;
   LiveOptions live{};
   for (int i = 1; i <= OptionCount; ++i) {
     const std::string& text = OptionText(i);
@@ -73,7 +73,7 @@ bool Choice::Release() {
   } else {
     play.SceneNumber = StrToInt(BlockLine(2 + option));
   }
-  play.LabelKind = static_cast<uint8_t>(option);
+  play.LabelKind = OptionLabel(option);
   play.ScriptCursor = 0;
   return true;
 }

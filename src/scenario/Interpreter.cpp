@@ -118,7 +118,7 @@ void Interpreter::StartMatch() {
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = StrToInt(next);
   play.ScriptCursor = 0;
-  play.LabelKind = 0;
+  play.LabelKind = LabelKind::Scene;
   IntroFaceShown = 0;
   events_.MatchReached();
 }
@@ -140,7 +140,7 @@ void Interpreter::ShowEndNotice() {
 std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = play_;
   const int32_t ending = StrToInt(Line(play.ScriptCursor));
-  play.LabelKind = 4;
+  play.LabelKind = LabelKind::Ending;
   play.ScriptCursor = script_.FindLabel(ending);
   if (play.ScriptCursor == 0) return std::nullopt;
   if (!endingsSincePage_.insert(ending).second)

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "scenario/Labels.h"
+
 namespace tess {
 
 // Where the story stands and what the pointer pressed: the play state, all set back by
@@ -12,7 +14,7 @@ struct PlayState {
   uint8_t CurrentCg = 0;         // CgTable position being shown or viewed
   uint8_t CurrentBackground = 0; // story background last drawn
   int32_t TitleButton = 0;       // title button remembered at button-down
-  uint8_t LabelKind = 0;         // kind of the next label
+  tess::LabelKind LabelKind = tess::LabelKind::Scene;
   uint8_t Character = 1;         // opponent number, 1-based
 };
 

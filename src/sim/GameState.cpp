@@ -16,7 +16,7 @@ void AddPlayState(Json& state, const PlayState& play) {
       .Add("CurrentCg", play.CurrentCg)
       .Add("CurrentBackground", play.CurrentBackground)
       .Add("TitleButton", play.TitleButton)
-      .Add("LabelKind", play.LabelKind)
+      .Add("LabelKind", static_cast<int>(play.LabelKind))
       .Add("Character", play.Character);
 }
 
@@ -27,7 +27,7 @@ void AddMatchVariables(Json& state, const MatchVariables& match) {
       .Add("AiLevel", match.AiLevel)
       .Add("PlayerColour", match.PlayerColour)
       .Add("FirstTurn", match.FirstTurn)
-      .Add("MatchResult", match.MatchResult)
+      .Add("MatchResult", static_cast<int>(match.MatchResult))
       .Add("HiddenPick", match.HiddenPick)
       .Add("RetriesLeft", match.RetriesLeft)
       .Add("PlayerDiscs", match.PlayerDiscs)

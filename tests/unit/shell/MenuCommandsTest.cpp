@@ -92,7 +92,7 @@ TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
 // screen the result is kept but not drawn, and Game_Timer comes to rest after it.
 struct ResultItem {
   MenuItem TXP_Form::*item;
-  int32_t result;
+  MatchResult result;
 };
 
 class ResultItemOffTheMatchTest : public GameTest, public ::testing::WithParamInterface<ResultItem> {};
@@ -110,8 +110,8 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ResultItemOffTheMatchTest,
-                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, 1}, ResultItem{&TXP_Form::Game_Btn4, 2},
-                                           ResultItem{&TXP_Form::Game_Btn3, 3}, ResultItem{&TXP_Form::Game_Btn2, 3}));
+                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, MatchResult::WonClearly}, ResultItem{&TXP_Form::Game_Btn4, MatchResult::WonNarrowly},
+                                           ResultItem{&TXP_Form::Game_Btn3, MatchResult::Lost}, ResultItem{&TXP_Form::Game_Btn2, MatchResult::Lost}));
 
 TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
   Boot();
