@@ -35,7 +35,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 #include "shell/XP_Form.h"
 
 namespace tess::fuzz {
@@ -147,13 +147,7 @@ class Player {
         AddGrid(points, ThumbRow(1));
         points.push_back(Centre(GalleryLayout.BackRect));
         break;
-      case ScreenState::GalleryView: {
-        GridLayout buttons = GalleryLayout.PanelButtons;
-        buttons.X += GalleryLayout.PanelRect.Left;
-        buttons.Y += GalleryLayout.PanelRect.Top;
-        AddGrid(points, buttons);
-        break;
-      }
+      case ScreenState::GalleryView: AddGrid(points, GalleryPanelButtons()); break;
       case ScreenState::Retry:
         AddGrid(points, RetryGrid);
         points.push_back(Centre(RetryButton3));

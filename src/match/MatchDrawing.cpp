@@ -14,8 +14,6 @@ using namespace MatchSheetCells;
 
 }  // namespace
 
-Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
-
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
 // neighbouring ranges hit nothing.
 int32_t PixelToCell(int v, Axis axis) {

@@ -24,7 +24,7 @@ inline constexpr GridLayout PassButtonLayout{429, 558, 54, 18, 0, 0, 1};
 inline constexpr Rect RetryIcons = Rect::XYWH(428, 536, 19, 17);
 
 // The 53x53 rectangle of square (col, row).
-Rect SquareRect(int col, int row);
+constexpr Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
 // Column (v = x) or row (v = y) under the pixel; 0 if none.
 int32_t PixelToCell(int v, Axis axis);
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "gfx/Grid.h"
 #include "match/KomaClock.h"
+#include "match/MatchDrawing.h"
 #include "match/MatchEvents.h"
 #include "match/MatchVariables.h"
 #include "platform/Rect.h"
@@ -25,6 +27,11 @@ class Timer;
 // The two squares of the board the player picks from.
 inline constexpr int PickRow = 4;
 inline constexpr int Pick1Column = 3, Pick2Column = 6;
+// The two picks as a row of hotspots: their squares.
+inline constexpr GridLayout IntroGrid = [] {
+  const Rect first = SquareRect(Pick1Column, PickRow), second = SquareRect(Pick2Column, PickRow);
+  return GridLayout{first.Left, first.Top, first.Width(), first.Height(), second.Left - first.Right, 0, 2};
+}();
 
 inline constexpr Rect IntroTextBox{105, 103, 439, 155};
 // Where the first line of a block stands, over the board and in the text window; lines follow

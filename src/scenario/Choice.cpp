@@ -1,6 +1,7 @@
 #include "scenario/Choice.h"
 
 #include "gfx/Compositing.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/SoundCues.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
@@ -12,16 +13,10 @@ namespace tess {
 
 namespace {
 
-constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20;
 constexpr int OptionCount = Choice::OptionCount;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
-
-Rect OptionRow(int option) {
-  const int top = OptionTop + OptionPitch * (option - 1);
-  return {OptionX, top, TextWindow.Right, top + OptionPitch};
-}
 
 }  // namespace
 
@@ -52,7 +47,7 @@ void Choice::Press(const LiveOptions& live) {
     return;
   }
   sound_.PlayCue(Cue::Click);
-  gfx_.ShadeRect(OptionRow(pressed), false);
+  gfx_.ShadeRect(ChoiceRow(pressed), false);
   gfx_.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
   DrawOption(pressed, OptionText(pressed));
 }
@@ -83,7 +78,8 @@ const std::string& Choice::BlockLine(int offset) const { return lines_->Get(play
 const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
 
 void Choice::DrawOption(int option, const std::string& text) {
-  gfx_.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);
+  const Rect row = ChoiceRow(option);
+  gfx_.TextOut(row.Left, row.Top, text);
 }
 
 }  // namespace tess

@@ -14,6 +14,7 @@
 #include "gfx/CgPresentation.h"
 #include "gfx/Compositing.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/ScreenLayout.h"
 #include "platform/Errors.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
@@ -129,7 +130,7 @@ void Interpreter::ShowEndNotice() {
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
   files_.DrawImage(0, 0, PictureId::BackgroundBase, true);
-  files_.DrawImage(80, 20, PictureId::EndNotice, true);
+  files_.DrawImage(EndNoticeAt.X, EndNoticeAt.Y, PictureId::EndNotice, true);
   events_.EndNoticeReached();
 }
 

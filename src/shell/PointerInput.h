@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 

@@ -12,7 +12,7 @@
 #include "platform/StringList.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 

@@ -72,8 +72,7 @@ int Title::HitTest(int x, int y) const { return HitTestLayout(x, y, TitleGrid); 
 
 void Title::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n < 1 || n > TitleGrid.Count) return;
-  f.Gfx.DrawImagePart(CellRect(look, n - 1, 125, 24, {0, 0}), GridCellRect(n - 1, TitleGrid), PictureId::Buttons,
-                      toBackBuffer);
+  f.Gfx.DrawImagePart(TitleButtonCell(look, n), GridCellRect(n - 1, TitleGrid), PictureId::Buttons, toBackBuffer);
 }
 
 }  // namespace tess::screens

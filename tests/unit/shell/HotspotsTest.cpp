@@ -1,4 +1,4 @@
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 
