@@ -69,6 +69,10 @@ class Archive {
   // missing or the id is outside the table.
   template <typename Use>
   bool WithImage(int imageId, Use use);
+  // What `read` made of the archive's bytes (Bytes), unless the file was cut shorter during the
+  // read: then an error saying the file changed.
+  template <typename Read>
+  auto ReadingBytes(Read read) -> decltype(read(std::span<const uint8_t>()));
   // The whole picture's colours in `image`.
   void ReadWhole(BmpPicture& picture, Bitmap& image);
   // The archive's bytes as the file holds them now, mapped again if it has changed since the last
