@@ -27,8 +27,6 @@ class StringList {
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
-  template <typename Convert>
-  void Load(std::string_view bytes, Convert convert);
   std::vector<std::string> lines_;
 };
 
