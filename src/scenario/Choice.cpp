@@ -3,14 +3,14 @@
 #include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "scenario/Interpreter.h"
-#include "scenario/Script.h"
+#include "scenario/StoryStep.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20, OptionCount = 3;
+constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
@@ -22,8 +22,7 @@ Rect OptionRow(int option) {
 
 }  // namespace
 
-// While the choice is open ScriptCursor is the block's first line: the three option texts, then
-// the scene numbers of options 1 and 2 and the Character number of option 3.
+// While the choice is open ScriptCursor is the choice block's first line.
 void Choice::ChoiceScreen(ChoiceMode mode) {
   switch (mode) {
     case ChoiceMode::Open: Open(); break;
@@ -39,7 +38,7 @@ void Choice::Open() {
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   f.Screens.ClearActiveButtons();
   f.Play.LabelKind = 0;
-  for (int i = 1; i <= OptionCount; ++i) {
+  for (int i = 1; i <= ChoiceOptions; ++i) {
     const std::string& text = OptionText(i);
     if (text.empty()) continue;
     f.Input.ActiveButtons[i] = 1;
@@ -51,7 +50,7 @@ void Choice::Open() {
 // that no edge of the white text shows around the grey.
 void Choice::Press() {
   int32_t& pressed = f.Play.PressedButton;
-  if (pressed < 1 || pressed > OptionCount) return;
+  if (pressed < 1 || pressed > ChoiceOptions) return;
   if (f.Input.ActiveButtons[pressed] == 0) {
     pressed = 0;
     return;
@@ -62,30 +61,23 @@ void Choice::Press() {
   DrawOption(pressed, OptionText(pressed));
 }
 
-// The option pressed is taken wherever the button comes up. Option 3 switches to the Character
-// its number line names, but only to one the game has a story and pictures for; any other number
-// is taken as the current Character, which replays that character's change scene.
+// The option pressed is taken wherever the button comes up.
 void Choice::Release() {
   PlayState& play = f.Play;
   const int32_t option = play.PressedButton;
-  if (option < 1 || option > OptionCount) return;
-  if (option == 3) {
-    const int32_t n = StrToInt(BlockLine(5));
-    if (n != play.Character && HasStory(n)) {
-      play.Character = static_cast<uint8_t>(n);
-      play.SceneNumber = 1;
-    }
-  } else {
-    play.SceneNumber = StrToInt(BlockLine(2 + option));
-  }
-  play.LabelKind = static_cast<uint8_t>(option);
+  if (option < 1 || option > ChoiceOptions) return;
+  const OptionTarget target =
+      TakeOption(option, StrToInt(BlockLine(OptionNumberLine(0, option))), play.SceneNumber, play.Character);
+  play.SceneNumber = target.SceneNumber;
+  play.LabelKind = target.LabelKind;
+  play.Character = target.Character;
   play.ScriptCursor = 0;
   ChoiceScreen(ChoiceMode::LeaveForStory);
 }
 
 const std::string& Choice::BlockLine(int offset) const { return f.ScriptLines->Get(f.Play.ScriptCursor + offset); }
 
-const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
+const std::string& Choice::OptionText(int option) const { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
   f.Gfx.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);

@@ -16,6 +16,7 @@
 #include "platform/StringList.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryStep.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -23,7 +24,7 @@ namespace tess {
 namespace {
 
 constexpr int PortraitX = 256, PortraitY = 120;
-constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
+constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20;
 constexpr int PromptInterval = 400, PromptDrop = 5;
 
 // Member `value` of the family at `base`, or -1 (which draws nothing) when that lies outside the
@@ -53,7 +54,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
-    endingsSincePage_.clear();
+    endingsSincePage_.Clear();
     play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
     code = f.Script.CommandCode();
@@ -149,7 +150,7 @@ std::optional<int32_t> Interpreter::Jump() {
   play.LabelKind = 4;
   play.ScriptCursor = f.Script.FindLabel(ending);
   if (play.ScriptCursor == 0) return std::nullopt;
-  if (!endingsSincePage_.insert(ending).second)
+  if (!endingsSincePage_.Enter(ending))
     throw GameError("The script's endings jump round in a circle: \"" + f.Script.BuildLabel(ending) +
                     "\" never reaches a page.");
   return f.Script.CommandCode();
@@ -164,24 +165,22 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
     f.Gfx.DrawTextLine(0, f.Script.BuildLabel(play.SceneNumber));
-    endingsSincePage_.clear();
+    endingsSincePage_.Clear();
     return std::nullopt;
   }
   if (const int32_t code = f.Script.CommandCode(); code != 0) return code;
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
-  const int x = indent == PageIndent::Full ? 100 : 200;
+  const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
   ClearTextWindow();
   faceBesidePage_ = false;
-  int32_t k = 0;
-  std::string_view next;
-  do {
-    f.Gfx.TextOut(x, PageLineTop + LinePitch * k, Line(play.ScriptCursor + k));
-    ++k;
-    next = Line(play.ScriptCursor + k);
-  } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
+  const int32_t first = play.ScriptCursor;
+  const std::optional<TextPage> page = ReadPage(*f.ScriptLines, first, [&](int32_t line) {
+    f.Gfx.TextOut(x, PageLineTop + LinePitch * (line - first), Line(line));
+    return true;
+  });
   PromptBlink(PromptStep::Start);
-  play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
-  endingsSincePage_.clear();
+  play.ScriptCursor = page->Next;
+  endingsSincePage_.Clear();
   return std::nullopt;
 }
 

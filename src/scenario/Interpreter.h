@@ -3,13 +3,13 @@
 // blinking prompt.
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
 #include "platform/Rect.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
@@ -64,7 +64,7 @@ class Interpreter {
   void DrawFace(FaceUse use, std::string_view name);
   const std::string& Line(int32_t index) const;
   TXP_Form& f;
-  std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
+  EndingsSincePage endingsSincePage_;
   bool faceBesidePage_ = false;
 };
 
