@@ -7,13 +7,13 @@
 #include "platform/Timer.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
 
 constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20;
-constexpr int OptionCount = Choice::OptionCount;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
@@ -57,30 +57,23 @@ void Choice::Press(const LiveOptions& live) {
   DrawOption(pressed, OptionText(pressed));
 }
 
-// The option pressed is taken wherever the button comes up. Option 3 switches to the Character
-// its number line names, but only to one the game has a story and pictures for; any other number
-// is taken as the current Character, which replays that character's change scene.
+// The option pressed is taken wherever the button comes up.
 bool Choice::Release() {
   PlayState& play = play_;
   const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return false;
-  if (option == 3) {
-    const int32_t n = StrToInt(BlockLine(5));
-    if (n != play.Character && HasStory(n)) {
-      play.Character = static_cast<uint8_t>(n);
-      play.SceneNumber = 1;
-    }
-  } else {
-    play.SceneNumber = StrToInt(BlockLine(2 + option));
-  }
-  play.LabelKind = static_cast<uint8_t>(option);
+  const OptionTarget target =
+      TakeOption(option, StrToInt(BlockLine(OptionNumberLine(0, option))), play.SceneNumber, play.Character);
+  play.SceneNumber = target.SceneNumber;
+  play.LabelKind = target.LabelKind;
+  play.Character = target.Character;
   play.ScriptCursor = 0;
   return true;
 }
 
 const std::string& Choice::BlockLine(int offset) const { return lines_->Get(play_.ScriptCursor + offset); }
 
-const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
+const std::string& Choice::OptionText(int option) const { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
   gfx_.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);

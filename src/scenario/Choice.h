@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scenario/PlayState.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
@@ -18,7 +19,7 @@ class Timer;
 
 class Choice {
  public:
-  static constexpr int OptionCount = 3;
+  static constexpr int OptionCount = ChoiceOptions;
   // Options 1..3 that the block offers (entry 0 unused).
   using LiveOptions = std::array<bool, OptionCount + 1>;
 

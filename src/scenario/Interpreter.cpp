@@ -20,13 +20,14 @@
 #include "platform/Timer.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
 
 constexpr int PortraitX = 256, PortraitY = 120;
-constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
+constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20;
 constexpr int PromptInterval = 400, PromptDrop = 5;
 
 // Member `value` of the family at `base`, or -1 (which draws nothing) when that lies outside the
@@ -56,7 +57,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
-    endingsSincePage_.clear();
+    endingsSincePage_.Clear();
     play.ScriptCursor = script_.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
     code = script_.CommandCode();
@@ -143,7 +144,7 @@ std::optional<int32_t> Interpreter::Jump() {
   play.LabelKind = 4;
   play.ScriptCursor = script_.FindLabel(ending);
   if (play.ScriptCursor == 0) return std::nullopt;
-  if (!endingsSincePage_.insert(ending).second)
+  if (!endingsSincePage_.Enter(ending))
     throw GameError("The script's endings jump round in a circle: \"" + script_.BuildLabel(ending) +
                     "\" never reaches a page.");
   return script_.CommandCode();
@@ -158,24 +159,22 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = script_.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
     gfx_.DrawTextLine(0, script_.BuildLabel(play.SceneNumber));
-    endingsSincePage_.clear();
+    endingsSincePage_.Clear();
     return std::nullopt;
   }
   if (const int32_t code = script_.CommandCode(); code != 0) return code;
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-  const int x = indent == PageIndent::Full ? 100 : 200;
+  const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
   ClearTextWindow();
   faceBesidePage_ = false;
-  int32_t k = 0;
-  std::string_view next;
-  do {
-    gfx_.TextOut(x, PageLineTop + LinePitch * k, Line(play.ScriptCursor + k));
-    ++k;
-    next = Line(play.ScriptCursor + k);
-  } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
+  const int32_t first = play.ScriptCursor;
+  const std::optional<TextPage> page = ReadPage(*lines_, first, [&](int32_t line) {
+    gfx_.TextOut(x, PageLineTop + LinePitch * (line - first), Line(line));
+    return true;
+  });
   PromptBlink(PromptStep::Start);
-  play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
-  endingsSincePage_.clear();
+  play.ScriptCursor = page->Next;
+  endingsSincePage_.Clear();
   return std::nullopt;
 }
 

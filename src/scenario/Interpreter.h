@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/Rect.h"
 #include "scenario/PlayState.h"
 #include "scenario/StoryEvents.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
@@ -85,7 +85,7 @@ class Interpreter {
   Timer& textTimer_;
   const CgPresentation& cg_;
   StoryEvents& events_;
-  std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
+  EndingsSincePage endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
 };
 

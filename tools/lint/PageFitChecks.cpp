@@ -12,13 +12,12 @@
 #include "platform/StringList.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "scenario/StoryStep.h"
 #include "shell/Hotspots.h"
 
 namespace tess {
 
 namespace {
-
-constexpr int32_t PageLines = 3;
 
 class PageFitPass {
  public:
