@@ -23,10 +23,6 @@ const CgEntry* CgPresentation::CurrentEntry() const {
 
 std::string CgExportMessage() { return std::string("CG作成終了。") + " " + "\n\n" + "制作：星空タイル工房"; }
 
-bool CgPresentation::ViewedFromGallery() const { return timer_.Tag == 1; }
-
-void CgPresentation::SetViewedFromGallery(bool viewed) { timer_.Tag = viewed ? 1 : 0; }
-
 void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
   if (target == CgTarget::ImageCG) {
@@ -107,7 +103,6 @@ bool CgPresentation::SetCgSpeed(CgScrollSpeed setting) {
   const int speed = static_cast<int>(setting);
   if (speed < 1 || speed > 3) return false;
   timer_.SetInterval(Intervals[speed]);
-  CgSpeed = speed;
   return true;
 }
 

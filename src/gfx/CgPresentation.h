@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/Settings.h"
 #include "gfx/Surfaces.h"
 #include "platform/Bitmap.h"
 
@@ -26,8 +27,6 @@ class CgShowEvents {
 };
 
 enum class CgTarget : int32_t { ImageCG = 1, BackBuffer = 2 };
-// The scroll speed setting, as the Tags of its menu items give it.
-enum class CgScrollSpeed : int32_t { Fast = 1, Normal = 2, Slow = 3 };
 
 class CgPresentation {
  public:
@@ -41,13 +40,11 @@ class CgPresentation {
   const CgEntry* CurrentEntry() const;
 
   // True while a CG shown from the gallery view owns the screens it passes through: its show, and
-  // the Story screen the show ends on, which then goes back to the gallery view. The flag is kept
-  // in CG_Timer's Tag (1).
-  bool ViewedFromGallery() const;
-  void SetViewedFromGallery(bool viewed);
+  // the Story screen the show ends on, which then goes back to the gallery view.
+  bool ViewedFromGallery() const { return viewedFromGallery_; }
+  void SetViewedFromGallery(bool viewed) { viewedFromGallery_ = viewed; }
 
   int32_t CgScrollX = 0, CgScrollY = 0;
-  int32_t CgSpeed = static_cast<int32_t>(CgScrollSpeed::Normal);
 
   // CG number n drawn at (0, 0) of the target; ImageCG takes the picture's size first.
   void LoadCgPicture(int n, CgTarget target);
@@ -56,7 +53,8 @@ class CgPresentation {
   void EndCgShow();
   void ExportCg();
   void WriteCgFile(int n, const std::string& fileName);
-  // The pace of the scroll; false, and nothing changed, for a value that is no speed.
+  // The scroll's pace for a speed setting; false, and nothing changed, for a value that is no
+  // speed.
   bool SetCgSpeed(CgScrollSpeed speed);
 
  private:
@@ -67,6 +65,7 @@ class CgPresentation {
   const std::array<CgEntry, CgCount + 1>& entries_;
   const uint8_t& current_;
   CgShowEvents& events_;
+  bool viewedFromGallery_ = false;
   Bitmap picture_;  // a whole CG read to be drawn on BackBuffer; its memory is reused
 };
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int OpeningInterval = 250, TurningInterval = 50;
 constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
-// Koma_Timer's steps (its Tag) on the Match screen.
+// Koma_Timer's steps on the Match screen.
 constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
@@ -44,7 +44,7 @@ void MatchFlow::ResetMatch(MatchReset reset) {
   MatchVariables& m = m_;
   switch (reset) {
     case MatchReset::NewGame:
-      m.MatchPhase = PhaseNone;
+      m.MatchPhase = MatchPhase::None;
       m.Stage = 1;
       m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
       m.RetriesLeft = 3;
@@ -59,7 +59,7 @@ void MatchFlow::ResetMatch(MatchReset reset) {
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
       SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
-      m.MatchPhase = m.FirstTurn;
+      m.MatchPhase = ToMove(m.FirstTurn);
       anim_.PortraitAnimMode = AnimPortraitFirstPart;
       break;
     case MatchReset::Continue: m.RetriesLeft = 3; break;
@@ -69,17 +69,17 @@ void MatchFlow::ResetMatch(MatchReset reset) {
 void MatchFlow::ComposeMatch() { draw_.DrawMatchScreen(MatchScreenPart::Everything); }
 
 void MatchFlow::StartOpening() {
-  komaTimer_.SetInterval(OpeningInterval);
-  komaTimer_.Tag = OpeningFirstStep;
-  komaTimer_.SetEnabled(true);
+  koma_.Ticks.SetInterval(OpeningInterval);
+  koma_.Step = OpeningFirstStep;
+  koma_.Ticks.SetEnabled(true);
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
 void MatchFlow::PressOnBoard() {
   const MatchVariables& m = m_;
   const int32_t pressed = play_.PressedButton;
-  if (m.MatchPhase == PhasePlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
-  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
+  if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
+  if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
     sound_.PlayCue(Cue::Click);
     draw_.DrawPassButton(ButtonLook::Pressed, false);
   }
@@ -88,14 +88,15 @@ void MatchFlow::PressOnBoard() {
 void MatchFlow::ReleaseOnBoard() {
   MatchVariables& m = m_;
   const int32_t pressed = play_.PressedButton;
-  if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
+  if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
       board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-    PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+    PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
+    m.MatchPhase = Placed(PlayerSide);
     gameTimer_.SetEnabled(true);
   }
-  if (m.MatchPhase == PhaseResultShown) AfterMatch();
-  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-    m.MatchPhase = PhasePlayerToMove;
+  if (m.MatchPhase == MatchPhase::ResultShown) AfterMatch();
+  if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
+    m.MatchPhase = MatchPhase::PlayerToMove;
     PassTurn(ComputerSide);
   }
 }
@@ -103,23 +104,23 @@ void MatchFlow::ReleaseOnBoard() {
 void MatchFlow::StartPlay() {
   MatchVariables& m = m_;
   ResetMatch(MatchReset::StartOfPlay);
-  MarkLegalMoves(board_, m.MatchPhase);
+  MarkLegalMoves(board_, m.FirstTurn);
   CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
-  ShowTurn(m.MatchPhase);
-  if (m.MatchPhase == PhaseCpuToMove) gameTimer_.SetEnabled(true);
+  ShowTurn(m.FirstTurn);
+  if (m.MatchPhase == MatchPhase::CpuToMove) gameTimer_.SetEnabled(true);
 }
 
 // The square is chosen at the press; where the button is released does not matter.
 void MatchFlow::BoardClick(int x, int y) {
   MatchVariables& m = m_;
-  if (m.MatchPhase == PhasePlayerToMove) {
+  if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
     if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
       play_.PressedButton = 1;
       draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
-  } else if (m.MatchPhase == PhasePlayerMustPass) {
+  } else if (m.MatchPhase == MatchPhase::PlayerMustPass) {
     if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) play_.PressedButton = 1;
   }
 }
@@ -129,24 +130,24 @@ void MatchFlow::BoardClick(int x, int y) {
 // it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
 // the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const int32_t phase = m_.MatchPhase;
-  if (!OnMatchScreen() && phase != PhasePlayerWon && phase != PhaseResultShown) {
+  const MatchPhase phase = m_.MatchPhase;
+  if (!OnMatchScreen() && phase != MatchPhase::PlayerWon && phase != MatchPhase::ResultShown) {
     gameTimer_.SetEnabled(false);
     return;
   }
   switch (phase) {
-    case PhaseCpuToMove: ComputerTurn(); break;
-    case PhasePlayerPlaced:
-    case PhaseCpuPlaced:
+    case MatchPhase::CpuToMove: ComputerTurn(); break;
+    case MatchPhase::PlayerPlaced:
+    case MatchPhase::CpuPlaced:
       gameTimer_.SetEnabled(false);
       if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
       draw_.DrawPortrait(3 * play_.Character - 2, false);
-      komaTimer_.SetEnabled(true);
+      koma_.Ticks.SetEnabled(true);
       break;
-    case PhasePlayerAnnounced: BeginTurn(PlayerSide); break;
-    case PhaseCpuPassed: PassTurn(PlayerSide); break;
-    case PhasePlayerWon: ShowResult(); break;
-    case PhaseResultShown: gameTimer_.SetEnabled(false); break;
+    case MatchPhase::PlayerAnnounced: BeginTurn(PlayerSide); break;
+    case MatchPhase::CpuPassed: PassTurn(PlayerSide); break;
+    case MatchPhase::PlayerWon: ShowResult(); break;
+    case MatchPhase::ResultShown: gameTimer_.SetEnabled(false); break;
     default: break;
   }
 }
@@ -163,8 +164,8 @@ void MatchFlow::DiscStep(int step) {
 // The pictures agree with the starting position, which the start of play sets up only after the
 // last of them: the first mover's discs on (5,4) and (4,5).
 void MatchFlow::OpeningStep(int step) {
-  Timer& koma = komaTimer_;
-  koma.Tag = koma.Tag + 1;
+  KomaClock& koma = koma_;
+  koma.Step = koma.Step + 1;
   const int32_t firstMover = m_.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
@@ -173,9 +174,9 @@ void MatchFlow::OpeningStep(int step) {
     case 3: draw_.DrawDiscWithSound(5, 4, side); break;
     case 4: draw_.DrawDiscWithSound(4, 5, side); break;
     case 5:
-      koma.SetEnabled(false);
-      koma.SetInterval(TurningInterval);
-      koma.Tag = FindDiscStep;
+      koma.Ticks.SetEnabled(false);
+      koma.Ticks.SetInterval(TurningInterval);
+      koma.Step = FindDiscStep;
       draw_.DrawDiscWithSound(5, 5, side);
       StartPlay();
       break;
@@ -190,22 +191,22 @@ void MatchFlow::FindDiscToTurn() {
       if (board_.Marks[col][row] != MarkToTurn) continue;
       m.MoveCol = col;
       m.MoveRow = row;
-      board_.Squares[col][row] = m.MatchPhase - 2;
+      board_.Squares[col][row] = PlacedBy(m.MatchPhase);
       board_.Marks[col][row] = MarkTurned;
-      komaTimer_.Tag = ShowDiscStep;
+      koma_.Step = ShowDiscStep;
       return;
     }
   EndOfMove();
-  komaTimer_.SetEnabled(false);
+  koma_.Ticks.SetEnabled(false);
   gameTimer_.SetEnabled(true);
 }
 
 void MatchFlow::ShowTurnedDisc() {
   MatchVariables& m = m_;
-  draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
+  draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlacedBy(m.MatchPhase));
   board_.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
-  komaTimer_.Tag = FindDiscStep;
-  komaTimer_.SetEnabled(false);
+  koma_.Step = FindDiscStep;
+  koma_.Ticks.SetEnabled(false);
   gameTimer_.SetInterval(BetweenDiscs);
   gameTimer_.SetEnabled(true);
 }
@@ -220,11 +221,11 @@ void MatchFlow::EndOfMove() {
     FinishMatch();
     return;
   }
-  if (m.MatchPhase == PhasePlayerPlaced) {
+  if (m.MatchPhase == MatchPhase::PlayerPlaced) {
     BeginTurn(ComputerSide);
   } else {
     ShowTurn(PlayerSide);
-    m.MatchPhase = PhasePlayerAnnounced;
+    m.MatchPhase = MatchPhase::PlayerAnnounced;
   }
 }
 
@@ -234,10 +235,11 @@ void MatchFlow::ComputerTurn() {
     CountFlips(board_);
     ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
     draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
-    PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+    PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow);
+    m.MatchPhase = Placed(ComputerSide);
   } else {
     draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
-    m.MatchPhase = PhaseCpuPassed;
+    m.MatchPhase = MatchPhase::CpuPassed;
   }
 }
 
@@ -245,12 +247,12 @@ void MatchFlow::ComputerTurn() {
 // Game_Timer, which the caller enables.
 void MatchFlow::BeginTurn(int side) {
   MatchVariables& m = m_;
-  m.MatchPhase = side;
+  m.MatchPhase = ToMove(side);
   MarkLegalMoves(board_, side);
   if (side == PlayerSide) {
     if (CountMarks(board_, MarkCount::Legal) == 0) {
       draw_.DrawPassButton(ButtonLook::Normal, false);
-      m.MatchPhase = PhasePlayerMustPass;
+      m.MatchPhase = MatchPhase::PlayerMustPass;
     }
     gameTimer_.SetEnabled(false);
   } else if (side == ComputerSide) {
@@ -267,7 +269,7 @@ void MatchFlow::PassTurn(int side) {
     if (CountMarks(board_, MarkCount::Legal) > 0) return;
     draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
   }
-  m.MatchPhase = side;
+  m.MatchPhase = ToMove(side);
   ShowTurn(side);
   MarkLegalMoves(board_, side);
   if (CountMarks(board_, MarkCount::Legal) == 0) {
@@ -287,7 +289,7 @@ void MatchFlow::ShowTurn(int side) {
   } else {
     aniTimer_.SetEnabled(false);
     draw_.DrawPortrait(3 * play_.Character - 2, false);
-    aniTimer_.Tag = 0;
+    anim_.Tick = 0;
   }
 }
 
@@ -296,7 +298,7 @@ void MatchFlow::FinishMatch() {
   MatchVariables& m = m_;
   if (m.PlayerDiscs > m.CpuDiscs) {
     m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
-    m.MatchPhase = PhasePlayerWon;
+    m.MatchPhase = MatchPhase::PlayerWon;
     gameTimer_.SetInterval(BeforeWinShown);
   } else {
     m.MatchResult = 3;
@@ -308,10 +310,10 @@ void MatchFlow::FinishMatch() {
 void MatchFlow::ShowResult() {
   MatchVariables& m = m_;
   if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
-  aniTimer_.Tag = 0;
+  anim_.Tick = 0;
   gameTimer_.SetInterval(AfterMove);
   if (OnMatchScreen()) DrawResult();
-  m.MatchPhase = PhaseResultShown;
+  m.MatchPhase = MatchPhase::ResultShown;
 }
 
 void MatchFlow::DrawResult() {

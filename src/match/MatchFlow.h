@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "match/Board.h"
+#include "match/KomaClock.h"
 #include "match/MatchEvents.h"
 #include "match/MatchVariables.h"
 #include "scenario/PlayState.h"
@@ -17,20 +18,6 @@ class PortraitAnimation;
 class SoundCues;
 class Timer;
 
-// MatchPhase values.
-enum MatchPhaseValue : int32_t {
-  PhaseNone = 0,
-  PhasePlayerToMove = 1,
-  PhaseCpuToMove = 2,
-  PhasePlayerPlaced = 3,
-  PhaseCpuPlaced = 4,
-  PhasePlayerAnnounced = 5,
-  PhaseCpuPassed = 6,
-  PhasePlayerWon = 7,
-  PhaseResultShown = 8,
-  PhasePlayerMustPass = 11,
-};
-
 enum class MatchReset : int32_t {
   NewGame = 0,
   BeforeIntroduction = 1,  // draws HiddenPick
@@ -42,10 +29,10 @@ class MatchFlow {
  public:
   // The timers are the match's two clocks and the portrait animation's (see MatchFlow.cpp).
   MatchFlow(MatchVariables& match, Board& board, PlayState& play, Host& host, MatchDrawing& drawing, Compositor& gfx,
-            SoundCues& sound, PortraitAnimation& anim, Timer& gameTimer, Timer& komaTimer, Timer& aniTimer,
+            SoundCues& sound, PortraitAnimation& anim, Timer& gameTimer, KomaClock& koma, Timer& aniTimer,
             MatchEvents& events)
       : m_(match), board_(board), play_(play), host_(host), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim),
-        gameTimer_(gameTimer), komaTimer_(komaTimer), aniTimer_(aniTimer), events_(events) {}
+        gameTimer_(gameTimer), koma_(koma), aniTimer_(aniTimer), events_(events) {}
 
   void ResetMatch(MatchReset reset);
   // The Match screen's moments: composed on BackBuffer; the finish starts the opening, whose last
@@ -87,7 +74,7 @@ class MatchFlow {
   SoundCues& sound_;
   PortraitAnimation& anim_;
   Timer& gameTimer_;
-  Timer& komaTimer_;
+  KomaClock& koma_;
   Timer& aniTimer_;
   MatchEvents& events_;
 };

@@ -81,21 +81,21 @@ void MatchIntro::Finish() {
 void MatchIntro::Decide() {
   MatchVariables& m = m_;
   m.FirstTurn = m.PlayerColour = play_.PressedButton == m.HiddenPick ? 1 : 2;
-  komaTimer_.SetInterval(RevealInterval);
-  komaTimer_.Tag = 0;
-  komaTimer_.SetEnabled(true);
+  koma_.Ticks.SetInterval(RevealInterval);
+  koma_.Step = 0;
+  koma_.Ticks.SetEnabled(true);
 }
 
 void MatchIntro::ShowLastLines() {
   IntroBoardText(IntroBlock::BeforeMatch);
   IntroSpeech(IntroBlock::BeforeMatch);
-  komaTimer_.SetInterval(LeaveInterval);
+  koma_.Ticks.SetInterval(LeaveInterval);
 }
 
 void MatchIntro::Leave() {
   anim_.PortraitAnim(AnimControl::Stop);
-  komaTimer_.Tag = 0;
-  komaTimer_.SetEnabled(false);
+  koma_.Step = 0;
+  koma_.Ticks.SetEnabled(false);
   events_.IntroductionOver();
 }
 
@@ -110,7 +110,7 @@ void MatchIntro::Reveal() {
   draw_.DrawSideBadges(false);
   IntroBoardText(IntroBlock::AfterPick);
   IntroSpeech(IntroBlock::AfterPick);
-  komaTimer_.SetInterval(LinesInterval);
+  koma_.Ticks.SetInterval(LinesInterval);
 }
 
 // The block after the pick has one text for each first mover.

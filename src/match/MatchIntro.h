@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "match/KomaClock.h"
 #include "match/MatchEvents.h"
 #include "match/MatchVariables.h"
 #include "platform/Rect.h"
@@ -50,9 +51,9 @@ class MatchIntro {
  public:
   MatchIntro(MatchVariables& match, const PlayState& play, MatchFlow& flow, MatchDrawing& drawing, Compositor& gfx,
              SoundCues& sound, PortraitAnimation& anim, Interpreter& story, const Script& script,
-             const std::unique_ptr<StringList>& lines, Timer& komaTimer, MatchEvents& events)
+             const std::unique_ptr<StringList>& lines, KomaClock& koma, MatchEvents& events)
       : m_(match), play_(play), flow_(flow), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim), story_(story),
-        script_(script), lines_(lines), komaTimer_(komaTimer), events_(events) {}
+        script_(script), lines_(lines), koma_(koma), events_(events) {}
 
   // The screen's moments: composed on BackBuffer (with a new hidden pick), finished with the two
   // covered picks and the first lines; the press and release of PressedButton.
@@ -85,7 +86,7 @@ class MatchIntro {
   Interpreter& story_;
   const Script& script_;
   const std::unique_ptr<StringList>& lines_;
-  Timer& komaTimer_;
+  KomaClock& koma_;
   MatchEvents& events_;
 };
 

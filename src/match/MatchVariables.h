@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "match/MatchPhase.h"
+
 namespace tess {
 
 // The variables of the Reversi match that the rest of the game reads.
 struct MatchVariables {
-  int32_t MatchPhase = 0;   // see MatchFlow.h
+  tess::MatchPhase MatchPhase = tess::MatchPhase::None;
   int32_t Stage = 1;        // 1 after a new game, +1 after every won match
   uint8_t AiLevel = 0;      // 2..5, from Stage
   uint8_t PlayerColour = 0; // 1: the player's discs are disc A; equal to FirstTurn

@@ -59,7 +59,7 @@ void PortraitAnimation::PortraitAnim(AnimControl control) {
     timer_.SetEnabled(false);
     PortraitAnimMode = AnimNone;
   } else if (control == AnimControl::Start) {
-    timer_.Tag = 0;
+    Tick = 0;
     if (!timer_.Enabled()) timer_.SetEnabled(true);
   }
 }
@@ -75,7 +75,7 @@ void PortraitAnimation::DrawPortraitFrame() {
   const Rect& picture = onPortrait ? PortraitArea : FacePanel;
   const int x = picture.Left + (onPortrait ? p.MatchDx : p.FaceDx);
   const int y = picture.Top + (onPortrait ? p.MatchDy : p.FaceDy);
-  const int frame = PictureId::AnimFrameBase + AnimImageBase(part) + AnimFrame(p.Pattern, timer_.Tag);
+  const int frame = PictureId::AnimFrameBase + AnimImageBase(part) + AnimFrame(p.Pattern, Tick);
   files_.DrawImage(x, y, frame, false);
 }
 
@@ -83,8 +83,7 @@ void PortraitAnimation::DrawPortraitFrame() {
 // pattern starts over a little early at the wrap.
 void PortraitAnimation::Ani_TimerTimer() {
   DrawPortraitFrame();
-  Timer& timer = timer_;
-  timer.Tag = timer.Tag + 1 > LastTick ? 0 : timer.Tag + 1;
+  Tick = Tick + 1 > LastTick ? 0 : Tick + 1;
 }
 
 }  // namespace tess

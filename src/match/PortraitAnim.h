@@ -41,8 +41,10 @@ class PortraitAnimation {
 
   void PortraitAnim(AnimControl control);
   void DrawPortraitFrame();
-  // Draws the frame of the current tick (kept in Ani_Timer's Tag), then counts on, 0..100.
+  // Draws the frame of the current tick, then counts on, 0..100.
   void Ani_TimerTimer();
+  // The tick whose frame comes next; set back to 0, the animation starts over at its next tick.
+  int Tick = 0;
 
  private:
   Timer& timer_;

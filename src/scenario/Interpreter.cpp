@@ -226,12 +226,11 @@ void Interpreter::ShowPortrait(std::string_view name) {
                    FamilyMember(PictureId::PortraitMaskBase, v), *surfaces_.BackBuffer);
 }
 
-// The blink phase lives in Text_Timer's Tag: 0 when the prompt starts, then 1, 0, 1, ...
 void Interpreter::PromptBlink(PromptStep step) {
   Timer& timer = textTimer_;
   switch (step) {
     case PromptStep::Start:
-      timer.Tag = 0;
+      promptPhase_ = 0;
       timer.SetInterval(PromptInterval);
       if (!timer.Enabled()) timer.SetEnabled(true);
       break;
@@ -241,9 +240,9 @@ void Interpreter::PromptBlink(PromptStep step) {
       else
         gfx_.RevealRect(PromptCell);
       gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-      gfx_.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (timer.Tag % 2), std::string(PromptGlyph));
+      gfx_.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (promptPhase_ % 2), std::string(PromptGlyph));
       break;
-    case PromptStep::Advance: timer.Tag = timer.Tag == 0 ? 1 : 0; break;
+    case PromptStep::Advance: promptPhase_ = promptPhase_ == 0 ? 1 : 0; break;
   }
 }
 

@@ -48,6 +48,8 @@ class Interpreter {
   int32_t IntroFaceShown = 0;
   // A story face stands beside the page on screen (it fills the text window's left end).
   bool FaceBesidePage() const { return faceBesidePage_; }
+  // The prompt's blink phase: 0 when the prompt starts, then 1, 0, 1, ... (0 up, 1 dropped).
+  int PromptPhase() const { return promptPhase_; }
 
   // The scene start, or the command at ScriptCursor, whose code the caller looked up.
   void RunScript(int32_t code);
@@ -87,6 +89,7 @@ class Interpreter {
   StoryEvents& events_;
   EndingsSincePage endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
+  int promptPhase_ = 0;
 };
 
 }  // namespace tess

@@ -28,9 +28,7 @@ ScreenMachine::ScreenMachine(TXP_Form& form) : f(form) {
   add(ScreenState::Title, std::make_unique<screens::Title>(form));
   add(ScreenState::Gallery, std::make_unique<screens::Gallery>(form));
   add(ScreenState::Match, std::make_unique<screens::Match>(form));
-  auto choice = std::make_unique<screens::Choice>(form);
-  choice_ = choice.get();
-  add(ScreenState::Choice, std::move(choice));
+  add(ScreenState::Choice, std::make_unique<screens::Choice>(form));
   add(ScreenState::CgShow, std::make_unique<screens::CgShow>(form));
   add(ScreenState::Story, std::make_unique<screens::Story>(form));
   add(ScreenState::EndNotice, std::make_unique<screens::EndNotice>(form));
@@ -56,7 +54,7 @@ void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin)
 
 void ScreenMachine::ChoiceReached() {
   SwitchWithoutWipe(ScreenState::Choice);
-  choice_->Open();
+  Object<screens::Choice>(ScreenState::Choice).Open();
 }
 
 // Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
@@ -94,12 +92,12 @@ void ScreenMachine::CgShowEnded(bool scrolled) {
     SwitchWithoutWipe(ScreenState::Story);
 }
 
-bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
+bool ScreenMachine::InComposeOrFinishStep() const { return step_ == 0; }
 
 // The tick that runs this adds one to the step, so the wipe starts at step 1.
 void ScreenMachine::ContinueAsTitlesWipe() {
   current_ = ScreenState::Title;
-  f.Cha_Timer.Tag = 0;
+  step_ = 0;
   f.Cha_Timer.SetInterval(TransitionInterval);
 }
 
@@ -110,7 +108,7 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
     if (f.Ani_Timer.Enabled()) f.Anim.PortraitAnim(AnimControl::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     f.Cha_Timer.SetEnabled(true);
   } else if (mode == TransitionMode::GiveMenuBack) {
     Current().GiveMenuBack();
@@ -122,11 +120,11 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
 void ScreenMachine::Cha_TimerTimer() {
   std::exception_ptr failure;
   try {
-    Current().TransitionStep(f.Cha_Timer.Tag);
+    Current().TransitionStep(step_);
   } catch (...) {
     failure = std::current_exception();
   }
-  f.Cha_Timer.Tag = f.Cha_Timer.Tag + 1;
+  ++step_;
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -135,7 +133,7 @@ void ScreenMachine::ScreenPhase(ScreenPhaseMode mode) {
     Current().Compose();
   } else if (mode == ScreenPhaseMode::Finish) {
     f.Cha_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     TransitionControl(TransitionMode::GiveMenuBack);
     Current().Finish();
   }

@@ -14,9 +14,6 @@ namespace tess {
 
 class TXP_Form;
 class Screen;
-namespace screens {
-class Choice;
-}
 
 enum class TransitionMode : int32_t {
   Begin = 0,         // a transition of the current screen starts at its composing step
@@ -55,9 +52,16 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
   void CgShowEnded(bool scrolled) override;
 
   ScreenState CurrentScreen() const { return current_; }
+  // The step the transition has come to: 0 composes, 1..25 wipe, 26 finishes; it rests at 1.
+  int TransitionStep() const { return step_; }
   // The object of the current screen, which every transition step, pointer event and button
   // drawing goes to.
   Screen& Current() const;
+  // The object of `screen`, as its own class (shell/screens/Screens.h).
+  template <typename ScreenClass>
+  ScreenClass& Object(ScreenState screen) const {
+    return static_cast<ScreenClass&>(*screens_[static_cast<size_t>(screen)]);
+  }
   // The screen changes with a transition: composed, wiped in, finished.
   void SetScreen(ScreenState screen);
   // The screen changes at once, for the few places whose caller has already drawn the screen (or
@@ -83,9 +87,9 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
  private:
   TXP_Form& f;
   ScreenState current_ = ScreenState::Logo;
+  int step_ = 0;
   // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
   std::array<std::unique_ptr<Screen>, 12> screens_;
-  screens::Choice* choice_ = nullptr;
 };
 
 }  // namespace tess

@@ -19,6 +19,7 @@
 #include "gfx/SoundCues.h"
 #include "gfx/Surfaces.h"
 #include "match/Board.h"
+#include "match/KomaClock.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchFlow.h"
 #include "match/MatchIntro.h"
@@ -34,7 +35,6 @@
 #include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
-#include "shell/MenuScreens.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -63,8 +63,8 @@ class TXP_Form {
 
   void FormCreate();
   void FormClose();
-  // Every text the game can draw: the script's lines (once it is read) and the menu screens'
-  // own. The front ends have Qt make their glyphs before the first tick.
+  // Every text the game can draw: the script's lines (once it is read) and the screens' own (the
+  // end notice, the gallery's captions). The front ends have Qt make their glyphs before the first tick.
   std::vector<std::string> TextsToDraw() const;
   void SharedObjects(SharedObjectsMode mode);
 
@@ -99,6 +99,8 @@ class TXP_Form {
 
   // Components.
   Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  // Koma_Timer's step, kept beside it for the match and the introduction.
+  KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
   MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
@@ -124,8 +126,11 @@ class TXP_Form {
   // The CG table in use: the shipped one; a test may put its own (the shipped one never scrolls).
   std::array<CgEntry, CgCount + 1> CgEntries = CgTable;
 
-  // The CG speed setting, on CG_Timer and mirrored in the CG menu's checks and caption.
+  // The CG speed setting, which paces CG_Timer; nothing for a value that is no speed.
   void SetCgSpeed(CgScrollSpeed speed);
+  // The Settings menu shows Settings: the checks of the sound and the CG speed, and each setting
+  // in its submenu's caption.
+  void MirrorSettings();
 
   // State, per unit.
   tess::Settings Settings;
@@ -138,7 +143,6 @@ class TXP_Form {
   // Procedures, per unit.
   ScreenMachine Screens;
   PointerInput Input;
-  MenuScreens Menus;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;
@@ -154,6 +158,10 @@ class TXP_Form {
   // Every menu item by component name, in creation order (for front ends and the sim).
   const std::vector<MenuItem*>& MenuItems() const { return menuItems_; }
   const std::vector<Timer*>& Timers() const { return timers_; }
+  // What the unit that drives `timer` keeps for it: the transition's step (Cha_Timer), the CG
+  // viewed from the gallery (CG_Timer, 1), the portrait's tick (Ani_Timer), the prompt's phase
+  // (Text_Timer), the disc or introduction step (Koma_Timer); 0 for Game_Timer.
+  int TimerStep(const Timer& timer) const;
 
  private:
   void BuildMenu();

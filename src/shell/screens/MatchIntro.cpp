@@ -22,7 +22,7 @@ int MatchIntro::HitTest(int x, int y) const { return HitTestLayout(x, y, IntroGr
 // Koma_Timer is the introduction's clock after the pick: its step counts every tick, and ticks
 // 1..3 reveal the pick, show the last lines and leave for the match.
 void MatchIntro::KomaTick(int step) {
-  f.Koma_Timer.Tag = f.Koma_Timer.Tag + 1;
+  f.Koma.Step = f.Koma.Step + 1;
   switch (step) {
     case 1: f.Intro.Reveal(); break;
     case 2: f.Intro.ShowLastLines(); break;

@@ -35,10 +35,12 @@ class Screen {
   // Hotspot n in one of its looks, on BackBuffer or the screen.
   virtual void DrawButton(ButtonLook, int, bool) {}
 
-  // A tick of Koma_Timer, whose Tag is `step`.
+  // A tick of Koma_Timer at `step` (KomaClock).
   virtual void KomaTick(int) {}
 
  protected:
+  // A press on live button n: heard, and the button drawn pressed.
+  void ShowPressed(int n);
   TXP_Form& f;
 };
 

@@ -45,7 +45,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   g().Screens.SetScreen(ScreenState::Match);
   FinishTransition();
   EXPECT_EQ(g().Koma_Timer.Interval(), 250);
-  EXPECT_EQ(g().Koma_Timer.Tag, 2);
+  EXPECT_EQ(g().Koma.Step, 2);
   host.ClearRecords();
   const int64_t start = clock.Now();
 
@@ -55,11 +55,11 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   EXPECT_EQ(SquareLook(4, 5), Look::DiscA);
   EXPECT_EQ(SquareLook(5, 5), Look::Background);
   EXPECT_EQ(g().Board.Squares[4][4], EmptySquare) << "the model is set up only after the last disc";
-  EXPECT_EQ(m().MatchPhase, PhaseNone);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::None);
 
   EXPECT_EQ(After(start, DiscCueTimes(250)), (Times{1000}));
   EXPECT_EQ(SquareLook(5, 5), Look::DiscB);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_EQ(Picture(g().Board), (Rows{"........", "........", "...*....", "..*OX...",
                                       "...XO*..", "....*...", "........", "........"}));
   EXPECT_EQ(m().PlayerDiscs, 2);
@@ -67,7 +67,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   EXPECT_EQ(m().AiLevel, 2);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
   EXPECT_EQ(g().Koma_Timer.Interval(), 50);
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_EQ(Count(CueYourTurn), 1);
@@ -81,7 +81,7 @@ TEST_F(MatchFlowTest, ComputerMovingFirstPlaysTheDrawnSquare) {
   StartMatch(2);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscB) << "the player's disc";
   EXPECT_EQ(SquareLook(5, 4), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
   EXPECT_TRUE(Cleared(PlayerTurnAt));
   EXPECT_FALSE(g().Ani_Timer.Enabled());
@@ -95,7 +95,7 @@ TEST_F(MatchFlowTest, ComputerMovingFirstPlaysTheDrawnSquare) {
   EXPECT_EQ(m().MoveCol, 6);
   EXPECT_EQ(m().MoveRow, 5);
   EXPECT_EQ(SquareLook(6, 5), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPlaced);
   EXPECT_EQ(g().Board.Marks[5][5], MarkToTurn);
 }
 
@@ -121,7 +121,7 @@ TEST_F(MatchFlowTest, PressesBesideLegalSquaresOnlySoundTheRefusal) {
   }
   EXPECT_EQ(Count(CueRefused), 5);
   EXPECT_EQ(host.Sounds.size(), 5u);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_EQ(m().MoveCol, 4) << "the last press, on the occupied (4,4), is stored all the same";
   EXPECT_EQ(m().MoveRow, 4);
@@ -137,7 +137,7 @@ TEST_F(MatchFlowTest, ALegalPressDrawsTheDiscAtOnceAndTheReleaseAnywherePlacesIt
   EXPECT_EQ(g().Play.PressedButton, 1);
   ReleaseAt(790, 10);
   EXPECT_EQ(g().Board.Squares[4][3], PlayerSide);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   EXPECT_TRUE(g().Game_Timer.Enabled());
   EXPECT_EQ(g().Play.PressedButton, 0);
 }
@@ -175,9 +175,9 @@ TEST_F(MatchFlowTest, DiscsTurn300MsApartAndTheComputerAnswers400MsAfterItsTurnI
   EXPECT_EQ(After(release, DiscCueTimes(550)), (Times{pace + 100, pace + 400}));
   EXPECT_EQ(SquareLook(4, 3), Look::DiscA);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   Wait(50);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove) << "the move ends 300 ms after its last disc";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove) << "the move ends 300 ms after its last disc";
   EXPECT_EQ(m().PlayerDiscs, 5);
   EXPECT_EQ(m().CpuDiscs, 1);
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
@@ -190,15 +190,15 @@ TEST_F(MatchFlowTest, DiscsTurn300MsApartAndTheComputerAnswers400MsAfterItsTurnI
   EXPECT_EQ(m().MoveRow, 4);
   EXPECT_EQ(SquareLook(4, 2), Look::DiscB);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscB);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerAnnounced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerAnnounced);
   EXPECT_EQ(Count(CueYourTurn), 1);
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_TRUE(g().Ani_Timer.Enabled());
 
   Wait(399);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerAnnounced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerAnnounced);
   Wait(1);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove) << "presses are taken 400 ms after the announcement";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove) << "presses are taken 400 ms after the announcement";
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_EQ(g().Board.Marks[5][1], MarkLegal);
 }
@@ -225,15 +225,15 @@ TEST_F(MatchFlowTest, WhenTheComputerCannotMoveItPassesAndThePlayerGoesOn) {
   SetPosition(ComputerBlocked, PlayerSide);
   const int64_t release = PlaySquare(4, 3);
   Wait(500 + 350);
-  ASSERT_EQ(m().MatchPhase, PhaseCpuToMove);
+  ASSERT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   Wait(399);
   EXPECT_TRUE(Cleared(CpuPassAt));
   Wait(1);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPassed);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPassed);
   EXPECT_TRUE(Shows(CpuPassAt, PassMarker));
   Wait(400);
   EXPECT_EQ(clock.Now() - release, 1650);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_TRUE(Shows(CpuPassAt, PassMarker)) << "the pass marker stays through the player's turn";
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_FALSE(g().Game_Timer.Enabled());
@@ -245,20 +245,20 @@ TEST_F(MatchFlowTest, WhenNeitherSideCanMoveTheMatchEndsWithTheCountsAsTheyStand
   SetPosition(ComputerBlocked, PlayerSide);
   PlaySquare(4, 3);
   Wait(1650);
-  ASSERT_EQ(m().MatchPhase, PhasePlayerToMove);
+  ASSERT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   const int64_t release = PlaySquare(6, 6);
   Wait(750);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Cleared(CpuPassAt)) << "the computer's turn clears its old pass marker";
   Wait(800);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   EXPECT_EQ(m().PlayerDiscs, 6);
   EXPECT_EQ(m().CpuDiscs, 1);
   EXPECT_EQ(m().MatchResult, 2);
   EXPECT_EQ(g().Game_Timer.Interval(), 100);
   Wait(100);
   EXPECT_EQ(clock.Now() - release, 1650);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_TRUE(Shows(PlayerResultAt, ResultMarker));
   EXPECT_TRUE(Cleared(CpuPassAt));
   EXPECT_TRUE(Cleared(PlayerTurnAt));
@@ -272,23 +272,23 @@ const Rows PlayerBlocked = With({{2, "X......."}, {3, "O......."}, {4, "O.......
 TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipesThemOut) {
   StartMatch(1);
   SetPosition(PlayerBlocked, PlayerSide);
-  m().MatchPhase = PhasePlayerAnnounced;  // as the computer's move leaves it
+  m().MatchPhase = MatchPhase::PlayerAnnounced;  // as the computer's move leaves it
   g().Game_Timer.SetEnabled(true);
   Wait(g().Game_Timer.Interval());
-  EXPECT_EQ(m().MatchPhase, PhasePlayerMustPass);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerMustPass);
   EXPECT_EQ(At(429, 558), Sheet(0, 106)) << "the pass button";
   EXPECT_FALSE(g().Game_Timer.Enabled());
 
   host.ClearRecords();
   Click(300, 300);
   EXPECT_TRUE(host.Sounds.empty()) << "a press beside the button does nothing";
-  EXPECT_EQ(m().MatchPhase, PhasePlayerMustPass);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerMustPass);
 
   g().MouseDown(MouseButton::Left, 482, 575);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{CuePress});
   EXPECT_EQ(At(429, 558), Sheet(0, 124)) << "the pressed look";
   ReleaseAt(10, 10);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Shows(PlayerPassAt, PassMarker));
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
   EXPECT_TRUE(g().Game_Timer.Enabled());
@@ -300,12 +300,12 @@ TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipes
   EXPECT_EQ(SquareLook(1, 1), Look::DiscB);
   Wait(pace + 50);
   EXPECT_EQ(g().Board.Squares[1][2], ComputerSide);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPlaced) << "the end of a move is found by the next turning step";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPlaced) << "the end of a move is found by the next turning step";
   Wait(50 + 200 + 50);
   EXPECT_EQ(m().PlayerDiscs, 0);
   EXPECT_EQ(m().CpuDiscs, 8);
   EXPECT_EQ(m().MatchResult, 3) << "a wipe-out ends the match with squares left";
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown) << "a loss is shown at once";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown) << "a loss is shown at once";
   EXPECT_TRUE(Shows(CpuResultAt, ResultMarker));
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(3));
 
@@ -319,13 +319,13 @@ TEST_F(MatchFlowTest, APlayerWhoTakesTheLastComputerDiscWinsAfterThatMove) {
   SetPosition(With({{4, "...O...."}, {5, "...X...."}}), PlayerSide);
   const int64_t release = PlaySquare(4, 3);
   Wait(850);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   EXPECT_EQ(m().MatchResult, 2);
   Wait(99);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   Wait(1);
   EXPECT_EQ(clock.Now() - release, 950) << "the win is shown 100 ms after the end of the move";
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_EQ(At(198, 546), Digit(150, 0)) << "the player's count, 3";
   EXPECT_EQ(At(213, 546), Digit(45, 0));
   EXPECT_EQ(At(716, 546), Digit(0, 0)) << "the computer's count, 0";
@@ -343,7 +343,7 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
   EXPECT_EQ(m().PlayerDiscs, 63);
   EXPECT_EQ(m().CpuDiscs, 1);
   EXPECT_EQ(m().MatchResult, 1);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_EQ(At(198, 546), Digit(90, 0));
   EXPECT_EQ(At(213, 546), Digit(45, 0));
   EXPECT_EQ(At(701, 546), Digit(150, 0));
@@ -371,12 +371,12 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
   g().MatchPlay.FinishMatch();
   EXPECT_EQ(m().MatchResult, c.result);
   const bool won = c.result != 3;
-  EXPECT_EQ(m().MatchPhase, won ? PhasePlayerWon : PhaseResultShown) << "a win waits for the next tick";
+  EXPECT_EQ(m().MatchPhase, won ? MatchPhase::PlayerWon : MatchPhase::ResultShown) << "a win waits for the next tick";
   EXPECT_TRUE(g().Game_Timer.Enabled());
   Wait(100);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(won ? 2 : 3));
   EXPECT_TRUE(Shows(won ? PlayerResultAt : CpuResultAt, ResultMarker));
   EXPECT_TRUE(Cleared(won ? CpuResultAt : PlayerResultAt));
@@ -419,7 +419,7 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   StartMatch(1);
   PlaySquare(4, 3);
   Wait(550);
-  ASSERT_EQ(g().Koma_Timer.Tag, 1) << "(4,4) is turned in the model, its picture due";
+  ASSERT_EQ(g().Koma.Step, 1) << "(4,4) is turned in the model, its picture due";
   g().Screens.SwitchWithoutWipe(ScreenState::Title);
   g().ImageBa.Fill(WholeScreen, Black);
   host.ClearRecords();
@@ -429,8 +429,8 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   g().MatchPlay.GameTick();
   EXPECT_EQ(g().ImageBa, Bitmap(800, 600, Black));
   EXPECT_TRUE(host.Sounds.empty());
-  EXPECT_EQ(g().Koma_Timer.Tag, 1);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(g().Koma.Step, 1);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_P(PickOutcomeTest, RevealsThePickedSquareAndTheBlocksOfTheOutcome) {
   Wait(1);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
   EXPECT_EQ(g().Anim.PortraitAnimMode, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(MatchIntroTest, TheMatchStartsFromTheDecidedFirstMove) {
   Wait(1100);
   FinishTransition();
   Wait(1000);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::CpuToMove);
   EXPECT_EQ(SquareLook(5, 4), Look::DiscA) << "the computer moves first with disc A";
   EXPECT_EQ(g().Board.Squares[5][4], ComputerSide);
 }

@@ -152,7 +152,7 @@ TEST_F(InterpreterTest, ACgRightAfterAWipeIsStillShown) {
   ClickOn();
   Wait(27 * 30);  // the garden's transition, whose finish meets the CG
   EXPECT_TRUE(g().Cha_Timer.Enabled());
-  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(g().Screens.TransitionStep(), 1) << "the new transition skips its composing step";
   EXPECT_EQ(Back(400, 100), Rgb{0x780000}) << "so the CG was prepared by the CG step itself";
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
@@ -168,7 +168,7 @@ TEST_F(InterpreterTest, AMatchRightAfterAWipeStillComposesItsIntroduction) {
   ClickOn();
   Wait(27 * 30);  // the garden's transition, whose finish meets the match
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
-  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(g().Screens.TransitionStep(), 1) << "the new transition skips its composing step";
   EXPECT_EQ(g().Match.HiddenPick, 2) << "so the introduction was composed by the match step itself";
   EXPECT_EQ(Back(3, 3), PictureColour(9)) << "the board picture (8x8 in the test archive)";
   FinishTransition();
@@ -374,7 +374,7 @@ TEST_F(InterpreterTest, ThePromptAppearsOneIntervalAfterThePageAndBobs) {
   EXPECT_EQ(prompts(), (std::vector<int>{575, 570}));
   Wait(200);
   ClickOn();
-  EXPECT_EQ(g().Text_Timer.Tag, 0) << "a new page starts the blink from its first phase";
+  EXPECT_EQ(g().Story.PromptPhase(), 0) << "a new page starts the blink from its first phase";
 }
 
 // However its page came (by a wipe, or by a click while the previous page's blink was halfway

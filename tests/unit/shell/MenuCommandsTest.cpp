@@ -29,11 +29,11 @@ TEST_F(MenuCommandsTest, BackStopsEveryTimerOfTheScreenItLeaves) {
   FinishTransition();
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     t->SetEnabled(true);
-  g().Koma_Timer.Tag = 1;
+  g().Koma.Step = 1;
   g().ReSet_BtnClick(g().ReSet_Btn);
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
@@ -103,7 +103,7 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
   g().Click(g().*GetParam().item);
   Wait(1000);
   EXPECT_EQ(g().Match.MatchResult, GetParam().result);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseResultShown);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(g().ImageBa == title) << "nothing of the match is drawn over the title";
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
