@@ -1,10 +1,10 @@
 #include "gfx/Archive.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/ScriptRegion.h"
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/MappedFile.h"
@@ -153,11 +153,13 @@ void Archive::LoadScript() {
   if (!f.ScriptLines)
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   f.ScriptLines->Clear();
-  ReadingBytes([&](std::span<const uint8_t> archive) {
-    const auto script = archive.subspan(std::min<size_t>(ScriptOffset, archive.size()));
-    f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(script.data()), script.size()));
-    return true;
+  // The warnings do not end the load: the game starts with the script it could take.
+  const std::vector<std::string> warnings = ReadingBytes([&](std::span<const uint8_t> archive) {
+    ScriptRegion script = TakeScriptRegion(archive);
+    f.ScriptLines->LoadFromCp932(script.Bytes);
+    return std::move(script.Warnings);
   });
+  for (const std::string& warning : warnings) f.Errors.Report("LoadScript", warning);
 }
 
 }  // namespace tess

@@ -8,6 +8,12 @@ namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+std::string AsciiLowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = AsciiLower(c);
+  return lowered;
+}
+
 }  // namespace
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
@@ -25,15 +31,31 @@ void StringList::LoadFromUtf8(std::string_view text) {
   Load(text, [](std::string_view line) { return std::string(line); });
 }
 
+void StringList::Clear() {
+  lines_.clear();
+  names_.clear();
+}
+
+void StringList::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  IndexName(Count() - 1);
+}
+
+void StringList::IndexName(int i) {
+  const std::string& line = lines_[static_cast<size_t>(i)];
+  const size_t equals = line.find('=');
+  if (equals != std::string::npos && equals > 0) names_.try_emplace(AsciiLowered(std::string_view(line).substr(0, equals)), i);
+}
+
 template <typename Convert>
 void StringList::Load(std::string_view bytes, Convert convert) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  lines_.clear();
+  Clear();
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    lines_.push_back(convert(bytes.substr(start, end - start)));
+    Add(convert(bytes.substr(start, end - start)));
     const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
     start = end + (crLf ? 2 : 1);
   }
@@ -42,6 +64,11 @@ void StringList::Load(std::string_view bytes, Convert convert) {
 const std::string& StringList::Get(int i) const {
   if (i < 0 || i >= Count()) throw ListIndexError("List index out of bounds (" + std::to_string(i) + ")");
   return lines_[static_cast<size_t>(i)];
+}
+
+int StringList::IndexOfName(std::string_view name) const {
+  const auto found = names_.find(AsciiLowered(name));
+  return found == names_.end() ? -1 : found->second;
 }
 
 int StringList::IndexOf(std::string_view s) const {

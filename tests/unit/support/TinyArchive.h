@@ -36,6 +36,7 @@ class TinyArchive {
   void SetPictureBytes(int imageId, std::vector<uint8_t> bytes) { images_[imageId] = std::move(bytes); }
   // UTF-8 lines separated by "\n"; stored as CP932 with CR LF.
   void SetScript(const std::string& text);
+  void SetScriptBytes(std::string bytes) { script_ = std::move(bytes); }
   // Writes data/kelbo_t.red, the four sounds and readme.txt.
   void Write() const;
   void RemoveArchive() const;
