@@ -1,10 +1,10 @@
 #include "gfx/Archive.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/ScriptRegion.h"
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
@@ -148,16 +148,17 @@ const Picture* Archive::ReadStoredRows(int imageId) {
   return read ? &mask_ : nullptr;
 }
 
-void Archive::LoadScript(StringList* lines) {
+std::vector<std::string> Archive::LoadScript(StringList* lines) {
   // Started without its archive, the game never made its script list (the reload menu item can
   // still be reached): refuse with a message rather than touch what is not there.
   if (!lines)
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   lines->Clear();
-  ReadingBytes([&](std::span<const uint8_t> archive) {
-    const auto script = archive.subspan(std::min<size_t>(ScriptOffset, archive.size()));
-    lines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(script.data()), script.size()));
-    return true;
+  // The warnings do not end the load: the game starts with the script it could take.
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    ScriptRegion script = TakeScriptRegion(archive);
+    lines->LoadFromCp932(script.Bytes);
+    return std::move(script.Warnings);
   });
 }
 

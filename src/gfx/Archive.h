@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
@@ -61,8 +62,9 @@ class Archive {
   const Picture* ReadStoredRows(int imageId);
 
   // The script, from its place in the archive, into `lines` (absent when the game started
-  // without its archive).
-  void LoadScript(StringList* lines);
+  // without its archive). Returns what the player should be told of what was taken (a script cut
+  // at its bound, one that is not code page 932): the load goes on past those.
+  std::vector<std::string> LoadScript(StringList* lines);
 
  private:
   // Hands picture imageId, as the archive holds it now, to `use`; false when the archive is

@@ -2,12 +2,12 @@
 
 #include "gfx/Compositing.h"
 #include "gfx/SoundCues.h"
-#include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "platform/Timer.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
 #include "scenario/StoryStep.h"
+#include "scenario/StoryRefusals.h"
 
 namespace tess {
 
@@ -33,12 +33,15 @@ Choice::LiveOptions Choice::Open() {
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   play_.LabelKind = 0;
   LiveOptions live{};
+  bool anyOption = false;
   for (int i = 1; i <= OptionCount; ++i) {
     const std::string& text = OptionText(i);
     if (text.empty()) continue;
     live[i] = true;
     DrawOption(i, text);
+    anyOption = true;
   }
+  if (!anyOption) story_.Refuse(NoOptionsReason(play_.ScriptCursor));
   return live;
 }
 
@@ -63,7 +66,7 @@ bool Choice::Release() {
   const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return false;
   const OptionTarget target =
-      TakeOption(option, StrToInt(BlockLine(OptionNumberLine(0, option))), play.SceneNumber, play.Character);
+      TakeOption(option, story_.NumberLine(play.ScriptCursor + OptionNumberLine(0, option)), play.SceneNumber, play.Character);
   play.SceneNumber = target.SceneNumber;
   play.LabelKind = target.LabelKind;
   play.Character = target.Character;
@@ -71,9 +74,9 @@ bool Choice::Release() {
   return true;
 }
 
-const std::string& Choice::BlockLine(int offset) const { return lines_->Get(play_.ScriptCursor + offset); }
+const std::string& Choice::BlockLine(int offset) { return story_.Line(play_.ScriptCursor + offset); }
 
-const std::string& Choice::OptionText(int option) const { return BlockLine(OptionTextLine(0, option)); }
+const std::string& Choice::OptionText(int option) { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
   gfx_.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);

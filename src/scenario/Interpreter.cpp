@@ -20,6 +20,7 @@
 #include "platform/Timer.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryRefusals.h"
 #include "scenario/StoryStep.h"
 
 namespace tess {
@@ -57,6 +58,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
+    stopped_ = false;
     endingsSincePage_.Clear();
     play.ScriptCursor = script_.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
@@ -117,7 +119,7 @@ void Interpreter::StartMatch() {
   PlayState& play = play_;
   events_.ContinuePointReached();
   const std::string& next = Line(play.ScriptCursor);
-  if (!next.empty()) play.SceneNumber = StrToInt(next);
+  if (!next.empty()) play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   play.LabelKind = 0;
   IntroFaceShown = 0;
@@ -126,7 +128,7 @@ void Interpreter::StartMatch() {
 
 void Interpreter::ShowEndNotice() {
   PlayState& play = play_;
-  play.SceneNumber = StrToInt(Line(play.ScriptCursor));
+  play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
   files_.DrawImage(0, 0, PictureId::BackgroundBase, true);
@@ -137,16 +139,14 @@ void Interpreter::ShowEndNotice() {
 // A text line after the ending's label waits for the next click: the scene start does nothing
 // once the cursor is set. An ending whose first line jumps again is followed at once. An ending
 // reached twice with no page shown in between goes round in a circle — through a wipe, perhaps —
-// and the player would never get a page again.
+// and the player would never get a page again: that is refused, as is an ending that is not there.
 std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = play_;
-  const int32_t ending = StrToInt(Line(play.ScriptCursor));
+  const int32_t ending = NumberLine(play.ScriptCursor);
   play.LabelKind = 4;
   play.ScriptCursor = script_.FindLabel(ending);
-  if (play.ScriptCursor == 0) return std::nullopt;
-  if (!endingsSincePage_.Enter(ending))
-    throw GameError("The script's endings jump round in a circle: \"" + script_.BuildLabel(ending) +
-                    "\" never reaches a page.");
+  if (play.ScriptCursor == 0) Refuse(MissingLabelReason(script_.BuildLabel(ending), false));
+  if (!endingsSincePage_.Enter(ending)) Refuse(EndingsCircleReason(script_.BuildLabel(ending)));
   return script_.CommandCode();
 }
 
@@ -158,10 +158,13 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   PlayState& play = play_;
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = script_.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
-    gfx_.DrawTextLine(0, script_.BuildLabel(play.SceneNumber));
+    const std::string label = script_.BuildLabel(play.SceneNumber);
+    gfx_.DrawTextLine(0, label);
     endingsSincePage_.Clear();
+    if (!stopped_) Refuse(MissingLabelReason(label, lines_->Count() == 0));
     return std::nullopt;
   }
+  if (stopped_) return std::nullopt;
   if (const int32_t code = script_.CommandCode(); code != 0) return code;
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
@@ -170,6 +173,7 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   const int32_t first = play.ScriptCursor;
   const std::optional<TextPage> page = ReadPage(*lines_, first, [&](int32_t line) {
     gfx_.TextOut(x, PageLineTop + LinePitch * (line - first), Line(line));
+    Line(line + 1);  // the page reads the line after next: a script that ends here is refused
     return true;
   });
   PromptBlink(PromptStep::Start);
@@ -251,6 +255,21 @@ void Interpreter::Text_TimerTimer() {
   PromptBlink(PromptStep::Advance);
 }
 
-const std::string& Interpreter::Line(int32_t index) const { return lines_->Get(index); }
+void Interpreter::Refuse(std::string_view reason) {
+  stopped_ = true;
+  events_.StoryStopped();
+  throw GameError(StoryStoppedMessage(reason));
+}
+
+const std::string& Interpreter::Line(int32_t index) {
+  if (index >= lines_->Count()) Refuse(ScriptEndsReason(lines_->Count()));
+  return lines_->Get(index);
+}
+
+int32_t Interpreter::NumberLine(int32_t index) {
+  const std::string& text = Line(index);
+  if (const std::optional<int32_t> number = ParseInt(text)) return *number;
+  Refuse(NotANumberReason(index, text));
+}
 
 }  // namespace tess

@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 std::vector<fs::path> GameFolderFromOptions(const QCommandLineParser& options, const QCommandLineOption& gameDir) {
   if (!options.isSet(gameDir)) return tess::GameFolderCandidates();
   const fs::path folder = fs::absolute(options.value(gameDir).toStdString());
+  if (tess::GameFolderPathTooLong(folder))
+    tess::ExitWithUsageError("--game-dir: the path is too long to play from (" + QString::number(folder.native().size()) +
+                             " characters)");
   if (!fs::is_directory(folder)) tess::ExitWithUsageError("--game-dir " + QString::fromStdString(folder.string()) + " is not a folder");
   return {folder};
 }

@@ -1,5 +1,7 @@
 #include "desktop/launch/GameFolder.h"
 
+#include <linux/limits.h>
+
 #include <QCoreApplication>
 #include <ostream>
 #include <system_error>
@@ -26,6 +28,8 @@ bool HoldsArchive(const fs::path& folder) {
 
 }  // namespace
 
+bool GameFolderPathTooLong(const fs::path& folder) { return (folder / HostPath(ArchiveFile)).native().size() >= PATH_MAX; }
+
 std::vector<fs::path> GameFolderCandidates() {
   std::error_code error;
   std::vector<fs::path> candidates{fs::current_path(error)};
@@ -39,7 +43,14 @@ std::vector<fs::path> GameFolderCandidates() {
 
 void EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log) {
   std::error_code error;
+  const std::string program = QCoreApplication::applicationName().toStdString();
   for (const fs::path& folder : candidates) {
+    if (GameFolderPathTooLong(folder)) {
+      log << program << ": the path of the folder " << folder.string() << " is too long to play from ("
+          << folder.native().size() << " characters; the paths of the files in it must stay under " << PATH_MAX << ")"
+          << std::endl;
+      continue;
+    }
     if (HoldsArchive(folder)) {
       fs::current_path(folder, error);
       if (!error) return;
@@ -47,7 +58,7 @@ void EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log)
   }
   std::string lookedIn;
   for (const fs::path& folder : candidates) lookedIn += (lookedIn.empty() ? "" : ", ") + folder.string();
-  log << QCoreApplication::applicationName().toStdString() << ": " << HostPath(ArchiveFile)
+  log << program << ": " << HostPath(ArchiveFile)
       << " is in none of the folders looked in: " << lookedIn << std::endl;
   for (const fs::path& folder : candidates)
     if (fs::is_directory(folder, error)) {
