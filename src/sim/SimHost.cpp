@@ -5,6 +5,8 @@
 #include <iostream>
 #include <utility>
 
+#include "desktop/launch/GameFolder.h"
+#include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/TextPainter.h"
 
 namespace tess {
@@ -21,6 +23,10 @@ std::mt19937::result_type Seed() {
 }  // namespace
 
 SimHost::SimHost(std::string picturesFolder) : random_(Seed()), picturesFolder_(std::move(picturesFolder)) {}
+
+std::string SimHost::PicturesFolder() { return picturesFolder_.empty() ? DefaultPicturesFolder() : picturesFolder_; }
+
+bool SimHost::GameFolderTakesSaves() { return !PlaysFromInstalledFolder(); }
 
 bool SimHost::FileExists(const std::string& path) {
   std::error_code error;

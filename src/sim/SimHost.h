@@ -18,7 +18,8 @@ struct HostEvent {
 
 class SimHost : public Host {
  public:
-  // `picturesFolder` is where saved pictures go when the game folder takes no files.
+  // `picturesFolder` is where saved pictures go when they are not saved beside the game; empty
+  // for the player's pictures folder, as in the game.
   explicit SimHost(std::string picturesFolder);
 
   bool FileExists(const std::string& path) override;
@@ -28,7 +29,8 @@ class SimHost : public Host {
   void PlaySound(const std::string& path) override;
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
-  std::string PicturesFolder() override { return picturesFolder_; }
+  std::string PicturesFolder() override;
+  bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
 
   // Values the next draws take (each modulo the draw's range), before any random ones.

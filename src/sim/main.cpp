@@ -11,7 +11,6 @@
 
 #include "desktop/launch/CommandLine.h"
 #include "desktop/launch/GameFolder.h"
-#include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
 #include "platform/HeapReserve.h"
@@ -44,8 +43,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption gameDir("game-dir", "play in the game folder DIR instead of looking for one", "DIR");
   options.addOption(gameDir);
   const QCommandLineOption picturesDir(
-      "pictures-dir", "save CGs that the game folder cannot take in DIR (default: " +
-                          QString::fromStdString(tess::DefaultPicturesFolder()) + ")", "DIR");
+      "pictures-dir", "save CGs that do not go beside the game in DIR (default: Tesserine in the pictures folder)",
+      "DIR");
   options.addOption(picturesDir);
   const QCommandLineOption profileFile(
       "profile", "write the thread CPU time of every handler, by kind, to FILE as JSON", "FILE");
@@ -75,8 +74,7 @@ int main(int argc, char** argv) {
   tess::LoadTextFonts();
 
   tess::VirtualClock clock;
-  tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
-                                                : tess::DefaultPicturesFolder());
+  tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string() : "");
   tess::TXP_Form game(host, clock);
   tess::HandlerProfile profile;
   if (profiling) profile.WatchTimers(game);
