@@ -26,6 +26,8 @@ bool HoldsArchive(const fs::path& folder) {
   return fs::is_regular_file(folder / HostPath(ArchiveFile), error);
 }
 
+fs::path InstalledFolder(const fs::path& exeFolder) { return (exeFolder / TESS_BIN_TO_GAME_DIR).lexically_normal(); }
+
 }  // namespace
 
 bool GameFolderPathTooLong(const fs::path& folder) { return (folder / HostPath(ArchiveFile)).native().size() >= PATH_MAX; }
@@ -36,7 +38,7 @@ std::vector<fs::path> GameFolderCandidates() {
   const fs::path exeFolder = ExecutableFolder();
   if (!exeFolder.empty()) {
     candidates.push_back(exeFolder / "game");
-    candidates.push_back((exeFolder / TESS_BIN_TO_GAME_DIR).lexically_normal());
+    candidates.push_back(InstalledFolder(exeFolder));
   }
   return candidates;
 }
@@ -65,6 +67,12 @@ void EnterGameFolder(const std::vector<fs::path>& candidates, std::ostream& log)
       fs::current_path(folder, error);
       return;
     }
+}
+
+bool PlaysFromInstalledFolder() {
+  const fs::path exeFolder = ExecutableFolder();
+  std::error_code error;
+  return !exeFolder.empty() && fs::equivalent(fs::current_path(error), InstalledFolder(exeFolder), error);
 }
 
 }  // namespace tess

@@ -25,4 +25,8 @@ bool GameFolderPathTooLong(const std::filesystem::path& folder);
 // candidate that exists, and the game goes on as it does without its archive.
 void EnterGameFolder(const std::vector<std::filesystem::path>& candidates, std::ostream& log);
 
+// True when the working directory is the installed data folder: the system's, whoever runs the
+// game, so nothing the player saves belongs there.
+bool PlaysFromInstalledFolder();
+
 }  // namespace tess
