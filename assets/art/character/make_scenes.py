@@ -74,8 +74,9 @@ def cg_key():
 
 
 PICTURES = {
-    "12_story_bg0.svg": lambda: scene(scenery.parlour("lamplit")),
-    "13_story_bg1.svg": lambda: scene(scenery.terrace()),
+    # Background 0 is also the end notice's backdrop: the terrace, where the story ends.
+    "12_story_bg0.svg": lambda: scene(scenery.terrace()),
+    "13_story_bg1.svg": lambda: scene(scenery.parlour("lamplit")),
     "cg1_mei02t.svg": cg_welcome,
     "cg2_od02t.svg": cg_tea,
     "cg3_beb03t.svg": cg_dozing,
