@@ -178,13 +178,10 @@ def open_eye(cx, cy, wide, look=(0, 0), lid=0.0, small_pupil=False, side=-1):
 def eyes(kind):
     near, far = (73, 124), (121, 124)
     if kind in ("open", "gentle", "confident", "surprised", "aside", "down", "down_right"):
-        look = {"aside": (4, 0.5), "down": (-3, 3.5), "down_right": (3.5, 3.5)}.get(kind, (0, 0))
-        lid = {"gentle": 3.0, "confident": 5.0, "aside": 4.5, "down": 6.0, "down_right": 5.0}.get(kind, 0.0)
+        look = {"aside": (4, 0.5), "down": (-3, 3.5), "down_right": (3.5, 3.5), "confident": (1.5, 0.5)}.get(kind, (0, 0))
+        lid = {"gentle": 3.0, "confident": 6.5, "aside": 4.5, "down": 6.0, "down_right": 5.0, "surprised": -4.5}.get(kind, 0.0)
         small = kind == "surprised"
         return open_eye(*near, 15, look, lid, small, -1) + open_eye(*far, 12.5, look, lid, small, 1)
-    if kind == "wink":
-        return [line("M59,128 C64,120 80,119 88,127", 2.8), line("M58,128 L54,125", 2.0)] + \
-            open_eye(*far, 12.5, (0, 0), 1.5, False, 1)
     if kind == "laugh":
         return [line("M59,129 C64,116 82,115 88,127", 3.0), line("M109,127 C114,116 128,116 133,128", 3.0)]
     if kind == "closed":
@@ -197,9 +194,9 @@ def brows(kind):
     shapes = {
         "calm": ("M60,100 C68,95 78,95 86,98", "M110,97 C118,94 128,95 134,99"),
         "high": ("M59,93 C67,86 78,86 86,90", "M110,89 C118,85 128,86 135,92"),
-        "firm": ("M60,96 C70,96 80,98 88,103", "M108,102 C116,97 126,95 135,95"),
         "cross": ("M60,95 C70,97 80,100 88,105", "M108,104 C116,99 126,96 134,95"),
         "worried": ("M60,101 C68,99 78,97 86,93", "M109,93 C117,96 127,98 134,101"),
+        "smug": ("M60,99 C68,96 78,96 87,99", "M109,92 C117,86 127,86 135,91"),
     }
     near, far = shapes[kind]
     return [line(near, 2.6, BROW), line(far, 2.4, BROW)]
@@ -221,9 +218,14 @@ def mouth(kind):
         return [shape("M96,166 C96,159 106,159 106,166 C106,173 96,173 96,166 Z", MOUTH, 1.7),
                 ellipse(101, 170, 3, 1.6, TONGUE)]
     if kind == "pout":
-        return [line("M93,166 C96,162 99,162 101,165 C103,168 106,168 109,163", 1.9)]
+        # Sulking: the lips pushed out and turned down at both corners.
+        return [line("M91,168 C95,162 107,162 111,168", 2.2), line("M97,165 C99,163.5 103,163.5 105,165", 1.2)]
     if kind == "shy":
-        return [line("M94,165 C97,162 99,162 101,164 C103,166 105,166 108,163", 1.8)]
+        # An embarrassed little smile, wavering at the middle.
+        return [line("M93,162 C96,167 99,167 101,164.5 C103,167 106,167 109,162", 1.8)]
+    if kind == "smirk":
+        # Pleased with herself: a smile drawn up at one corner only.
+        return [line("M92,164 C98,167 105,166 112,157", 2.0), line("M111,156 L113.5,159.5", 1.4)]
     if kind == "fluster":
         # A wobbling, tight-lipped line: caught out, not amused.
         return [line("M90,166 C92,162 95,162 97,165 C99,168 102,168 104,165 C106,162 109,162 111,166", 1.9),
