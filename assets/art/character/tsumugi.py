@@ -223,9 +223,6 @@ def mouth(kind):
     if kind == "shy":
         # An embarrassed little smile, wavering at the middle.
         return [line("M93,162 C96,167 99,167 101,164.5 C103,167 106,167 109,162", 1.8)]
-    if kind == "smirk":
-        # Pleased with herself: a smile drawn up at one corner only.
-        return [line("M92,164 C98,167 105,166 112,157", 2.0), line("M111,156 L113.5,159.5", 1.4)]
     if kind == "fluster":
         # A wobbling, tight-lipped line: caught out, not amused.
         return [line("M90,166 C92,162 95,162 97,165 C99,168 102,168 104,165 C106,162 109,162 111,166", 1.9),
