@@ -33,13 +33,13 @@ def cg_welcome():
 
 
 def cg_tea():
-    """Tea poured beside the board in the lamplit parlour."""
+    """Tea poured beside the board of the match just played, in the lamplit parlour."""
     room = group(scenery.parlour("lamplit", furnished=False), transform="translate(-140,-90) scale(1.35)")
     pouring = dict(eyes="down_right", brows="calm", mouth="smile")
     tilt = "translate(102,192) rotate(6) translate(-102,-192)"
     maid = group(tsumugi.figure(pouring, poses.pour_arms, head_transform=tilt), transform="translate(330,40) scale(1.3)")
     table = (scenery.table_top(448) + scenery.lace_runner(448) +
-             scenery.board(((70, 462), (360, 462), (392, 588), (20, 588)), scenery.MIDGAME_DISCS) +
+             scenery.board(((70, 462), (360, 462), (392, 588), (20, 588)), scenery.FINISHED_DISCS) +
              [ellipse(660, 486, 40, 10, "#000000", opacity=0.15)] + scenery.teacup(660, 462, 2.0))
     return scene([room, maid, *table])
 
