@@ -25,7 +25,8 @@ def fist(x, y, angle, scale):
 def teapot(x, y, angle):
     """A white teapot with a green band; its own centre at (x, y), tipped by `angle` degrees."""
     parts = [
-        shape("M-44,-6 C-62,-10 -64,18 -40,16 L-36,10 C-52,12 -50,-2 -40,-2 Z", PORCELAIN, 1.4),
+        shape("M-32,-14 C-58,-20 -70,6 -56,18 C-50,24 -40,20 -32,14 L-33,7 C-42,13 -49,13 -52,9 "
+              "C-57,1 -50,-8 -32,-6 Z", PORCELAIN, 1.4),
         shape("M30,2 C44,0 50,-10 58,-22 L64,-20 C58,-4 48,12 30,14 Z", PORCELAIN, 1.4),
         shape("M-36,-10 C-36,-30 36,-30 36,-10 C40,10 30,26 0,26 C-30,26 -40,10 -36,-10 Z", PORCELAIN, 1.6),
         path("M8,-22 C30,-20 38,-4 34,10 C30,20 20,24 8,25 C24,14 26,-6 8,-22 Z", PORCELAIN_SHADE, opacity=0.8),
@@ -39,8 +40,8 @@ def teapot(x, y, angle):
 
 def pour_arms():
     """Her right hand on the handle across her body, her left fingertips steadying the lid."""
-    far = sleeve("M164,222 C180,226 188,242 186,262 C188,290 192,312 198,330 C212,332 222,320 226,304 "
-                 "C232,284 240,262 250,240 L232,230 C224,252 214,272 206,288 C196,284 176,278 160,272 Z",
+    far = sleeve("M164,222 C180,226 188,242 186,262 C188,278 192,290 198,298 C212,302 224,292 230,280 "
+                 "C236,268 242,256 250,240 L232,230 C226,244 218,256 210,266 C196,268 176,268 160,266 Z",
                  "M186,264 C178,270 168,270 160,266")
     far_cuff = cuff("M232,230 L250,240 L254,230 L236,220 Z")
     lid_hand = hand(244, 229, angle=-115, scale=1.0, mirror=True)  # fingertips on the lid, by its knob
