@@ -56,35 +56,13 @@ def pour_arms():
 
 
 def offer_arms():
-    """Both hands held out in front of her, palms up and side by side, the key lying across them
-    with its ribbon hanging over her fingers. Her forearms come towards the viewer, so the sleeves
-    end in cuffs at her sides and the hands, nearer than the rest of her, fill the gap between."""
-    arm = [*sleeve("M36,222 C20,226 12,242 14,262 C14,282 16,298 22,310 C32,326 58,322 80,314 L80,272 "
-                   "C70,272 60,274 50,278 C46,276 43,274 42,272 C42,250 40,232 36,222 Z",
-                   "M16,264 C24,270 34,270 42,264"),
-           line("M22,292 C28,302 36,306 46,306", 1.1, DRESS_LIGHT, opacity=0.8),
-           *cuff("M78,270 L88,274 L88,312 L78,316 Z"),
-           line("M83,276 L83,310", 0.8, APRON_SHADE),
-           group(open_palm(), transform="translate(100,292) scale(1.45) translate(-100,-292)")]
-    far = group(arm, transform="translate(200,0) scale(-1,1)")
-    shadow = [ellipse(100, 330, 30, 5, "#2b1a20", opacity=0.14)]
-    key = old_key(64, 287, -4, 0.62)
-    ribbon_tail = [shape("M70,289 C76,302 76,318 68,334 L76,333 L77,341 C85,324 85,304 79,288 Z", "#b8323a", 1.0)]
-    return [], [shadow, [far], arm, key, ribbon_tail]
-
-
-def open_palm():
-    """Her right hand palm up, seen from the front: the palm's hollow, the fingers coming towards
-    the viewer below it, the thumb lying along its outer edge. Drawn at x 80..101, y 275..317."""
-    fingers = [shape(f"M{num(x - 2.1)},301 L{num(x - 2.1)},{num(301 + length)} "
-                     f"C{num(x - 2.1)},{num(304 + length)} {num(x + 2.1)},{num(304 + length)} {num(x + 2.1)},{num(301 + length)} "
-                     f"L{num(x + 2.1)},301 Z", "url(#tsSkin)", 1.0)
-               for x, length in ((99, 10), (95.2, 12.5), (91.4, 12), (87.8, 9.5))]
-    palm = shape("M87,281 C92,278 99,278 101.5,281 L101.5,302 C97,305 90,305 86,302 C85,294 85,287 87,281 Z",
-                 "url(#tsSkin)", 1.2)
-    hollow = path("M89,288 C93,292 97,292 100,289 C98,296 92,297 89,288 Z", SKIN_SHADE, opacity=0.55)
-    thumb = shape("M89,285 C86,285 82,283 81,280 C80,277 83,275 86,277 C88,279 90,281 89,285 Z", "url(#tsSkin)", 1.0)
-    return [*fingers, palm, hollow, thumb]
+    """Both hands raised before her chest, palms to the viewer, the key held across them with its
+    ribbon hanging from her right hand; the arms bend at her sides as in her flustered pose."""
+    sleeves, cuffs = tsumugi.forearms_up()
+    hands = [hand(76, 290, angle=28, scale=1.15), hand(124, 290, angle=-28, scale=1.15, mirror=True)]
+    key = old_key(62, 266, 0, 0.64)
+    ribbon_tail = [shape("M64,268 C70,281 70,297 62,313 L70,312 L71,320 C79,303 79,283 73,267 Z", "#b8323a", 1.0)]
+    return [], [*sleeves, *cuffs, *hands, key, ribbon_tail]
 
 
 def old_key(x, y, angle, scale=1.0):
@@ -95,7 +73,7 @@ def old_key(x, y, angle, scale=1.0):
         shape("M0,-2 L30,-2 L30,2 L0,2 Z", ribbon, 1),
         shape("M14,-2 C8,-10 0,-8 4,0 C0,8 8,10 14,2 Z", ribbon, 1),
         shape("M14,-2 C20,-10 28,-8 24,0 C28,8 20,10 14,2 Z", ribbon, 1),
-        shape("M54,-3 L100,-3 L100,8 L106,8 L106,-3 L110,-3 L110,11 L117,11 L117,-3 L120,-3 L120,3 L54,3 Z",
+        shape("M54,-3 L120,-3 L120,16 L114,16 L114,11 L109,11 L109,16 L103,16 L103,11 L98,11 L98,3 L54,3 Z",
               "url(#tsBrass)", 1.1),
         circle(40, 0, 11, "none", stroke=LINE, width=6.4),
         circle(40, 0, 11, "none", stroke="#e0b050", width=4.2),

@@ -456,21 +456,26 @@ def arms_folded():
     return [near, far, far_cuff, far_hand, near_cuff, near_hand], []
 
 
-def arms_raised():
-    """Both fists held up close in front of her chest, trembling: 'th-that was not fair!'."""
+def forearms_up():
+    """Both arms bent at her sides, the forearms rising in front of her chest to the wrists at
+    (74, 288) and (126, 288): the sleeves and cuffs, as (sleeves, cuffs)."""
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,318 20,340 C28,352 40,352 48,344 "
                   "C56,328 66,312 74,298 L60,288 C52,302 44,314 40,324 C40,304 40,290 42,272 "
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     far = sleeve("M164,222 C180,226 188,242 186,262 C186,290 186,318 180,340 C172,352 160,352 152,344 "
                  "C144,328 134,312 126,298 L140,288 C148,302 156,314 160,324 C160,304 160,290 158,272 "
                  "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,264")
-    near_cuff = cuff("M58,290 L74,300 L81,290 L65,279 Z")
-    far_cuff = cuff("M142,290 L126,300 L119,290 L135,279 Z")
+    return [near, far], [cuff("M58,290 L74,300 L81,290 L65,279 Z"), cuff("M142,290 L126,300 L119,290 L135,279 Z")]
+
+
+def arms_raised():
+    """Both fists held up close in front of her chest, trembling: 'th-that was not fair!'."""
+    sleeves, cuffs = forearms_up()
     near_fist = hand(74, 288, angle=34, scale=1.2, curled=(0, 1, 2, 3))
     far_fist = hand(126, 288, angle=-34, scale=1.2, mirror=True, curled=(0, 1, 2, 3))
     shake = [line("M34,244 C30,250 30,256 32,262", 1.2), line("M26,240 C20,248 20,258 24,266", 1.2),
              line("M166,244 C170,250 170,256 168,262", 1.2), line("M174,240 C180,248 180,258 176,266", 1.2)]
-    return [near, far, shake], [near_cuff, far_cuff, near_fist, far_fist]
+    return [*sleeves, shake], [*cuffs, near_fist, far_fist]
 
 
 def capsule(x0, y0, x1, y1, half_width):
