@@ -118,8 +118,8 @@ def parlour(mood="lamplit", furnished=True):
     parts = wallpaper(mood) + wainscot() + floor()
     parts += window(60, 96, 200, 290, mood)
     parts += painting(574, 110, 150, 104, evening)
-    parts += sconce(300, 210) + sconce(500, 210)
-    parts += chandelier(400)
+    parts += sconce(300, 210, lit=not evening) + sconce(500, 210, lit=not evening)
+    parts += chandelier(400, lit=not evening)
     if furnished:
         parts += rug()
         parts += plant(520, 470)
@@ -172,27 +172,31 @@ def rug():
             path("M460,536 L764,536 L800,600 L420,600 Z", "none", stroke="#c8747a", width=1.2)]
 
 
-def chandelier(x):
+def chandelier(x, lit=True):
+    """The chandelier; unlit, its candles stand dark and it throws no glow."""
     light = "#fff4c8"
     parts = [rect(x - 1.5, 26, 3, 30, "#8a6a30"),
              path(f"M{x - 60},{74} C{x - 40},{92} {x + 40},{92} {x + 60},{74}", stroke="#c89a40", width=3),
              path(f"M{x - 36},{70} C{x - 24},{84} {x + 24},{84} {x + 36},{70}", stroke="#c89a40", width=3),
              ellipse(x, 60, 14, 8, "#d9a441", stroke=LINE, width=1.2)]
     for dx in (-60, -36, 0, 36, 60):
-        parts += [rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8),
-                  ellipse(x + dx, 56, 3, 5, light),
-                  circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
-    parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
+        parts.append(rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8))
+        if lit:
+            parts += [ellipse(x + dx, 56, 3, 5, light),
+                      circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
+    if lit:
+        parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
     for dx in (-48, -18, 18, 48):
         parts.append(circle(x + dx, 92, 2.5, "#e8f4ff", stroke=LINE, width=0.6))
     return parts
 
 
-def sconce(x, y):
-    return [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)"),
+def sconce(x, y, lit=True):
+    glow = [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)")] if lit else []
+    return glow + [
             path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z",
-                 "url(#scShadeLit)", stroke=LINE, width=1.1)]
+                 "url(#scShadeLit)" if lit else "#d8ccb8", stroke=LINE, width=1.1)]
 
 
 def plant(x, y):
