@@ -54,9 +54,8 @@ def cg_dozing():
 
 def cg_laundry():
     """Sunset in the garden: taking in the washing, she looks back over her shoulder and smiles."""
-    glance = dict(eyes="open", brows="calm", mouth="grin")
     turn = "translate(102,200) rotate(-8) translate(-102,-200)"
-    maid = group(poses.back_view(glance, turn), transform="translate(316,52) scale(0.95)")
+    maid = group(poses.back_view(turn), transform="translate(316,52) scale(0.95)")
     evening_light = [circle(640, 300, 700, "url(#scSunWash)")]
     return scene(scenery.garden() + scenery.washing_line() + scenery.basket(190, 430) + [maid] + evening_light)
 

@@ -84,7 +84,7 @@ def old_key(x, y, angle, scale=1.0):
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
-def back_view(expression, head_transform):
+def back_view(head_transform):
     """Her whole figure from behind, the head turned back over her left shoulder towards the viewer."""
     skirt = [shape("M64,346 C54,380 40,420 28,470 C14,530 4,580 -8,640 L208,640 C196,580 186,530 172,470 "
                    "C160,420 146,380 136,346 Z", "url(#tsDress)", 1.8),
@@ -115,7 +115,7 @@ def back_view(expression, head_transform):
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     hold_cuff = cuff("M12,370 L36,372 L36,384 L12,382 Z")
     hold_hand = hand(24, 384, angle=180, scale=1.05)
-    turned_head = [group(glance.head(expression), transform=head_transform)]
+    turned_head = [group(glance.head(), transform=head_transform)]
     layers = [skirt, tsumugi.neck(), back, bow, glance.tail(), hold, hold_cuff, hold_hand, reach, reach_cuff,
               turned_head, reach_hand]
     return [element for layer in layers for element in layer]
