@@ -410,11 +410,7 @@ def flower_pot(x, y):
 def garden_table(x, y):
     """A round table laid for two, with a chair, its long evening shadow on the stones."""
     parts = [path(f"M{x + 20},{y + 96} L{x + 230},{y + 110} L{x + 250},{y + 124} L{x + 30},{y + 116} Z", "#6a3a40", opacity=0.25),
-             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60} L{x + 206},{y + 10} L{x + 154},{y + 10} Z",
-                  "none", stroke="#f4efe6", width=5),
-             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60}", stroke=LINE, width=1),
-             rect(x + 150, y + 10, 60, 8, "#f4efe6", stroke=LINE, stroke_width=1),
-             path(f"M{x + 154},{y + 18} L{x + 150},{y + 80} M{x + 206},{y + 18} L{x + 210},{y + 80}", stroke="#e8e0d4", width=4),
+             *garden_chair(x + 172, y + 12),
              ellipse(x + 90, y + 8, 110, 22, "#f4efe6", stroke=LINE, width=1.4),
              path(f"M{x - 20},{y + 8} C{x - 18},{y + 30} {x + 198},{y + 30} {x + 200},{y + 8} L{x + 196},{y + 26} "
                   f"C{x + 160},{y + 40} {x + 20},{y + 40} {x - 16},{y + 26} Z", "#ffffff", stroke=LINE, width=1.2),
@@ -424,6 +420,28 @@ def garden_table(x, y):
              path(f"M{x + 80},{y - 8} C{x + 78},{y - 30} {x + 104},{y - 30} {x + 102},{y - 8} Z", "#fbf8f2", stroke=LINE, width=1.2),
              circle(x + 91, y - 26, 3, "#fbf8f2", stroke=LINE, width=1)]
     return parts
+
+
+def garden_chair(x, y):
+    """A white garden chair standing behind the table's right edge; (x, y) is the back left corner
+    of its seat. The back has a rail and three slats, the seat a front edge, and four legs stand on
+    the stones."""
+    frame, edge = "#f4efe6", "#d8cfc2"
+    back = [path(f"M{x + 4},{y} L{x + 4},{y - 56} C{x + 4},{y - 80} {x + 60},{y - 80} {x + 60},{y - 56} L{x + 60},{y}",
+                 stroke=LINE, width=7),
+            path(f"M{x + 4},{y} L{x + 4},{y - 56} C{x + 4},{y - 80} {x + 60},{y - 80} {x + 60},{y - 56} L{x + 60},{y}",
+                 stroke=frame, width=4.5)]
+    for k in range(3):
+        sx = x + 18 + k * 14
+        back += [path(f"M{sx},{y - 64 + abs(k - 1) * 4} L{sx},{y}", stroke=LINE, width=4.6),
+                 path(f"M{sx},{y - 64 + abs(k - 1) * 4} L{sx},{y}", stroke=frame, width=2.6)]
+    legs = []
+    for x0, y0, x1, y1 in ((x + 8, y + 10, x + 10, y + 58), (x + 58, y + 10, x + 60, y + 58),
+                           (x - 4, y + 20, x - 8, y + 78), (x + 68, y + 20, x + 72, y + 78)):
+        legs += [path(f"M{x0},{y0} L{x1},{y1}", stroke=LINE, width=5.6), path(f"M{x0},{y0} L{x1},{y1}", stroke=edge, width=3.6)]
+    seat = [path(f"M{x},{y} L{x + 64},{y} L{x + 72},{y + 14} L{x - 8},{y + 14} Z", frame, stroke=LINE, width=1.2),
+            rect(x - 8, y + 14, 80, 6, edge, stroke=LINE, stroke_width=1)]
+    return legs[:4] + back + seat + legs[4:]
 
 
 def entrance():
