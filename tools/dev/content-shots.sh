@@ -20,15 +20,22 @@ mkdir -p "$out/pages" "$out/screens" "$out/cg"
 
 # More shots than the longest scene has pages; those after the scene has left the story are dropped.
 PAGES_PER_SCENE=30
-SCENES="op maid_1 maid_1_b maid_com_1 maid_com_2 maid_2 maid_2_b maid_com_3 maid_com_4 maid_change_1
-        maid_3 maid_3_b maid_4 maid_4_b end_1"
+# A scene a choice leads to is reached through its choice (SCENE:PARENT:Y, Y the option's row), so
+# that it stands over the room the story leaves it in; a warp would start it over background 0.
+SCENES="op maid_1 maid_1_b maid_com_1:maid_1:525 maid_com_2:maid_1:545 maid_2 maid_2_b
+        maid_com_3:maid_2:525 maid_com_4:maid_2:545 maid_change_1:maid_2:565 maid_3 maid_3_b maid_4 maid_4_b end_1"
 
 # One sim script per scene: after every shot its state, so that the shot can be named by the
 # screen it shows.
-for scene in $SCENES; do
+for entry in $SCENES; do
+  IFS=: read -r scene parent row <<< "$entry"
   {
     echo "until Title 3000"
-    echo "warp *$scene"
+    if [[ -n $parent ]]; then
+      printf 'warp *%s\npages Choice 30000\nuntil Choice 3000\nclick 250 %d\n' "$parent" "$row"
+    else
+      echo "warp *$scene"
+    fi
     echo "until Story 3000"
     for ((n = 1; n <= PAGES_PER_SCENE; n++)); do
       printf 'shot %s/%s.%02d.png\nstate\nclick 400 300\nuntil Story 3000\n' "$work" "$scene" "$n"

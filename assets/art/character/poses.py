@@ -5,21 +5,11 @@ figure seen from behind."""
 import glance
 import tsumugi
 from svg import path, ellipse, circle, group, num
-from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, SKIN_SHADE, shape, line, sleeve, cuff, hand
+from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, shape, line, sleeve, cuff, hand, fist
 
 PORCELAIN = "#fbf8f2"
 PORCELAIN_SHADE = "#dcd4cc"
 TEA = "#b8682c"
-
-
-def fist(x, y, angle, scale):
-    """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
-    parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
-                   "url(#tsSkin)", 1.2),
-             line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
-             shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
-             line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
 def teapot(x, y, angle):

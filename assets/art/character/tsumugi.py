@@ -451,9 +451,11 @@ def arms_folded():
     far_cuff = cuff("M112,382 L120,380 L126,404 L118,410 Z")
     near_cuff = cuff("M88,382 L80,380 L74,404 L82,410 Z")
     far_hand = skin("M114,386 C104,388 96,394 94,402 C96,410 106,414 118,410 Z")
-    near_hand = skin("M84,384 C96,378 110,382 118,390 C124,396 122,406 114,410 C104,414 92,412 84,408 Z",
-                     ["M106,398 C110,398 116,400 119,402", "M104,404 C108,405 112,406 116,407"])
-    return [near, far, far_cuff, far_hand, near_cuff, near_hand], []
+    near_fingers = [shape(capsule(102, y0, 102 + reach, y0 + 3, 2.9), "url(#tsSkin)", 1.0)
+                    for y0, reach in ((388, 16), (393.5, 18.5), (399, 18), (404.5, 14.5))]
+    near_back = skin("M84,384 C92,380 100,382 106,386 L106,408 C98,412 90,412 84,408 Z",
+                     ["M101,388 C103,395 103,401 101,407"])
+    return [near, far, far_cuff, far_hand, near_cuff, near_fingers, near_back], []
 
 
 def forearms_up():
@@ -500,18 +502,33 @@ def hand(x, y, angle=0, scale=1.0, mirror=False, curled=()):
     are folded down."""
     parts = []
     for k, (bx, length, half, lean) in enumerate(FINGERS):
-        if k in curled:
-            parts.append(shape(capsule(bx, PALM_TOP + 1, bx + lean * 0.2, PALM_TOP - 3.5, half), "url(#tsSkin)", 1.1))
-        else:
+        if k not in curled:
             parts.append(shape(capsule(bx, PALM_TOP + 1, bx + lean, PALM_TOP - length, half), "url(#tsSkin)", 1.1))
-    thumb_tip = (15, -15) if curled else (16, -16)
-    parts.append(shape(capsule(8, -6, *thumb_tip, 2.8), "url(#tsSkin)", 1.1))
+    if not curled:
+        parts.append(shape(capsule(8, -6, 16, -16, 2.8), "url(#tsSkin)", 1.1))
     parts.append(path("M-8.5,0 C-10.5,-6 -10.5,-14 -9.8,-19.5 L9.2,-19.5 C10.8,-14 10.5,-7 8.5,0 Z", "url(#tsSkin)"))
     parts.append(line("M-9.8,-19 C-10.5,-13 -10.5,-6 -8.5,0", 1.1))
     parts.append(line("M9.3,-17 C10.6,-12 10.4,-6 8.5,0", 1.1))
     parts.append(line("M-4,-8 C-1,-4 3,-4 5,-9", 0.8, SKIN_SHADE))
+    # A curled finger folds down over the palm: its knuckle rounds the palm's top, its tip rests below.
+    for k, (bx, length, half, lean) in enumerate(FINGERS):
+        if k in curled:
+            parts.append(shape(capsule(bx, PALM_TOP - 1.5, bx + lean * 0.15, PALM_TOP + 7, half), "url(#tsSkin)", 1.1))
+    if curled:
+        # The thumb lies across the folded fingers.
+        parts.append(shape(capsule(9, -5, 0, -12, 2.8), "url(#tsSkin)", 1.1))
     flip = " scale(-1,1)" if mirror else ""
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)}){flip}")]
+
+
+def fist(x, y, angle, scale):
+    """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
+    parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
+                   "url(#tsSkin)", 1.2),
+             line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
+             shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
+             line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
 def arms_proud():
@@ -520,13 +537,12 @@ def arms_proud():
                  "C186,348 162,352 146,352 L142,334 C162,334 182,330 198,322 C186,306 172,290 162,272 "
                  "C160,254 160,234 164,222 Z", "M192,264 C184,272 172,274 162,270")
     far_cuff = cuff("M150,334 L142,334 L144,354 L152,353 Z")
-    far_hand = skin("M144,334 C136,332 130,338 130,346 C130,354 138,360 146,356 C148,350 148,340 144,334 Z",
-                    ["M134,342 L140,343", "M134,348 L140,349"])
+    far_hand = fist(138, 345, angle=-90, scale=0.85)
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,316 20,334 C28,346 42,346 48,336 "
                   "C50,316 52,296 56,278 L42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     near_forearm = sleeve("M22,330 C28,310 36,290 46,272 L62,280 C56,298 50,316 46,336 C40,346 26,344 22,330 Z")
     near_cuff = cuff("M44,270 L64,278 L68,268 L48,260 Z")
-    near_hand = hand(56, 268, angle=12, scale=1.2, curled=(0, 1))
+    near_hand = hand(56, 268, angle=12, scale=1.2, curled=(0, 1, 2))
     return [near, far, far_cuff, far_hand], [near_forearm, near_cuff, near_hand]
 
 
