@@ -22,18 +22,23 @@ QPlainTextEdit* RulesMemo(const TMes_Form& form, QWidget* parent) {
   memo->setFont(font);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memo->setPlainText(QString::fromStdString(form.RulesText));
   return memo;
 }
 
 }  // namespace
 
-MesDialog::MesDialog(const TMes_Form& form, QWidget* parent) : QDialog(parent) {
+MesDialog::MesDialog(const TMes_Form& form, QWidget* parent) : QDialog(parent), form_(form) {
   SetUpDialog(*this, form.Caption, form.ClientWidth, form.ClientHeight);
-  RulesMemo(form, this);
+  memo_ = RulesMemo(form, this);
   auto* ok = new QPushButton("OK", this);
   ok->setGeometry(207, 266, 75, 25);
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void MesDialog::showEvent(QShowEvent* event) {
+  if (!filled_) memo_->setPlainText(QString::fromStdString(form_.RulesText));
+  filled_ = true;
+  QDialog::showEvent(event);
 }
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "desktop/Placement.h"
+#include "desktop/launch/GameFolder.h"
 #include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/TextPainter.h"
 #include "shell/XP_Form.h"
@@ -61,6 +62,8 @@ int QtHost::Random(int n) {
 }
 
 std::string QtHost::PicturesFolder() { return DefaultPicturesFolder(); }
+
+bool QtHost::GameFolderTakesSaves() { return !PlaysFromInstalledFolder(); }
 
 // Errors may come on every tick while a box is open (its modal loop keeps the timers running);
 // those go to the log rather than stacking boxes.

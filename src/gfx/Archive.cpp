@@ -1,8 +1,10 @@
 #include "gfx/Archive.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/ScriptRegion.h"
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
@@ -32,12 +34,31 @@ std::span<const uint8_t> Archive::Bytes() {
   return file_->Bytes();
 }
 
+// A read that met the end of a file cut shorter beneath it read zeros there: whatever came of
+// them, picture or refusal, the player is told the file changed instead, and the next read maps
+// the file as it stands then.
+template <typename Read>
+auto Archive::ReadingBytes(Read read) -> decltype(read(std::span<const uint8_t>())) {
+  std::optional<decltype(read(std::span<const uint8_t>()))> result;
+  try {
+    result.emplace(read(Bytes()));
+  } catch (const GameError&) {
+    if (!file_ || !file_->CutShort()) throw;
+  }
+  if (file_ && file_->CutShort())
+    throw GameError("読み込みの途中でファイルが書き換えられました。書き換えが終わると次の表示から新しいファイルを使います：" +
+                    FullPath(ArchivePath()));
+  return std::move(*result);
+}
+
 template <typename Use>
 bool Archive::WithImage(int imageId, Use use) {
   if (!InTable(imageId) || !Exists()) return false;
-  BmpPicture picture(Bytes(), ImageOffsets[imageId], buffers_, ScreenPictureLimit);
-  use(picture);
-  return true;
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    BmpPicture picture(archive, ImageOffsets[imageId], buffers_, ScreenPictureLimit);
+    use(picture);
+    return true;
+  });
 }
 
 void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
@@ -46,13 +67,18 @@ void Archive::ReadWhole(BmpPicture& picture, Bitmap& image) {
 }
 
 void Archive::ReadArchivePicture(int64_t offset, PictureLimit limit, Bitmap& image) {
-  BmpPicture picture(Bytes(), static_cast<uint64_t>(offset), buffers_, limit);
-  ReadWhole(picture, image);
+  ReadingBytes([&](std::span<const uint8_t> archive) {
+    BmpPicture picture(archive, static_cast<uint64_t>(offset), buffers_, limit);
+    ReadWhole(picture, image);
+    return true;
+  });
 }
 
 std::vector<uint8_t> Archive::ArchivePictureAsBmp24(int64_t offset, PictureLimit limit) {
-  BmpPicture picture(Bytes(), static_cast<uint64_t>(offset), buffers_, limit);
-  return EncodeBmp24(picture);
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    BmpPicture picture(archive, static_cast<uint64_t>(offset), buffers_, limit);
+    return EncodeBmp24(picture);
+  });
 }
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {
@@ -105,15 +131,16 @@ const Bitmap* Archive::ReadCutOut(int imageId, const Rect& srcRect, int width, i
 
 std::optional<PictureAndMask> Archive::ReadImageAndMask(int imageId, int maskImageId, const Rect& part) {
   if (!InTable(imageId) || !InTable(maskImageId) || !Exists()) return std::nullopt;
-  const auto archive = Bytes();
-  {
-    BmpPicture picture(archive, ImageOffsets[imageId], buffers_, ScreenPictureLimit);
-    // Only `part` is read; the blend never looks at the rest.
-    image_.Resize(picture.Width(), picture.Height());
-    picture.DrawPart(image_, 0, 0, part);
-  }
-  BmpPicture(archive, ImageOffsets[maskImageId], buffers_, ScreenPictureLimit).ReadInto(mask_, PictureParts::StoredRows);
-  return PictureAndMask{image_, mask_};
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    {
+      BmpPicture picture(archive, ImageOffsets[imageId], buffers_, ScreenPictureLimit);
+      // Only `part` is read; the blend never looks at the rest.
+      image_.Resize(picture.Width(), picture.Height());
+      picture.DrawPart(image_, 0, 0, part);
+    }
+    BmpPicture(archive, ImageOffsets[maskImageId], buffers_, ScreenPictureLimit).ReadInto(mask_, PictureParts::StoredRows);
+    return std::optional<PictureAndMask>(PictureAndMask{image_, mask_});
+  });
 }
 
 const Picture* Archive::ReadStoredRows(int imageId) {
@@ -121,15 +148,18 @@ const Picture* Archive::ReadStoredRows(int imageId) {
   return read ? &mask_ : nullptr;
 }
 
-void Archive::LoadScript(StringList* lines) {
+std::vector<std::string> Archive::LoadScript(StringList* lines) {
   // Started without its archive, the game never made its script list (the reload menu item can
   // still be reached): refuse with a message rather than touch what is not there.
   if (!lines)
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
   lines->Clear();
-  const auto archive = Bytes();
-  const auto script = archive.subspan(std::min<size_t>(ScriptOffset, archive.size()));
-  lines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(script.data()), script.size()));
+  // The warnings do not end the load: the game starts with the script it could take.
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    ScriptRegion script = TakeScriptRegion(archive);
+    lines->LoadFromCp932(script.Bytes);
+    return std::move(script.Warnings);
+  });
 }
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
@@ -61,14 +62,19 @@ class Archive {
   const Picture* ReadStoredRows(int imageId);
 
   // The script, from its place in the archive, into `lines` (absent when the game started
-  // without its archive).
-  void LoadScript(StringList* lines);
+  // without its archive). Returns what the player should be told of what was taken (a script cut
+  // at its bound, one that is not code page 932): the load goes on past those.
+  std::vector<std::string> LoadScript(StringList* lines);
 
  private:
   // Hands picture imageId, as the archive holds it now, to `use`; false when the archive is
   // missing or the id is outside the table.
   template <typename Use>
   bool WithImage(int imageId, Use use);
+  // What `read` made of the archive's bytes (Bytes), unless the file was cut shorter during the
+  // read: then an error saying the file changed.
+  template <typename Read>
+  auto ReadingBytes(Read read) -> decltype(read(std::span<const uint8_t>()));
   // The whole picture's colours in `image`.
   void ReadWhole(BmpPicture& picture, Bitmap& image);
   // The archive's bytes as the file holds them now, mapped again if it has changed since the last

@@ -72,13 +72,13 @@ void CgPresentation::EndCgShow() {
 }
 
 // The file goes into the game folder, the working directory, where the player looks for it. An
-// installed game's folder is not the player's to write in: there it goes to the player's
-// pictures folder.
+// installed game's folder, or one the player may not write in, is not the player's: there it goes
+// to the player's pictures folder.
 void CgPresentation::ExportCg() {
   const CgEntry* e = CurrentEntry();
   if (!e) return;
   const std::string name = "kelbo_t" + std::to_string(e->Number) + ".bmp";
-  if (CanCreateFilesIn(".")) {
+  if (host_.GameFolderTakesSaves() && CanCreateFilesIn(".")) {
     WriteCgFile(e->Number, name);
     return;
   }

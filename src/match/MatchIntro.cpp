@@ -130,7 +130,8 @@ void MatchIntro::IntroSpeech(IntroBlock block) {
 
 // The lines after `label` up to the next "END" line, one below the other from `at`. The line right
 // after the label is always drawn, even when it is "END". A label missing from the script shows
-// nothing; a block that never ends runs off the script, which raises an index error.
+// nothing; a block that never ends runs off the script, which raises an index error. Lines that
+// would start below the screen are not drawn: a block of any length costs no more than a screenful.
 void MatchIntro::ShowBlock(const std::string& label, Point at) {
   const int32_t first = script_.LineAfter(label);
   if (first == 0) return;
@@ -138,7 +139,8 @@ void MatchIntro::ShowBlock(const std::string& label, Point at) {
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   int k = 0;
   do {
-    gfx_.TextOut(at.X, at.Y + IntroLinePitch * k, lines.Get(first + k));
+    const int64_t y = at.Y + int64_t{IntroLinePitch} * k;
+    if (y < ScreenHeight) gfx_.TextOut(at.X, static_cast<int>(y), lines.Get(first + k));
     ++k;
   } while (lines.Get(first + k) != BlockEndLine);
 }

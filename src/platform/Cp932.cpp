@@ -1,56 +1,33 @@
-// Code page 932 goes through glibc's iconv under the name "CP932": Microsoft's Shift-JIS with the
-// NEC special rows (0x8740 '①') and the IBM extensions (0xFA40 'ⅰ'), which plain "SJIS" lacks.
-// The script is converted a line at a time at start-up, so each direction keeps one descriptor.
+// Code page 932 through the tables glibc's iconv gave at build time (platform/Cp932Table.h):
+// Microsoft's Shift-JIS with the NEC special rows (0x8740 '①') and the IBM extensions (0xFA40
+// 'ⅰ'), which plain Shift-JIS lacks. The same tables serve every platform, so a C library without
+// this code page reads the script exactly as Linux does, and the script is decoded in one pass.
 #include "platform/Cp932.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/Cp932Table.h"
 #include "platform/Errors.h"
 
 namespace tess {
 namespace {
 
-constexpr char kCp932[] = "CP932";
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-class Converter {
- public:
-  Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
-    if (descriptor_ == reinterpret_cast<iconv_t>(-1))
-      throw ConvertError(std::string("This system cannot convert text from ") + from + " to " + to);
+// Writes c (below U+10000) as UTF-8 at `out`; returns the end of what it wrote.
+char* WriteUtf8(char* out, uint32_t c) {
+  if (c < 0x80) {
+    *out++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | c >> 6);
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xE0 | c >> 12);
+    *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
-  ~Converter() { iconv_close(descriptor_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Appends the conversion of `in` to `out`. Returns false when it stops at a sequence it cannot
-  // convert, with `in` left starting at that sequence.
-  bool Convert(std::string_view& in, std::string& out) {
-    iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-    char* source = const_cast<char*>(in.data());  // iconv's signature; it never writes the input
-    size_t sourceLeft = in.size();
-    char buffer[4096];
-    while (sourceLeft > 0) {
-      char* target = buffer;
-      size_t targetLeft = sizeof buffer;
-      const size_t result = iconv(descriptor_, &source, &sourceLeft, &target, &targetLeft);
-      out.append(buffer, target);
-      if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-        in = std::string_view(source, sourceLeft);
-        return false;
-      }
-    }
-    in = {};
-    return true;
-  }
-
- private:
-  iconv_t descriptor_;
-};
+  return out;
+}
 
 // Length of the well-formed UTF-8 sequence that `s` starts with; 0 when it starts with none.
 // Overlong forms, surrogates and values above U+10FFFF are not well-formed.
@@ -91,27 +68,44 @@ size_t ValidUtf8Prefix(std::string_view s) {
   return offset;
 }
 
+// The character that the well-formed sequence at the start of `s`, `length` bytes long, encodes.
+uint32_t CodePointOf(std::string_view s, size_t length) {
+  uint32_t codePoint = static_cast<uint8_t>(s[0]) & (length == 1 ? 0x7F : 0x3F >> (length - 1));
+  for (size_t i = 1; i < length; ++i) codePoint = codePoint << 6 | (static_cast<uint8_t>(s[i]) & 0x3F);
+  return codePoint;
+}
+
 // "'€' (U+20AC)" for the well-formed character that `s` starts with.
 std::string DescribeCharacter(std::string_view s) {
   const size_t length = SequenceLength(s);
-  uint32_t codePoint = static_cast<uint8_t>(s[0]) & (length == 1 ? 0x7F : 0x3F >> (length - 1));
-  for (size_t i = 1; i < length; ++i) codePoint = codePoint << 6 | (static_cast<uint8_t>(s[i]) & 0x3F);
   char number[16];
-  std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(codePoint));
+  std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(CodePointOf(s, length)));
   return "'" + std::string(s.substr(0, length)) + "' (" + number + ")";
 }
 
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes) {
-  thread_local Converter decoder("UTF-8", kCp932);
-  std::string utf8;
-  utf8.reserve(bytes.size() + bytes.size() / 2);
-  while (!decoder.Convert(bytes, utf8)) {
-    // Give up one byte only: the next one may start a character, or be the line break after it.
-    utf8 += kReplacementCharacter;
-    bytes.remove_prefix(1);
+  // No byte grows to more than three: a pair becomes at most three, a bad byte U+FFFD's three.
+  std::string utf8(bytes.size() * 3, '\0');
+  char* out = utf8.data();
+  const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto* const end = in + bytes.size();
+  while (in < end) {
+    if (const uint16_t c = cp932::SingleByte[*in]; c != cp932::None) {
+      out = WriteUtf8(out, c);
+      ++in;
+    } else if (const uint16_t pair = in + 1 < end ? cp932::PairRows[cp932::LeadRow[in[0]]][in[1]] : cp932::None;
+               pair != cp932::None) {
+      out = WriteUtf8(out, pair);
+      in += 2;
+    } else {
+      // Give up one byte only: the next one may start a character, or be the line break after it.
+      out = WriteUtf8(out, 0xFFFD);
+      ++in;
+    }
   }
+  utf8.resize(static_cast<size_t>(out - utf8.data()));
   return utf8;
 }
 
@@ -122,11 +116,22 @@ std::string Utf8ToCp932(std::string_view utf8) {
     std::snprintf(offset, sizeof offset, "byte 0x%02X at offset %zu", static_cast<uint8_t>(utf8[valid]), valid);
     throw ConvertError(std::string("The text is not valid UTF-8 (") + offset + ")");
   }
-  thread_local Converter encoder(kCp932, "UTF-8");
+  const cp932::Encoding* const begin = cp932::Encodings;
+  const cp932::Encoding* const end = cp932::Encodings + cp932::EncodingCount;
   std::string bytes;
   bytes.reserve(utf8.size());
-  if (!encoder.Convert(utf8, bytes))
-    throw ConvertError("The character " + DescribeCharacter(utf8) + " has no code in code page 932");
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const size_t length = SequenceLength(rest);
+    const uint32_t c = CodePointOf(rest, length);
+    const auto found = std::lower_bound(begin, end, c, [](const cp932::Encoding& e, uint32_t v) { return e.Character < v; });
+    if (found == end || found->Character != c)
+      throw ConvertError("The character " + DescribeCharacter(rest) + " has no code in code page 932");
+    if (found->Code != cp932::None) {
+      if (found->Code > 0xFF) bytes += static_cast<char>(found->Code >> 8);
+      bytes += static_cast<char>(found->Code & 0xFF);
+    }
+    rest.remove_prefix(length);
+  }
   return bytes;
 }
 

@@ -19,9 +19,9 @@ namespace {
 // errno after a failed call; a short write that set none still needs a reason to show.
 int LastError() { return errno != 0 ? errno : EIO; }
 
-// Why a file operation failed, in the player's language; the system's own words for the rare
-// rest.
-std::string Reason(int error) {
+}  // namespace
+
+std::string FileErrorReason(int error) {
   switch (error) {
     case ENOENT: return "ファイルまたはフォルダーがありません";
     case EACCES:
@@ -33,14 +33,25 @@ std::string Reason(int error) {
     case ENOTDIR: return "途中の名前がフォルダーではありません";
     case ENAMETOOLONG: return "名前が長すぎます";
     case EIO: return "読み書きの途中でエラーが起きました";
-    default: return std::strerror(error);
+    case EEXIST: return "同じ名前のものがすでにあります";
+    case ELOOP: return "シンボリックリンクがループしています";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case EFBIG: return "ファイルが大きすぎます";
+    case EBUSY:
+    case ETXTBSY: return "ほかのプログラムが使っています";
+    case ENODEV:
+    case ENXIO: return "通常のファイルではありません";
+    default: return "システムのエラー " + std::to_string(error) + " です";
   }
 }
+
+namespace {
 
 // What failed, why, and the file's full path: a relative name alone does not tell a player
 // where to look.
 [[noreturn]] void ThrowFileError(const char* failed, const std::string& path, int error) {
-  throw FileOpenError(std::string(failed) + "（" + Reason(error) + "）：" + FullPath(path));
+  throw FileOpenError(std::string(failed) + "（" + FileErrorReason(error) + "）：" + FullPath(path));
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error) {
@@ -72,8 +83,11 @@ int WriteAndClose(std::FILE* file, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// Only a regular file is read: a FIFO would wait for a writer that never comes, a device such as
+// /dev/zero never ends. Opened without blocking, a FIFO is seen for what it is before any wait;
+// on a regular file the flag changes nothing.
 FileStream::FileStream(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) ThrowOpenError(path, errno);
   struct stat status {};
   int error = 0;
@@ -81,6 +95,8 @@ FileStream::FileStream(const std::string& path) : path_(path) {
     error = errno;
   else if (S_ISDIR(status.st_mode))
     error = EISDIR;  // a directory opens on Linux, but only as something no read succeeds on
+  else if (!S_ISREG(status.st_mode))
+    error = ENXIO;
   if (error != 0) {
     ::close(fd_);
     ThrowOpenError(path, error);

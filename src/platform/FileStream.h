@@ -33,6 +33,10 @@ class FileStream {
   std::string path_;
 };
 
+// Why a file operation failed with errno `error`, in the player's language; an error without a
+// text of its own by the system's number, which a player can look up.
+std::string FileErrorReason(int error);
+
 // Writes bytes to `path` without ever leaving a half-written file there: the bytes go to a
 // temporary file beside it, which is then renamed over the target. On failure the old file is
 // untouched and FileOpenError is thrown.

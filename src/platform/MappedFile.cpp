@@ -32,8 +32,13 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
   if (size_ == 0) return;
   void* address = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file.Descriptor(), 0);
   if (address != MAP_FAILED) {
-    address_ = static_cast<const uint8_t*>(address);
-    return;
+    guard_.emplace(address, size_);
+    if (guard_->Guarding()) {
+      address_ = static_cast<const uint8_t*>(address);
+      return;
+    }
+    guard_.reset();
+    ::munmap(address, size_);
   }
   copy_ = file.ReadToEnd();
   address_ = copy_.data();
@@ -41,12 +46,13 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
 }
 
 MappedFile::~MappedFile() {
+  guard_.reset();
   if (size_ > 0 && address_ != copy_.data()) ::munmap(const_cast<uint8_t*>(address_), size_);
 }
 
 bool MappedFile::StillCurrent() const {
   struct stat status {};
-  return ::stat(path_.c_str(), &status) == 0 && IdentityOf(status).SameAs(identity_);
+  return !CutShort() && ::stat(path_.c_str(), &status) == 0 && IdentityOf(status).SameAs(identity_);
 }
 
 }  // namespace tess

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/CutShortGuard.h"
 
 namespace tess {
 
@@ -17,8 +20,9 @@ namespace tess {
 // StillCurrent says whether the path still names the file as it was mapped (the same file, size
 // and times): a reader that asks before each read and maps the file again when it has changed
 // sees a replaced or rewritten file at its next read, as one that opened the file every time.
-// A file replaced whole (renamed over, as installers do) leaves the mapped one intact; only a
-// program cutting the mapped file shorter during a read would take the bytes away beneath it.
+// A file replaced whole (renamed over, as installers do) leaves the mapped one intact. A file cut
+// shorter while mapped (rewritten in place) reads as zeros past its new end, and CutShort says so:
+// what was made of those bytes is to be thrown away, and the file is no longer current.
 class MappedFile {
  public:
   explicit MappedFile(const std::string& path);  // path in host syntax
@@ -28,6 +32,7 @@ class MappedFile {
 
   std::span<const uint8_t> Bytes() const { return {address_, size_}; }
   bool StillCurrent() const;
+  bool CutShort() const { return guard_ && guard_->CutShort(); }
 
  private:
   struct Identity {
@@ -44,6 +49,7 @@ class MappedFile {
   const uint8_t* address_ = nullptr;  // the mapping, or copy_'s bytes
   size_t size_ = 0;
   std::vector<uint8_t> copy_;  // the bytes, where the file could not be mapped
+  std::optional<CutShortGuard> guard_;
 };
 
 }  // namespace tess

@@ -1,5 +1,7 @@
 #include "platform/StringList.h"
 
+#include <algorithm>
+
 #include "platform/Cp932.h"
 #include "platform/Errors.h"
 
@@ -7,6 +9,12 @@ namespace tess {
 namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiLowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = AsciiLower(c);
+  return lowered;
+}
 
 }  // namespace
 
@@ -17,31 +25,49 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Splits the raw bytes before converting: CR and LF are never part of a two-byte character in
-// code page 932, and a broken character can then never hide a line break.
-void StringList::LoadFromCp932(std::string_view bytes) { Load(bytes, Cp932ToUtf8); }
+// Converts the whole text in one pass and splits it after: CR, LF and NUL are never part of a
+// two-byte character in code page 932, and a broken character never takes the byte after it, so
+// each of them stands where it stood in the raw bytes.
+void StringList::LoadFromCp932(std::string_view bytes) { LoadFromUtf8(Cp932ToUtf8(bytes.substr(0, bytes.find('\0')))); }
 
 void StringList::LoadFromUtf8(std::string_view text) {
-  Load(text, [](std::string_view line) { return std::string(line); });
-}
-
-template <typename Convert>
-void StringList::Load(std::string_view bytes, Convert convert) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  lines_.clear();
+  text = text.substr(0, text.find('\0'));
+  Clear();
   size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = bytes.size();
-    lines_.push_back(convert(bytes.substr(start, end - start)));
-    const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+  while (start < text.size()) {
+    // A plain scan: find_first_of tests each byte against its set with a call of its own.
+    const size_t end = static_cast<size_t>(
+        std::find_if(text.begin() + start, text.end(), [](char c) { return c == '\r' || c == '\n'; }) - text.begin());
+    Add(std::string(text.substr(start, end - start)));
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
     start = end + (crLf ? 2 : 1);
   }
+}
+
+void StringList::Clear() {
+  lines_.clear();
+  names_.clear();
+}
+
+void StringList::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  IndexName(Count() - 1);
+}
+
+void StringList::IndexName(int i) {
+  const std::string& line = lines_[static_cast<size_t>(i)];
+  const size_t equals = line.find('=');
+  if (equals != std::string::npos && equals > 0) names_.try_emplace(AsciiLowered(std::string_view(line).substr(0, equals)), i);
 }
 
 const std::string& StringList::Get(int i) const {
   if (i < 0 || i >= Count()) throw ListIndexError("List index out of bounds (" + std::to_string(i) + ")");
   return lines_[static_cast<size_t>(i)];
+}
+
+int StringList::IndexOfName(std::string_view name) const {
+  const auto found = names_.find(AsciiLowered(name));
+  return found == names_.end() ? -1 : found->second;
 }
 
 int StringList::IndexOf(std::string_view s) const {

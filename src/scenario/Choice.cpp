@@ -3,17 +3,17 @@
 #include "gfx/Compositing.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SoundCues.h"
-#include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "platform/Timer.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "scenario/StoryStep.h"
+#include "scenario/StoryRefusals.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int OptionCount = Choice::OptionCount;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
@@ -28,12 +28,15 @@ Choice::LiveOptions Choice::Open() {
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   play_.LabelKind = LabelKind::Scene;
   LiveOptions live{};
+  bool anyOption = false;
   for (int i = 1; i <= OptionCount; ++i) {
     const std::string& text = OptionText(i);
     if (text.empty()) continue;
     live[i] = true;
     DrawOption(i, text);
+    anyOption = true;
   }
+  if (!anyOption) story_.Refuse(NoOptionsReason(play_.ScriptCursor));
   return live;
 }
 
@@ -52,30 +55,23 @@ void Choice::Press(const LiveOptions& live) {
   DrawOption(pressed, OptionText(pressed));
 }
 
-// The option pressed is taken wherever the button comes up. Option 3 switches to the Character
-// its number line names, but only to one the game has a story and pictures for; any other number
-// is taken as the current Character, which replays that character's change scene.
+// The option pressed is taken wherever the button comes up.
 bool Choice::Release() {
   PlayState& play = play_;
   const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return false;
-  if (option == 3) {
-    const int32_t n = StrToInt(BlockLine(5));
-    if (n != play.Character && HasStory(n)) {
-      play.Character = static_cast<uint8_t>(n);
-      play.SceneNumber = 1;
-    }
-  } else {
-    play.SceneNumber = StrToInt(BlockLine(2 + option));
-  }
-  play.LabelKind = OptionLabel(option);
+  const OptionTarget target =
+      TakeOption(option, story_.NumberLine(play.ScriptCursor + OptionNumberLine(0, option)), play.SceneNumber, play.Character);
+  play.SceneNumber = target.SceneNumber;
+  play.LabelKind = target.LabelKind;
+  play.Character = target.Character;
   play.ScriptCursor = 0;
   return true;
 }
 
-const std::string& Choice::BlockLine(int offset) const { return lines_->Get(play_.ScriptCursor + offset); }
+const std::string& Choice::BlockLine(int offset) { return story_.Line(play_.ScriptCursor + offset); }
 
-const std::string& Choice::OptionText(int option) const { return BlockLine(option - 1); }
+const std::string& Choice::OptionText(int option) { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
   const Rect row = ChoiceRow(option);

@@ -3,28 +3,27 @@
 // presses to choose the scene that follows. The choice screen (shell/screens/Choice) says when.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "scenario/PlayState.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 class Compositor;
 class Interpreter;
 class SoundCues;
-class StringList;
 class Timer;
 
 class Choice {
  public:
-  static constexpr int OptionCount = 3;
+  static constexpr int OptionCount = ChoiceOptions;
   // Options 1..3 that the block offers (entry 0 unused).
   using LiveOptions = std::array<bool, OptionCount + 1>;
 
-  Choice(PlayState& play, const std::unique_ptr<StringList>& lines, Compositor& gfx, SoundCues& sound,
-         Timer& textTimer, const Interpreter& story)
-      : play_(play), lines_(lines), gfx_(gfx), sound_(sound), textTimer_(textTimer), story_(story) {}
+  // The block's lines are read through the story, which refuses a block the script cuts short.
+  Choice(PlayState& play, Compositor& gfx, SoundCues& sound, Timer& textTimer, Interpreter& story)
+      : play_(play), gfx_(gfx), sound_(sound), textTimer_(textTimer), story_(story) {}
 
   // Draws the block's options over the page; gives the options that can be pressed.
   LiveOptions Open();
@@ -35,15 +34,14 @@ class Choice {
 
  private:
   // Line ScriptCursor + offset of the open choice block.
-  const std::string& BlockLine(int offset) const;
-  const std::string& OptionText(int option) const;
+  const std::string& BlockLine(int offset);
+  const std::string& OptionText(int option);
   void DrawOption(int option, const std::string& text);
   PlayState& play_;
-  const std::unique_ptr<StringList>& lines_;
   Compositor& gfx_;
   SoundCues& sound_;
   Timer& textTimer_;
-  const Interpreter& story_;
+  Interpreter& story_;
 };
 
 }  // namespace tess

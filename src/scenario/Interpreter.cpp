@@ -21,13 +21,15 @@
 #include "platform/Timer.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryRefusals.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
 
 constexpr int PortraitX = 256, PortraitY = 120;
-constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
+constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20;
 constexpr int PromptInterval = 400, PromptDrop = 5;
 
 // Member `value` of the family at `base`, or -1 (which draws nothing) when that lies outside the
@@ -57,7 +59,8 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
-    endingsSincePage_.clear();
+    stopped_ = false;
+    endingsSincePage_.Clear();
     play.ScriptCursor = script_.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
     code = script_.CommandCode();
@@ -117,7 +120,7 @@ void Interpreter::StartMatch() {
   PlayState& play = play_;
   events_.ContinuePointReached();
   const std::string& next = Line(play.ScriptCursor);
-  if (!next.empty()) play.SceneNumber = StrToInt(next);
+  if (!next.empty()) play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   play.LabelKind = LabelKind::Scene;
   IntroFaceShown = 0;
@@ -126,7 +129,7 @@ void Interpreter::StartMatch() {
 
 void Interpreter::ShowEndNotice() {
   PlayState& play = play_;
-  play.SceneNumber = StrToInt(Line(play.ScriptCursor));
+  play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
   files_.DrawImage(0, 0, PictureId::BackgroundBase, true);
@@ -137,16 +140,14 @@ void Interpreter::ShowEndNotice() {
 // A text line after the ending's label waits for the next click: the scene start does nothing
 // once the cursor is set. An ending whose first line jumps again is followed at once. An ending
 // reached twice with no page shown in between goes round in a circle — through a wipe, perhaps —
-// and the player would never get a page again.
+// and the player would never get a page again: that is refused, as is an ending that is not there.
 std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = play_;
-  const int32_t ending = StrToInt(Line(play.ScriptCursor));
+  const int32_t ending = NumberLine(play.ScriptCursor);
   play.LabelKind = LabelKind::Ending;
   play.ScriptCursor = script_.FindLabel(ending);
-  if (play.ScriptCursor == 0) return std::nullopt;
-  if (!endingsSincePage_.insert(ending).second)
-    throw GameError("The script's endings jump round in a circle: \"" + script_.BuildLabel(ending) +
-                    "\" never reaches a page.");
+  if (play.ScriptCursor == 0) Refuse(MissingLabelReason(script_.BuildLabel(ending), false));
+  if (!endingsSincePage_.Enter(ending)) Refuse(EndingsCircleReason(script_.BuildLabel(ending)));
   return script_.CommandCode();
 }
 
@@ -158,25 +159,27 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   PlayState& play = play_;
   if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = script_.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
-    gfx_.DrawTextLine(0, script_.BuildLabel(play.SceneNumber));
-    endingsSincePage_.clear();
+    const std::string label = script_.BuildLabel(play.SceneNumber);
+    gfx_.DrawTextLine(0, label);
+    endingsSincePage_.Clear();
+    if (!stopped_) Refuse(MissingLabelReason(label, lines_->Count() == 0));
     return std::nullopt;
   }
+  if (stopped_) return std::nullopt;
   if (const int32_t code = script_.CommandCode(); code != 0) return code;
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-  const int x = indent == PageIndent::Full ? 100 : 200;
+  const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
   ClearTextWindow();
   faceBesidePage_ = false;
-  int32_t k = 0;
-  std::string_view next;
-  do {
-    gfx_.TextOut(x, PageLineTop + LinePitch * k, Line(play.ScriptCursor + k));
-    ++k;
-    next = Line(play.ScriptCursor + k);
-  } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
+  const int32_t first = play.ScriptCursor;
+  const std::optional<TextPage> page = ReadPage(*lines_, first, [&](int32_t line) {
+    gfx_.TextOut(x, PageLineTop + LinePitch * (line - first), Line(line));
+    Line(line + 1);  // the page reads the line after next: a script that ends here is refused
+    return true;
+  });
   PromptBlink(PromptStep::Start);
-  play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
-  endingsSincePage_.clear();
+  play.ScriptCursor = page->Next;
+  endingsSincePage_.Clear();
   return std::nullopt;
 }
 
@@ -253,6 +256,21 @@ void Interpreter::Text_TimerTimer() {
   PromptBlink(PromptStep::Advance);
 }
 
-const std::string& Interpreter::Line(int32_t index) const { return lines_->Get(index); }
+void Interpreter::Refuse(std::string_view reason) {
+  stopped_ = true;
+  events_.StoryStopped();
+  throw GameError(StoryStoppedMessage(reason));
+}
+
+const std::string& Interpreter::Line(int32_t index) {
+  if (index >= lines_->Count()) Refuse(ScriptEndsReason(lines_->Count()));
+  return lines_->Get(index);
+}
+
+int32_t Interpreter::NumberLine(int32_t index) {
+  const std::string& text = Line(index);
+  if (const std::optional<int32_t> number = ParseInt(text)) return *number;
+  Refuse(NotANumberReason(index, text));
+}
 
 }  // namespace tess

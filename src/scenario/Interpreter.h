@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/Rect.h"
 #include "scenario/PlayState.h"
 #include "scenario/StoryEvents.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
@@ -61,6 +61,14 @@ class Interpreter {
   void PromptBlink(PromptStep step);
   void Text_TimerTimer();
 
+  // Refuses the step the script asks for: the story stops where it is (a click shows nothing
+  // more; 戻る leads to the title, and the next scene start runs again) and the error says why.
+  [[noreturn]] void Refuse(std::string_view reason);
+  // Line `index` of the script; a script that ends before it is refused.
+  const std::string& Line(int32_t index);
+  // The integer on line `index`; a line that holds none is refused.
+  int32_t NumberLine(int32_t index);
+
  private:
   void ShowBackground(std::string_view name);
   void ShowCgStep(std::string_view name);
@@ -77,7 +85,6 @@ class Interpreter {
   void RevealFacePanel();
   void DrawStoryFaces(const std::vector<std::string>& faces);
   void DrawFace(FaceUse use, std::string_view name);
-  const std::string& Line(int32_t index) const;
   PlayState& play_;
   const Script& script_;
   const std::unique_ptr<StringList>& lines_;
@@ -87,9 +94,10 @@ class Interpreter {
   Timer& textTimer_;
   const CgPresentation& cg_;
   StoryEvents& events_;
-  std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
+  EndingsSincePage endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
   int promptPhase_ = 0;
+  bool stopped_ = false;  // a step was refused since the scene start
 };
 
 }  // namespace tess

@@ -45,13 +45,7 @@ std::string BuildLabel(int32_t n, LabelKind labelKind, MatchResult matchResult, 
 
 int32_t LineAfter(const StringList& lines, std::string_view label) { return lines.IndexOf(label) + 1; }
 
-int32_t FindDefinition(const StringList& lines, std::string_view name) {
-  for (int32_t i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines.Get(i);
-    if (IsAssignmentLine(line) && SameTextAscii(AssignmentName(line), name)) return i;
-  }
-  return -1;
-}
+int32_t FindDefinition(const StringList& lines, std::string_view name) { return lines.IndexOfName(name); }
 
 // Only the first line with a name defines it; a value that is not an integer counts as 0.
 int32_t NameValue(const StringList& lines, std::string_view name) {

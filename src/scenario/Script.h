@@ -1,7 +1,6 @@
 #pragma once
 // The script's lookups: labels built from the play state and found by line search, names and
-// their integer values, command codes and CG names. Nothing is indexed: every lookup scans
-// ScriptLines from the first line, as the script is small.
+// their integer values (through the list's index of names), command codes and CG names.
 #include <array>
 #include <cstdint>
 #include <memory>

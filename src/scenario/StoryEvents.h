@@ -18,6 +18,9 @@ class StoryEvents {
   virtual void MatchReached() = 0;
   // The end notice is composed on BackBuffer.
   virtual void EndNoticeReached() = 0;
+  // A step the script asks for was refused: the story stops where it is, and no button of the
+  // screen stays live.
+  virtual void StoryStopped() = 0;
 
  protected:
   ~StoryEvents() = default;

@@ -79,6 +79,8 @@ void ScreenMachine::MatchReached() {
 
 void ScreenMachine::EndNoticeReached() { SwitchWithoutWipe(ScreenState::EndNotice); }
 
+void ScreenMachine::StoryStopped() { ClearActiveButtons(); }
+
 bool ScreenMachine::MatchOnScreen() const { return current_ == ScreenState::Match; }
 
 void ScreenMachine::IntroductionOver() { SetScreen(ScreenState::Match); }

@@ -43,6 +43,7 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
   void ContinuePointReached() override;
   void MatchReached() override;
   void EndNoticeReached() override;
+  void StoryStopped() override;
   // MatchEvents.
   bool MatchOnScreen() const override;
   void IntroductionOver() override;

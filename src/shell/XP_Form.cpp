@@ -52,7 +52,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
       Script(ScriptLines, Play, Match.MatchResult, CgEntries),
       Story(Play, Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
-      Choices(Play, ScriptLines, Gfx, Sound, Text_Timer, Story),
+      Choices(Play, Gfx, Sound, Text_Timer, Story),
       Anim(Ani_Timer, Files, Play),
       MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
       MatchPlay(Match, Board, Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
@@ -151,8 +151,13 @@ void TXP_Form::FormCreate() {
   Screens.ResetAndStart(StartMode::Boot);
   Screens.ResetOptions();
   SharedObjects(SharedObjectsMode::Create);
-  Files.LoadScript(ScriptLines.get());
+  LoadScript();
   Screens.SetScreen(ScreenState::Logo);
+}
+
+// What the load warns of is told once, and the game goes on with the script it could take.
+void TXP_Form::LoadScript() {
+  for (const std::string& warning : Files.LoadScript(ScriptLines.get())) Errors.Report("LoadScript", warning);
 }
 
 std::vector<std::string> TXP_Form::TextsToDraw() const {
@@ -240,7 +245,7 @@ void TXP_Form::About_BtnClick(MenuItem&) {
   host.ShowModal(DialogId::AboutBox);
 }
 
-void TXP_Form::Text_BtnClick(MenuItem&) { Files.LoadScript(ScriptLines.get()); }
+void TXP_Form::Text_BtnClick(MenuItem&) { LoadScript(); }
 
 void TXP_Form::Game_Btn1Click(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;

@@ -165,6 +165,7 @@ class TXP_Form {
 
  private:
   void BuildMenu();
+  void LoadScript();
   void WireTimers();
   std::vector<MenuItem*> menuItems_;
   std::vector<Timer*> timers_;

@@ -1,12 +1,12 @@
 #include "sim/SimRunner.h"
 
-#include <QImage>
 #include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/VirtualClock.h"
@@ -36,6 +36,17 @@ int64_t Number(const std::string& word) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) throw ScriptError("'" + word + "' is not a number");
   return value;
+}
+
+// A time for wait, until and pages. The bound (more than eleven days of play) keeps the clock's
+// end time far from overflowing, and a script from waiting longer than any run could take.
+constexpr int64_t LongestTime = 1'000'000'000;
+
+int64_t Milliseconds(const std::string& command, const std::string& word) {
+  const int64_t ms = Number(word);
+  if (ms < 0) throw ScriptError(command + " needs a time of 0 ms or more");
+  if (ms > LongestTime) throw ScriptError(command + " takes a time of at most " + std::to_string(LongestTime) + " ms");
+  return ms;
 }
 
 void ExpectArguments(const std::vector<std::string>& words, size_t least, size_t most) {
@@ -83,16 +94,11 @@ ScreenState ParseScreen(const std::string& word) {
 // A field as a check compares it: a string by its characters, anything else as JSON text.
 std::string FieldText(const Json& field) { return field.IsString() ? field.String() : field.Text(); }
 
-void WritePng(const Bitmap& picture, const std::string& file) {
-  const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
-                     picture.Width() * 4, QImage::Format_RGB32);
-  if (!image.save(QString::fromStdString(file), "PNG")) throw ScriptError("cannot write " + file);
-}
-
 }  // namespace
 
-SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, HandlerProfile* profile)
-    : game_(game), clock_(clock), host_(host), out_(out), profile_(profile),
+SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, PictureWriter writePicture,
+                     HandlerProfile* profile)
+    : game_(game), clock_(clock), host_(host), out_(out), writePicture_(std::move(writePicture)), profile_(profile),
       handlers_{{"wait", &SimRunner::Wait},     {"until", &SimRunner::Until},   {"down", &SimRunner::Mouse},
                 {"up", &SimRunner::Mouse},      {"click", &SimRunner::Mouse},   {"move", &SimRunner::Mouse},
                 {"rdown", &SimRunner::Mouse},   {"rup", &SimRunner::Mouse},     {"menu", &SimRunner::Menu},
@@ -125,9 +131,7 @@ void SimRunner::Execute(const Command& command) {
 
 void SimRunner::Wait(const Command& command) {
   ExpectArguments(command.words, 1, 1);
-  const int64_t ms = Number(command.words[1]);
-  if (ms < 0) throw ScriptError("wait needs a time of 0 ms or more");
-  RunTicksUntil(clock_.Now() + ms);
+  RunTicksUntil(clock_.Now() + Milliseconds("wait", command.words[1]));
 }
 
 void SimRunner::Until(const Command& command) { RunUntilScreen(command, false); }
@@ -138,7 +142,7 @@ void SimRunner::Pages(const Command& command) { RunUntilScreen(command, true); }
 void SimRunner::RunUntilScreen(const Command& command, bool turnPages) {
   ExpectArguments(command.words, 1, 2);
   const ScreenState screen = ParseScreen(command.words[1]);
-  const int64_t limit = command.words.size() > 2 ? Number(command.words[2]) : DefaultUntilLimit;
+  const int64_t limit = command.words.size() > 2 ? Milliseconds(command.words[0], command.words[2]) : DefaultUntilLimit;
   const int64_t end = clock_.Now() + limit;
   while (!ScreenReached(screen)) {
     if (turnPages && !closed_ && clock_.Now() < end && ScreenReached(ScreenState::Story)) {
@@ -211,16 +215,16 @@ void SimRunner::Draw(const Command& command) {
 void SimRunner::Shot(const Command& command) {
   ExpectArguments(command.words, 1, 1);
   if (game_.ImageBaVisible && !game_.ImageBa.IsEmpty()) {
-    WritePng(game_.ImageBa, command.words[1]);
+    WritePicture(game_.ImageBa, command.words[1]);
     return;
   }
-  WritePng(Bitmap(game_.ClientWidth, game_.ClientHeight, game_.Colour), command.words[1]);
+  WritePicture(Bitmap(game_.ClientWidth, game_.ClientHeight, game_.Colour), command.words[1]);
 }
 
 void SimRunner::Buffer(const Command& command) {
   ExpectArguments(command.words, 1, 1);
   if (!game_.BackBuffer) throw ScriptError("there is no BackBuffer");
-  WritePng(*game_.BackBuffer, command.words[1]);
+  WritePicture(*game_.BackBuffer, command.words[1]);
 }
 
 void SimRunner::State(const Command& command) {
@@ -286,5 +290,9 @@ void SimRunner::Fail(const std::string& message) {
 }
 
 void SimRunner::Print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+void SimRunner::WritePicture(const Bitmap& picture, const std::string& file) {
+  if (!writePicture_(picture, file)) throw ScriptError("cannot write " + file);
+}
 
 }  // namespace tess

@@ -13,12 +13,11 @@
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
 #include "gfx/ScreenLayout.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
-
-constexpr int32_t PageLines = 3;
 
 class PageFitPass {
  public:

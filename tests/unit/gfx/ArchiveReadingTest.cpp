@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include "gfx/ArchiveTables.h"
 #include "platform/Errors.h"
@@ -39,6 +42,35 @@ TEST_F(ArchiveReadingTest, AChangeOfTheArchiveShowsAtTheNextDraw) {
   archive.Write();
   g().Files.LoadScript(g().ScriptLines.get());
   EXPECT_EQ(g().ScriptLines->Get(1), "ほかの台本");
+}
+
+// A writer rewriting the archive in place (truncating it, then writing it again) while the game
+// draws from it: no draw may end the process, each failed one says why, and the first draw after
+// the writer has finished shows the new file.
+TEST_F(ArchiveReadingTest, AnArchiveRewrittenInPlaceDuringTheDrawsNeverEndsTheGame) {
+  const int background = PictureId::BackgroundBase;
+  archive.SetPicture(background, Solid(ScreenWidth, ScreenHeight, 0xAA0000));
+  Boot();
+  std::atomic<bool> writing = true;
+  std::thread writer([&] {
+    for (int i = 0; i < 40; ++i) {
+      archive.SetPicture(background, Solid(ScreenWidth, ScreenHeight, i % 2 == 0 ? 0x00BB00 : 0x0000CC));
+      archive.Write();
+    }
+    writing = false;
+  });
+  int draws = 0;
+  while (writing || draws == 0) {
+    try {
+      g().Files.DrawFullScreen(background, false);
+    } catch (const GameError& e) {
+      EXPECT_FALSE(std::string(e.what()).empty());
+    }
+    ++draws;
+  }
+  writer.join();
+  g().Files.DrawFullScreen(background, false);
+  EXPECT_EQ(g().ImageBa.Pixel(400, 300), 0x0000CCu);
 }
 
 TEST_F(ArchiveReadingTest, AnArchiveRemovedAfterStartUpDrawsNothingAndTheCgReadSaysWhy) {

@@ -178,6 +178,20 @@ TEST_F(IntroScriptTest, AMissingLabelShowsNothing) {
   EXPECT_TRUE(host.Errors.empty());
 }
 
+// A block far longer than the screen draws the lines that reach the screen and no more.
+TEST_F(IntroScriptTest, ABlockLongerThanTheScreenDrawsOnlyWhatIsOnIt) {
+  std::string script = IntroScript;
+  const std::string old = "*sel_m1\n「先手決めです」\n「どうぞ」\nEND\n";
+  std::string lines;
+  for (int k = 0; k < 5000; ++k) lines += "「長い」\n";
+  script.replace(script.find(old), old.size(), "*sel_m1\n" + lines + "END\n");
+  UseScript(script);
+  EnterIntro(0);
+  const std::vector<std::string> texts = ScreenTexts();
+  ASSERT_EQ(texts.size(), 2u + 4u) << "two lines of the board's box, and the speech from y = 520 to 580";
+  EXPECT_EQ(texts.back(), "200,580 「長い」");
+}
+
 // The block runs off the end of the script: the error ends that step and is reported; the
 // introduction still goes on to the match.
 TEST_F(IntroScriptTest, ABlockWithoutEndIsReportedAndTheGameGoesOn) {

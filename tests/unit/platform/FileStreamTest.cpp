@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +85,17 @@ TEST_F(FileStreamTest, OpeningADirectoryFails) {
             "ファイルを開けません（その名前はフォルダーです）：" + dir_.string());
 }
 
+// A FIFO would hold the game until a writer came, a device would never end: neither is opened,
+// and the refusal comes at once.
+TEST_F(FileStreamTest, OnlyARegularFileIsOpened) {
+  const std::string fifo = PathOf("readme.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(OpenErrorOf([&] { FileStream stream(path); }), "ファイルを開けません（通常のファイルではありません）：" + path);
+  }
+}
+
 TEST_F(FileStreamTest, ReadsFromTheSetPosition) {
   FileStream stream(MakeFile("data", "0123456789"));
   EXPECT_EQ(stream.Size(), 10);
@@ -157,6 +171,15 @@ TEST_F(FileStreamTest, FoldersForSavedFiles) {
   const std::string underAFile = MakeFile("plain", "keep me") + "/Tesserine";
   EXPECT_EQ(OpenErrorOf([&] { CreateFolders(underAFile); }),
             "フォルダーを作れません（途中の名前がフォルダーではありません）：" + underAFile);
+}
+
+// The reasons stand in Japanese messages: none is the system's English.
+TEST_F(FileStreamTest, EveryReasonIsInJapanese) {
+  for (int error : {ENOENT, EACCES, EEXIST, ELOOP, EMFILE, EFBIG, ETXTBSY, ENXIO, EOVERFLOW, 4095}) {
+    const std::string reason = FileErrorReason(error);
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }), 0)
+        << error << ": " << reason;
+  }
 }
 
 }  // namespace

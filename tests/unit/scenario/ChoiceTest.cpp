@@ -171,26 +171,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // Another character with a story: it takes over from its scene 1.
                       Release{3, 0, "1", 1, 1, "交代"}));
 
-TEST_F(ChoiceTest, ABadNumberLineLeavesTheChoiceOpen) {
+// The option pressed is refused, and with it the whole choice: no option reacts any more.
+TEST_F(ChoiceTest, ABadNumberLineStopsTheChoice) {
   OpenChoice("はい\nいいえ\n別の人\nseven\n8\n1\n");
   Choose(1);
   ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("'seven' is not a valid integer value"), std::string::npos);
+  EXPECT_NE(host.Errors[0].find("「seven」が数値ではない"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
-  EXPECT_EQ(g().Play.PressedButton, 1) << "the failed release did not clear it";
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
-  EXPECT_EQ(g().Play.LabelKind, LabelKind::Scene);
   EXPECT_EQ(g().Play.SceneNumber, 4);
+  Choose(2);
+  Choose(1);
+  EXPECT_EQ(host.Errors.size(), 1u);
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
 }
 
-TEST_F(ChoiceTest, ABlockCutShortByTheScriptsEndIsAnIndexError) {
+TEST_F(ChoiceTest, ABlockCutShortByTheScriptsEndIsRefused) {
   BeginStory("*op\nbg=room\n一\nchoice=\nはい\nいいえ");
   FinishTransition();
   TakePage();
   ClickOn();
   ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("List index out of bounds"), std::string::npos);
+  EXPECT_NE(host.Errors[0].find("途中のまま終わっている"), std::string::npos) << host.Errors[0];
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 540, "いいえ"}}));
+  Choose(1);
+  EXPECT_EQ(host.Errors.size(), 1u);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
+#include "gfx/ArchiveTables.h"
 #include "scenario/StoryFixture.h"
 
 namespace tess::test {
@@ -198,7 +201,7 @@ TEST_F(InterpreterTest, EndingsThatJumpRoundInACircleAreReportedNotFollowedForev
   ASSERT_EQ(host.Errors.size(), 1u);
   EXPECT_NE(host.Errors[0].find("*end_1"), std::string::npos) << host.Errors[0];
   ClickOn();
-  EXPECT_EQ(host.Errors.size(), 2u) << "the game goes on and says so again";
+  EXPECT_EQ(host.Errors.size(), 1u) << "the story stopped there";
 }
 
 // The ten-line scene: the ending's background wipes the screen, and the first line after the wipe
@@ -347,12 +350,13 @@ TEST_F(InterpreterTest, AJumpToAMissingEndingStopsAndTheNextClickNamesTheLabel) 
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*end_0"}}));
 }
 
-TEST_F(InterpreterTest, AMissingSceneNamesItsLabelAfterTheWipeAndOnEveryClick) {
+TEST_F(InterpreterTest, AMissingSceneNamesItsLabelAfterTheWipeAndOnEveryClickAndSaysSoOnce) {
   StartStory("*op\nbg=room\n", 9);
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*maid_9"}}));
   ClickOn();
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{60, 50, "*maid_9"}}));
-  EXPECT_TRUE(host.Errors.empty());
+  ASSERT_EQ(host.Errors.size(), 1u);
+  EXPECT_NE(host.Errors[0].find("ラベル「*maid_9」がない"), std::string::npos) << host.Errors[0];
 }
 
 TEST_F(InterpreterTest, ThePromptAppearsOneIntervalAfterThePageAndBobs) {
@@ -425,34 +429,74 @@ TEST_F(InterpreterTest, NothingRunsWhileACgIsViewedFromTheGallery) {
   EXPECT_EQ(Back(400, 100), PictureColour(12));
 }
 
-struct BadNumber {
-  const char* command;
-  uint8_t canContinue;
+// A step the script cannot take: one box in Japanese naming what is wrong, and the story stops
+// there; further clicks show nothing and say nothing, and 戻る leads back to the title.
+struct Refusal {
+  const char* name;
+  std::string scenes;
+  int scene;
+  std::string reason;  // a part of the message
 };
 
-class BadNumberLineTest : public StoryTest, public ::testing::WithParamInterface<BadNumber> {};
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
 
-TEST_P(BadNumberLineTest, EndsTheEventAfterTheCommandLineWasPassed) {
-  StartStory(std::string("*op\nbg=room\n一\n") + GetParam().command + "\n二つ\n");
-  ClickOn();
+class RefusedStepTest : public StoryTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedStepTest, SaysWhyOnceAndTheStoryStopsThere) {
+  StartStory(GetParam().scenes, GetParam().scene);
+  for (int click = 0; click < 4 && host.Errors.empty(); ++click) {
+    ClickOn();
+    FinishTransition();
+  }
   ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("'二つ' is not a valid integer value"), std::string::npos) << host.Errors[0];
-  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("二つ"));
-  EXPECT_EQ(g().Progress.CanContinue, GetParam().canContinue);
-  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
-  EXPECT_FALSE(g().Cha_Timer.Enabled());
+  EXPECT_NE(host.Errors[0].find(GetParam().reason), std::string::npos) << host.Errors[0];
+  EXPECT_NE(host.Errors[0].find("「戻る」でタイトルに戻れます"), std::string::npos) << host.Errors[0];
+  const ScreenState stoppedAt = g().Screens.CurrentScreen();
+  const int32_t cursor = g().Play.ScriptCursor;
+  for (int click = 0; click < 3; ++click) {
+    ClickOn();
+    FinishTransition();
+  }
+  EXPECT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
+  EXPECT_EQ(g().Screens.CurrentScreen(), stoppedAt);
+  EXPECT_EQ(g().Play.ScriptCursor, cursor) << "the story did not run on";
+  g().Click(g().ReSet_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, BadNumberLineTest,
-                         ::testing::Values(BadNumber{"match=", 1}, BadNumber{"notice=", 0}, BadNumber{"jump=", 0}));
+const std::string Page = "*op\nbg=room\n一\n";
+const std::string Next = "次のページ\n＜\n*maid_1\nbg=garden\n勝った後\n＜\n";
 
-TEST_F(InterpreterTest, AScriptEndingInsideAPageIsAnIndexError) {
-  StartStory("*op\nbg=room\n一\n二");
-  ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("List index out of bounds"), std::string::npos) << host.Errors[0];
-  EXPECT_EQ(g().Play.ScriptCursor, LineIndex("一")) << "the page did not move on";
-  EXPECT_FALSE(g().Text_Timer.Enabled());
-  EXPECT_FALSE(g().Cha_Timer.Enabled()) << "the transition still ended";
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RefusedStepTest,
+    ::testing::Values(
+        Refusal{"MatchNumberTooLarge", Page + "match=\n9999999999\n" + Next, 0, "23 行目「9999999999」が数値ではない"},
+        Refusal{"MatchNumberWithASpace", Page + "match=\n1 \n" + Next, 0, "「1 」が数値ではない"},
+        Refusal{"MatchNumberFullWidth", Page + "match=\n１\n" + Next, 0, "「１」が数値ではない"},
+        Refusal{"EndNoticeNumber", Page + "notice=\n二つ\n" + Next, 0, "「二つ」が数値ではない"},
+        Refusal{"JumpNumber", Page + "jump=\n二つ\n" + Next, 0, "「二つ」が数値ではない"},
+        Refusal{"JumpToMinusOne", Page + "jump=\n-1\n" + Next, 0, "ラベル「*end_-1」がない"},
+        Refusal{"NegativeScene", Page, -3, "ラベル「*maid_-3」がない"},
+        Refusal{"ScriptEndsInsideAPage", Page + "二", 0, "スクリプトが 22 行目で途中のまま終わっている"},
+        Refusal{"ScriptCutByANul", Page + "二\n" + std::string(1, '\0') + "三\n＜\n", 0, "22 行目で途中のまま終わっている"},
+        Refusal{"ScriptEndsAfterAMatchLine", Page + "＜\nmatch=", 0, "途中のまま終わっている"},
+        Refusal{"ChoiceWithNoOptions", Page + "＜\nchoice=\n\n\n\n1\n2\n1\n", 0, "24 行目からの選択肢が一つもない"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// An archive that ends before the script's offset holds no script: the new game says so.
+TEST_F(InterpreterTest, AnArchiveWithoutItsScriptSaysSoWhenTheStoryBegins) {
+  archive.Write();
+  std::filesystem::resize_file("data/kelbo_t.red", ScriptOffset - 1);
+  game = std::make_unique<TXP_Form>(host, clock);
+  g().Dispatch("FormCreate", [this] { g().FormCreate(); });
+  Wait(1500);
+  FinishTransition();
+  ASSERT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
+  g().Click(g().Start_Btn);
+  FinishTransition();
+  ASSERT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
+  EXPECT_NE(host.Errors[0].find("スクリプトがない"), std::string::npos) << host.Errors[0];
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(ErrorBoxesTest, AnAnimationFrameThatCannotBeReadGivesOneBoxUntilThePlayer
 
 TEST_F(ErrorBoxesTest, AWipeMaskThatCannotBeReadGivesOneBoxForEachScreenChange) {
   archive.SetPictureBytes(2, Broken);
+  archive.SetScript("bg=1\nroom=0\n*op\nbg=room\n一\n＜\n");
   BootToTitle();
   EXPECT_EQ(host.Errors.size(), 1u);
   g().Click(g().Start_Btn);
@@ -66,6 +67,18 @@ TEST_F(ErrorBoxesTest, AnEmptyArchiveGivesOneBoxAtStartUpAndTheMenuStillWorks) {
   EXPECT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
   g().Click(g().Exit_Btn);
   EXPECT_EQ(host.CloseRequests, 1);
+}
+
+// What is wrong with the script as a whole is said once at start-up, and the game still starts
+// with what it could take.
+TEST_F(ErrorBoxesTest, AScriptSavedAsUtf8IsWarnedOfOnceAtStartUp) {
+  archive.SetScriptBytes("bg=1\r\nroom=0\r\n*op\r\nbg=room\r\n一\r\n＜\r\n");
+  BootToTitle();
+  ASSERT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
+  EXPECT_NE(host.Errors[0].find("UTF-8"), std::string::npos) << host.Errors[0];
+  g().Click(g().Start_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
 }
 
 }  // namespace
