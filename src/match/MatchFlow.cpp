@@ -77,9 +77,8 @@ void MatchFlow::StartOpening() {
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
-void MatchFlow::PressOnBoard() {
+void MatchFlow::PressOnBoard(int32_t pressed) {
   const MatchVariables& m = m_;
-  const int32_t pressed = play_.PressedButton;
   if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
   if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
     sound_.PlayCue(Cue::Click);
@@ -87,9 +86,8 @@ void MatchFlow::PressOnBoard() {
   }
 }
 
-void MatchFlow::ReleaseOnBoard() {
+void MatchFlow::ReleaseOnBoard(int32_t pressed) {
   MatchVariables& m = m_;
-  const int32_t pressed = play_.PressedButton;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
       board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
     PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
@@ -113,17 +111,17 @@ void MatchFlow::StartPlay() {
 }
 
 // The square is chosen at the press; where the button is released does not matter.
-void MatchFlow::BoardClick(int x, int y) {
+void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
   MatchVariables& m = m_;
   if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
     if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-      play_.PressedButton = 1;
+      pressed = 1;
       draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
   } else if (m.MatchPhase == MatchPhase::PlayerMustPass) {
-    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) play_.PressedButton = 1;
+    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) pressed = 1;
   }
 }
 

@@ -63,11 +63,11 @@ class MatchIntro {
         script_(script), lines_(lines), koma_(koma), events_(events) {}
 
   // The screen's moments: composed on BackBuffer (with a new hidden pick), finished with the two
-  // covered picks and the first lines; the press and release of PressedButton.
+  // covered picks and the first lines; the press and release of hotspot `pressed`.
   void Compose();
   void Finish();
-  void Press();
-  void Release();
+  void Press(int32_t pressed);
+  void Release(int32_t pressed);
   // Koma_Timer's steps after the pick: the pick revealed, the last lines, the match.
   void Reveal();
   void ShowLastLines();
@@ -79,9 +79,9 @@ class MatchIntro {
 
  private:
   // The pick decides FirstTurn and starts Koma_Timer.
-  void Decide();
-  // A pick pressed before the first move is decided.
-  bool UndecidedPick() const;
+  void Decide(int32_t pick);
+  // True for a pick pressed before the first move is decided.
+  bool UndecidedPick(int32_t pressed) const;
   void ShowBlock(const std::string& label, Point at);
   MatchVariables& m_;
   const PlayState& play_;

@@ -42,8 +42,7 @@ Choice::LiveOptions Choice::Open() {
 
 // An absent option cannot be pressed; a live one turns grey, drawn on its row darkened afresh so
 // that no edge of the white text shows around the grey.
-void Choice::Press(const LiveOptions& live) {
-  int32_t& pressed = play_.PressedButton;
+void Choice::Press(int32_t& pressed, const LiveOptions& live) {
   if (pressed < 1 || pressed > OptionCount) return;
   if (!live[pressed]) {
     pressed = 0;
@@ -56,9 +55,8 @@ void Choice::Press(const LiveOptions& live) {
 }
 
 // The option pressed is taken wherever the button comes up.
-bool Choice::Release() {
+bool Choice::Release(int32_t option) {
   PlayState& play = play_;
-  const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return false;
   const OptionTarget target =
       TakeOption(option, story_.NumberLine(play.ScriptCursor + OptionNumberLine(0, option)), play.SceneNumber, play.Character);

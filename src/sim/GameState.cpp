@@ -9,13 +9,13 @@ namespace tess {
 
 namespace {
 
-void AddPlayState(Json& state, const PlayState& play) {
-  state.Add("PressedButton", play.PressedButton)
+void AddPlayState(Json& state, const PlayState& play, const PointerInput& input) {
+  state.Add("PressedButton", input.PressedButton)
       .Add("SceneNumber", play.SceneNumber)
       .Add("ScriptCursor", play.ScriptCursor)
       .Add("CurrentCg", play.CurrentCg)
       .Add("CurrentBackground", play.CurrentBackground)
-      .Add("TitleButton", play.TitleButton)
+      .Add("TitleButton", input.TitleButton)
       .Add("LabelKind", static_cast<int>(play.LabelKind))
       .Add("Character", play.Character);
 }
@@ -106,7 +106,7 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   state.Add("Clock", clock)
       .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
       .Add("TransitionStep", game.Screens.TransitionStep());
-  AddPlayState(state, game.Play);
+  AddPlayState(state, game.Play, game.Input);
   state.Add("ScriptAt", ScriptAt(game));
   AddMatchVariables(state, game.Match);
   state.Add("IntroFaceShown", game.Story.IntroFaceShown)

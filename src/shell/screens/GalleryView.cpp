@@ -39,7 +39,7 @@ void GalleryView::DrawAgain() {
 
 // A live button first draws the whole view again, so the pressed look is the only one changed.
 void GalleryView::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed > 0) {
     if (f.Input.ActiveButtons[pressed] == 0) {
@@ -53,7 +53,7 @@ void GalleryView::Press(int x, int y) {
 }
 
 void GalleryView::Release() {
-  const int32_t pressed = f.Play.PressedButton;
+  const int32_t pressed = f.Input.PressedButton;
   if (pressed == Save) {
     f.Cg.ExportCg();
     DrawButton(ButtonLook::Normal, Save, false);

@@ -32,14 +32,14 @@ void Retry::Finish() {
 }
 
 void Retry::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed != 0 && f.Input.ActiveButtons[pressed] == 0) pressed = 0;
   if (pressed > 0) ShowPressed(pressed);
 }
 
 void Retry::Release() {
-  const int32_t pressed = f.Play.PressedButton;
+  const int32_t pressed = f.Input.PressedButton;
   if (pressed == Again) {
     f.Match.RetriesLeft = static_cast<uint8_t>(f.Match.RetriesLeft - 1);
     f.Screens.SetScreen(ScreenState::MatchIntro);

@@ -38,19 +38,19 @@ void Title::DrawLiveButtons() {
 
 // The button is remembered at the press; a press on a button that is not live is dropped.
 void Title::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed == 0) return;
   if (f.Input.ActiveButtons[pressed] == 0) {
     pressed = 0;
     return;
   }
-  f.Play.TitleButton = pressed;
+  f.Input.TitleButton = pressed;
   ShowPressed(pressed);
 }
 
 void Title::Release() {
-  switch (f.Play.TitleButton) {
+  switch (f.Input.TitleButton) {
     case NewGame: f.Screens.ResetAndStart(StartMode::NewGame); break;
     case Continue: f.Screens.ResetAndStart(StartMode::Continue); break;
     case ToGallery: f.Screens.SetScreen(ScreenState::Gallery); break;

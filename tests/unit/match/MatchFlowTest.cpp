@@ -134,12 +134,12 @@ TEST_F(MatchFlowTest, ALegalPressDrawsTheDiscAtOnceAndTheReleaseAnywherePlacesIt
   EXPECT_EQ(SquareLook(4, 3), Look::DiscA);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{CueDisc});
   EXPECT_EQ(g().Board.Squares[4][3], EmptySquare) << "placed only at the release";
-  EXPECT_EQ(g().Play.PressedButton, 1);
+  EXPECT_EQ(g().Input.PressedButton, 1);
   ReleaseAt(790, 10);
   EXPECT_EQ(g().Board.Squares[4][3], PlayerSide);
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   EXPECT_TRUE(g().Game_Timer.Enabled());
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
 }
 
 TEST_F(MatchFlowTest, PressesOutsideThePlayersTurnDoNothing) {

@@ -104,7 +104,7 @@ TEST_F(ChoiceTest, AnAbsentOptionCannotBePressed) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_TRUE(host.Sounds.empty());
   EXPECT_TRUE(host.Texts.empty());
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
 }
 
 TEST_F(ChoiceTest, WithEveryOptionEmptyNoClickLeavesTheScreen) {
