@@ -1,8 +1,9 @@
 #pragma once
-// The main form XP_Form: it owns everything the game is — the six timers, the menu, the screen
-// ImageBa, BackBuffer, ImageCG, ScriptLines — and the state of every unit, grouped per unit. A
-// front end makes one, calls FormCreate, forwards events through the handlers below, and mirrors
-// the menu and the screen.
+// The main form XP_Form, the composition root: it owns the six timers, the menu, the screen
+// ImageBa, BackBuffer, ImageCG, ScriptLines, the state records and one object per unit, hands
+// each unit the parts it works on (the lower folders never see the form), and answers the menu.
+// A front end makes one, calls FormCreate, forwards events through the handlers below, and
+// mirrors the menu and the screen.
 #include <functional>
 #include <memory>
 #include <string>
