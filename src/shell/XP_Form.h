@@ -138,8 +138,6 @@ class TXP_Form {
   PlayState Play;
   ProgressRecord Progress;
   int32_t SavedScene = 0;
-  tess::Board Board;
-  MatchVariables Match;
 
   // Procedures, per unit.
   ScreenMachine Screens;
@@ -148,12 +146,15 @@ class TXP_Form {
   Compositor Gfx;
   SoundCues Sound;
   CgPresentation Cg;
+  PortraitAnimation Anim;
+  MatchFlow MatchPlay;
+  // The match's state, as the match keeps it.
+  MatchVariables& Match = MatchPlay.State;
+  tess::Board& Board = MatchPlay.Board;
+  MatchDrawing MatchDraw;
   tess::Script Script;
   Interpreter Story;
   tess::Choice Choices;
-  PortraitAnimation Anim;
-  MatchDrawing MatchDraw;
-  MatchFlow MatchPlay;
   tess::MatchIntro Intro;
 
   // Every menu item by component name, in creation order (for front ends and the sim).
