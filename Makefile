@@ -3,6 +3,7 @@ BUILD   ?= build
 WINBUILD ?= build-windows
 ASAN    ?= build-asan
 FUZZDIR ?= build-fuzz
+DEBDIR  ?= build-deb
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 # make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
@@ -17,10 +18,10 @@ FUZZ_SCRIPT_MAX_LEN ?= 1048576
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
 PLAY_PACKAGES = cmake ninja-build g++ \
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libasound2-dev fonts-ipafont-gothic
 # What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file
+  xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
@@ -29,7 +30,7 @@ WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-windows build run windows test unit-asan fuzz soak bench deb clean
+.PHONY: deps deps-test deps-windows build run windows test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -89,7 +90,7 @@ windows: deps-windows
 	  -DTESS_HOST_TOOLS=$(abspath $(BUILD)) -DTESS_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(WINBUILD) -j $(JOBS)
 
-test: build unit-asan windows
+test: build unit-asan deb-test windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(WINBUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -114,8 +115,37 @@ BENCH_REPETITIONS ?= 5
 bench: build
 	cd $(BUILD)/game && ../benchmarks --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
 
-deb: build
-	cd $(BUILD) && cpack -G DEB
+# The package's build dependencies, read from debian/control.
+deb-deps:
+	@dpkg-checkbuilddeps >/dev/null 2>&1 || { $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends ./; }
+
+# The tree is built from a copy in $(1)/tesserine: dpkg-buildpackage writes the packages beside the
+# tree it builds ($(1)) and leaves its own build folder inside it.
+define build_deb
+	rm -rf $(1) && mkdir -p $(1)/tesserine
+	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
+	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
+	  { tail -40 $(1)/build.log; exit 1; }
+endef
+
+# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb.
+deb: deb-deps
+	$(call build_deb,$(DEBDIR))
+	@ls $(DEBDIR)/*.deb
+
+# Two builds of the package in two folders must give the same bytes; the first is then checked
+# (lintian, its fields and files) and played.
+deb-test: deb-deps deps-test
+	$(call build_deb,$(DEBDIR)/one)
+	$(call build_deb,$(DEBDIR)/two)
+	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)
+
+# The package installed on a minimal Debian 12 made with debootstrap (root, a few minutes, the
+# network): its weight, the game started from / under Xvfb, and its removal.
+deb-check: deb build
+	$(call install_missing,debootstrap)
+	$(SUDO) bash tests/package/chroot.sh $(DEBDIR) $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(WINBUILD)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(DEBDIR) $(WINBUILD)

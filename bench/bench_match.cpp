@@ -45,15 +45,15 @@ struct MatchInProgress {
         const char c = Position[row - 1][col - 1];
         board.Squares[col][row] = c == 'X' ? PlayerSide : c == 'O' ? ComputerSide : EmptySquare;
       }
-    form.Match.MatchPhase = PhasePlayerToMove;
+    form.Match.MatchPhase = MatchPhase::PlayerToMove;
     MarkLegalMoves(board, PlayerSide);
   }
 
   // Runs the clock until the player may act again or the match is over.
   void RunToThePlayersTurn() {
     for (;;) {
-      const int32_t phase = form.Match.MatchPhase;
-      if (phase == PhasePlayerToMove || phase == PhasePlayerMustPass || phase == PhaseResultShown) return;
+      const MatchPhase phase = form.Match.MatchPhase;
+      if (phase == MatchPhase::PlayerToMove || phase == MatchPhase::PlayerMustPass || phase == MatchPhase::ResultShown) return;
       if (!clock.RunNext(clock.Now() + 10000)) return;
     }
   }

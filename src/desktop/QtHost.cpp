@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "desktop/Placement.h"
+#include "desktop/launch/GameFolder.h"
 #include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/TextPainter.h"
 #include "shell/XP_Form.h"
@@ -16,8 +17,8 @@ namespace tess {
 
 namespace {
 
-// Boxes carry the application's title, as they always have; the application name is the
-// program's name on the desktop ("tesserine").
+// Boxes carry the game's title, which tells the player which game a box comes from; the
+// application name is the program's name on the desktop ("tesserine").
 QString BoxTitle() { return QString::fromUtf8(ApplicationTitle); }
 
 }  // namespace
@@ -61,6 +62,8 @@ int QtHost::Random(int n) {
 }
 
 std::string QtHost::PicturesFolder() { return DefaultPicturesFolder(); }
+
+bool QtHost::GameFolderTakesSaves() { return !PlaysFromInstalledFolder(); }
 
 // Errors may come on every tick while a box is open (its modal loop keeps the timers running);
 // those go to the log rather than stacking boxes.

@@ -2,9 +2,11 @@
 // The Host of the windowed game: message boxes, the two dialogs, sound, text and the random draw
 // through Qt.
 #include <QPointer>
+#include <memory>
 #include <random>
 
-#include "desktop/SoundPlayer.h"
+#include "desktop/sound/AlsaDevice.h"
+#include "desktop/sound/SoundPlayer.h"
 #include "platform/Host.h"
 
 class QDialog;
@@ -28,6 +30,7 @@ class QtHost : public Host {
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
   std::string PicturesFolder() override;
+  bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
 
  private:
@@ -36,7 +39,7 @@ class QtHost : public Host {
 
   QPointer<QWidget> mainWindow_;
   QPointer<QDialog> aboutBox_, mesForm_;
-  SoundPlayer sound_;
+  SoundPlayer sound_{std::make_unique<AlsaDevice>()};
   std::mt19937 random_;
   bool errorBoxOpen_ = false;
 };

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
                                 "LABEL");
   options.addOption(warp);
   tess::ParseCommandLineOrExit(options, argc, argv);
+  if (!options.positionalArguments().isEmpty())
+    tess::ExitWithUsageError("Unexpected argument '" + options.positionalArguments().front() + "'.");
 
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(TESS_APP_ID);

@@ -1,15 +1,16 @@
 #include "gfx/Archive.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "gfx/ArchiveTables.h"
+#include "gfx/ScriptRegion.h"
 #include "platform/BmpWriter.h"
 #include "platform/Errors.h"
+#include "platform/Host.h"
 #include "platform/MappedFile.h"
 #include "platform/Paths.h"
-#include "shell/XP_Form.h"
+#include "platform/StringList.h"
 
 namespace tess {
 
@@ -26,7 +27,7 @@ bool Contains(const Rect& outer, const Rect& inner) { return inner.Intersect(out
 
 }  // namespace
 
-bool Archive::Exists() const { return f.host.FileExists(ArchivePath()); }
+bool Archive::Exists() const { return host_.FileExists(ArchivePath()); }
 
 std::span<const uint8_t> Archive::Bytes() {
   if (!file_ || !file_->StillCurrent()) file_.emplace(ArchivePath());
@@ -82,13 +83,13 @@ std::vector<uint8_t> Archive::ArchivePictureAsBmp24(int64_t offset, PictureLimit
 
 void Archive::DrawImage(int x, int y, int imageId, bool toBackBuffer) {
   WithImage(imageId, [&](BmpPicture& picture) {
-    picture.DrawPart(f.Canvas(toBackBuffer), x, y, {0, 0, picture.Width(), picture.Height()});
+    picture.DrawPart(surfaces_.Canvas(toBackBuffer), x, y, {0, 0, picture.Width(), picture.Height()});
   });
 }
 
 void Archive::DrawFullScreen(int imageId, bool toBackBuffer) {
   WithImage(imageId, [&](BmpPicture& picture) {
-    Bitmap& canvas = f.Canvas(toBackBuffer);
+    Bitmap& canvas = surfaces_.Canvas(toBackBuffer);
     if (picture.Width() == ScreenWidth && picture.Height() == ScreenHeight) {
       picture.DrawPart(canvas, 0, 0, WholeScreen);
       return;
@@ -147,16 +148,17 @@ const Picture* Archive::ReadStoredRows(int imageId) {
   return read ? &mask_ : nullptr;
 }
 
-void Archive::LoadScript() {
+std::vector<std::string> Archive::LoadScript(StringList* lines) {
   // Started without its archive, the game never made its script list (the reload menu item can
   // still be reached): refuse with a message rather than touch what is not there.
-  if (!f.ScriptLines)
+  if (!lines)
     throw GameError("スクリプトを読み込めません（起動時にファイルがありませんでした）：" + FullPath(HostPath(ArchiveFile)));
-  f.ScriptLines->Clear();
-  ReadingBytes([&](std::span<const uint8_t> archive) {
-    const auto script = archive.subspan(std::min<size_t>(ScriptOffset, archive.size()));
-    f.ScriptLines->LoadFromCp932(std::string_view(reinterpret_cast<const char*>(script.data()), script.size()));
-    return true;
+  lines->Clear();
+  // The warnings do not end the load: the game starts with the script it could take.
+  return ReadingBytes([&](std::span<const uint8_t> archive) {
+    ScriptRegion script = TakeScriptRegion(archive);
+    lines->LoadFromCp932(script.Bytes);
+    return std::move(script.Warnings);
   });
 }
 

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
 #include "platform/Bitmap.h"
 #include "platform/Bmp.h"
 #include "platform/MappedFile.h"
@@ -18,7 +20,8 @@
 
 namespace tess {
 
-class TXP_Form;
+class Host;
+class StringList;
 
 // What the game can use of a picture; a picture that declares more is refused before it is
 // decoded. A screen picture is never shown larger than the 800 x 600 screen. A CG may be larger,
@@ -35,7 +38,7 @@ struct PictureAndMask {
 
 class Archive {
  public:
-  explicit Archive(TXP_Form& form) : f(form) {}
+  Archive(Host& host, const Surfaces& surfaces) : host_(host), surfaces_(surfaces) {}
 
   bool Exists() const;
   // The colours of the whole picture at `offset`, no larger than `limit`, into `image` (whose
@@ -58,7 +61,10 @@ class Archive {
   // The stored rows of picture imageId (a mask's weights).
   const Picture* ReadStoredRows(int imageId);
 
-  void LoadScript();
+  // The script, from its place in the archive, into `lines` (absent when the game started
+  // without its archive). Returns what the player should be told of what was taken (a script cut
+  // at its bound, one that is not code page 932): the load goes on past those.
+  std::vector<std::string> LoadScript(StringList* lines);
 
  private:
   // Hands picture imageId, as the archive holds it now, to `use`; false when the archive is
@@ -75,7 +81,8 @@ class Archive {
   // read. A file that cannot be opened raises its open error.
   std::span<const uint8_t> Bytes();
 
-  TXP_Form& f;
+  Host& host_;
+  const Surfaces& surfaces_;
   std::optional<MappedFile> file_;
   BmpBuffers buffers_;
   Bitmap image_;   // the colours read for a cut-out, a masked picture or a scaled copy

@@ -42,6 +42,13 @@ inline constexpr std::array<CgEntry, CgCount + 1> CgTable = {{
     {5, 0, 0, 0, "sm01t.bmp"},
 }};
 
+// Position 1..5 of the first entry of `table` whose Number equals value; 0 if none.
+constexpr int FindCgByNumber(const std::array<CgEntry, CgCount + 1>& table, int value) {
+  for (int p = 1; p <= CgCount; ++p)
+    if (table[p].Number == value) return p;
+  return 0;
+}
+
 // Bytes available to picture `id` (to the next offset; for the last, to CG 1).
 constexpr int32_t ImageSlotSize(int id) {
   return (id + 1 < ImageCount ? ImageOffsets[id + 1] : CgOffsets[1]) - ImageOffsets[id];

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "gfx/Archive.h"
+#include "gfx/ScreenLayout.h"
 #include "platform/Errors.h"
+#include "platform/Host.h"
 #include "platform/Picture.h"
 #include "platform/PixelRows.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -59,22 +60,22 @@ void ShadeOnto(Bitmap& target, const Bitmap& source, const Rect& r) {
 void ShadeInPlace(Bitmap& bitmap, const Rect& r) { ShadeOnto(bitmap, bitmap, r); }
 
 void Compositor::DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
-  f.Files.DrawImagePart(srcRect, dstRect, imageId, f.Canvas(toBackBuffer));
+  files_.DrawImagePart(srcRect, dstRect, imageId, surfaces_.Canvas(toBackBuffer));
 }
 
 void Compositor::DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer) {
-  if (const Bitmap* cutOut = f.Files.ReadCutOut(imageId, srcRect, dstRect.Width(), dstRect.Height()))
-    f.Canvas(toBackBuffer).DrawTransparent(dstRect.Left, dstRect.Top, *cutOut, cutOut->Pixel(0, 0));
+  if (const Bitmap* cutOut = files_.ReadCutOut(imageId, srcRect, dstRect.Width(), dstRect.Height()))
+    surfaces_.Canvas(toBackBuffer).DrawTransparent(dstRect.Left, dstRect.Top, *cutOut, cutOut->Pixel(0, 0));
 }
 
 void Compositor::DrawMasked(int x, int y, int imageId, int maskImageId, Bitmap& target) {
-  if (const auto pictures = f.Files.ReadImageAndMask(imageId, maskImageId, target.Bounds().Moved(-x, -y)))
+  if (const auto pictures = files_.ReadImageAndMask(imageId, maskImageId, target.Bounds().Moved(-x, -y)))
     BlendThroughMask(target, x, y, pictures->Image, pictures->Mask);
 }
 
 // BackBuffer's pixels go through the shading once, straight onto the target: the same bytes as a
 // work picture copied, darkened and drawn.
-void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) { ShadeOnto(f.Canvas(toBackBuffer), *f.BackBuffer, rect); }
+void Compositor::ShadeRect(const Rect& rect, bool toBackBuffer) { ShadeOnto(surfaces_.Canvas(toBackBuffer), *surfaces_.BackBuffer, rect); }
 
 void Compositor::DrawNumber(int x, int y, int value, bool toBackBuffer) {
   const Rect place = DigitCells.First;
@@ -93,35 +94,35 @@ void Compositor::SetTextStyle(TextBackground background, int size, Rgb colour) {
   style.Colour = colour;
   style.BackColour = Black;
   style.Opaque = background == TextBackground::Opaque;
-  f.ImageBa.Font = style;
-  if (f.BackBuffer) f.BackBuffer->Font = style;
+  surfaces_.ImageBa.Font = style;
+  if (surfaces_.BackBuffer) surfaces_.BackBuffer->Font = style;
 }
 
 void Compositor::DrawTextLine(int row, const std::string& text) {
-  const Rect box{50, 50 + 20 * row, 550, 70 + 20 * row};
+  const Rect box = TextLineBox(row);
   ShadeRect(box, false);
   ShadeRect(box, true);
   SetTextStyle(TextBackground::Transparent, 12, White);
-  TextOut(60, 50 + 20 * row, text, false);
-  TextOut(60, 50 + 20 * row, text, true);
+  TextOut(box.Left + TextLineIndent, box.Top, text, false);
+  TextOut(box.Left + TextLineIndent, box.Top, text, true);
 }
 
 void Compositor::WipeStep(int step) {
   if (step >= 1 && step <= 25) {
     RevealRect(WipeBand.Moved(WipeBand.Width() * (step - 1), 0));
   }
-  const Picture* mask = f.Files.ReadStoredRows(PictureId::WipeMask);
+  const Picture* mask = files_.ReadStoredRows(PictureId::WipeMask);
   if (!mask) return;
   band_.SetSize(mask->Width(), mask->Height());
-  band_.CopyRect(WipeBand, *f.BackBuffer, WipeBand.Moved(32 * step, 0));
-  BlendThroughMask(f.ImageBa, 32 * step, 0, band_, *mask);
+  band_.CopyRect(WipeBand, *surfaces_.BackBuffer, WipeBand.Moved(32 * step, 0));
+  BlendThroughMask(surfaces_.ImageBa, 32 * step, 0, band_, *mask);
 }
 
 void Compositor::TextOut(int x, int y, const std::string& text, bool toBackBuffer) {
-  Bitmap& canvas = f.Canvas(toBackBuffer);
-  f.host.TextOut(canvas, x, y, std::string(VisiblePart(text, x, canvas.Width())));
+  Bitmap& canvas = surfaces_.Canvas(toBackBuffer);
+  host_.TextOut(canvas, x, y, std::string(VisiblePart(text, x, canvas.Width())));
 }
 
-void Compositor::RevealRect(const Rect& rect) { f.ImageBa.CopyRect(rect, *f.BackBuffer, rect); }
+void Compositor::RevealRect(const Rect& rect) { surfaces_.ImageBa.CopyRect(rect, *surfaces_.BackBuffer, rect); }
 
 }  // namespace tess

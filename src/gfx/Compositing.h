@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
-#include "gfx/PictureCatalogue.h"
 #include "platform/Rect.h"
 
 namespace tess {
 
-class TXP_Form;
+class Archive;
 class Bitmap;
+class Host;
 struct Picture;
 
 inline constexpr Rect WipeBand{0, 0, 32, ScreenHeight};
@@ -30,7 +32,7 @@ enum class TextBackground : int32_t { Transparent = 0, Opaque = 1 };
 
 class Compositor {
  public:
-  explicit Compositor(TXP_Form& form) : f(form) {}
+  Compositor(Host& host, const Surfaces& surfaces, Archive& files) : host_(host), surfaces_(surfaces), files_(files) {}
 
   void DrawImagePart(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
   void DrawSprite(const Rect& srcRect, const Rect& dstRect, int imageId, bool toBackBuffer);
@@ -49,7 +51,9 @@ class Compositor {
   void RevealRect(const Rect& rect);
 
  private:
-  TXP_Form& f;
+  Host& host_;
+  const Surfaces& surfaces_;
+  Archive& files_;
   Bitmap band_;  // the wipe's next band, reused from step to step
 };
 

@@ -1,7 +1,8 @@
 #include "gfx/SoundCues.h"
 
+#include "gfx/Settings.h"
+#include "platform/Host.h"
 #include "platform/Paths.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -17,12 +18,12 @@ std::string_view CueFile(Cue cue) {
 }
 
 void SoundCues::PlayCue(Cue cue) {
-  if (!f.ON1.Checked()) return;
+  if (!settings_.SoundOn) return;
   const std::string_view file = CueFile(cue);
   if (file.empty()) return;
   const std::string path = HostPath(file);
-  if (!f.host.FileExists(path)) return;
-  f.host.PlaySound(path);
+  if (!host_.FileExists(path)) return;
+  host_.PlaySound(path);
 }
 
 }  // namespace tess

@@ -4,7 +4,8 @@
 
 namespace tess {
 
-class TXP_Form;
+class Host;
+struct Settings;
 
 // The game's four sounds. A cue's number is not its file's number (see CueFile).
 enum class Cue : int32_t {
@@ -20,12 +21,13 @@ std::string_view CueFile(Cue cue);
 
 class SoundCues {
  public:
-  explicit SoundCues(TXP_Form& form) : f(form) {}
+  SoundCues(Host& host, const Settings& settings) : host_(host), settings_(settings) {}
   // Plays the cue in the background while sound is on; a missing file is skipped silently.
   void PlayCue(Cue cue);
 
  private:
-  TXP_Form& f;
+  Host& host_;
+  const Settings& settings_;
 };
 
 }  // namespace tess

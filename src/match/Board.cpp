@@ -102,15 +102,13 @@ int32_t CountMarks(const Board& board, MarkCount mode) {
   return count;
 }
 
-void PlaceDisc(Board& board, int side, int col, int row, int32_t& matchPhase) {
+void PlaceDisc(Board& board, int side, int col, int row) {
   board.Squares[col][row] = side;
   board.Marks[col][row] = MarkPlaced;
-  matchPhase += 2;
-  MarkFlips(board, col, row, matchPhase);
+  MarkFlips(board, col, row, side);
 }
 
-void MarkFlips(Board& board, int col, int row, int32_t matchPhase) {
-  const int32_t mover = matchPhase == 3 ? PlayerSide : ComputerSide;
+void MarkFlips(Board& board, int col, int row, int32_t mover) {
   ClearLegalMarks(board);
   for (Step d : Directions) {
     const int32_t captured = LineCapture(board, col, row, d, mover);

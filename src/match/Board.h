@@ -72,20 +72,19 @@ int32_t LineCapture(const Board& board, int col, int row, Step d, int32_t mover)
 // computer); the other two clear marks as their names say.
 void SetupBoard(Board& board, BoardSetup mode, int firstTurn);
 
-// Settles the marks and marks with 1 every square where `mover` (1 or 2, the current
-// MatchPhase) may play.
+// Settles the marks and marks with 1 every square where `mover` (1 or 2) may play.
 void MarkLegalMoves(Board& board, int mover);
 
 int32_t CountMarks(const Board& board, MarkCount mode);
 
-// Puts `side`'s disc on (col, row), marks it 3, adds 2 to matchPhase (1 -> 3, 2 -> 4) and marks
-// the discs it brackets. The square must have been marked legal for `side`.
-void PlaceDisc(Board& board, int side, int col, int row, int32_t& matchPhase);
+// Puts `side`'s disc on (col, row), marks it 3 and marks the discs it brackets. The square must
+// have been marked legal for `side`.
+void PlaceDisc(Board& board, int side, int col, int row);
 
-// Clears the legal marks, marks with 1 every disc bracketed by the disc just placed on
-// (col, row) by the mover (1 when matchPhase is 3, else 2), and lets the strongest opponents
-// take a corner's three neighbours once that corner is played.
-void MarkFlips(Board& board, int col, int row, int32_t matchPhase);
+// Clears the legal marks, marks with 1 every disc bracketed by the disc `mover` just placed on
+// (col, row), and lets the strongest opponents take a corner's three neighbours once that corner
+// is played.
+void MarkFlips(Board& board, int col, int row, int32_t mover);
 
 // Recounts the discs: playerDiscs holds 1, cpuDiscs every other non-empty square.
 void CountDiscs(const Board& board, int32_t& playerDiscs, int32_t& cpuDiscs);

@@ -1,8 +1,10 @@
 #include "match/MatchDrawing.h"
 
+#include "gfx/Archive.h"
+#include "gfx/Compositing.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/SoundCues.h"
 #include "match/Board.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -10,13 +12,7 @@ namespace {
 
 using namespace MatchSheetCells;
 
-// The first mover's look (A) goes to whichever side PlayerColour names.
-Rect PlayerLook(const TXP_Form& f, const Rect& a, const Rect& b) { return f.Match.PlayerColour == 1 ? a : b; }
-Rect ComputerLook(const TXP_Form& f, const Rect& a, const Rect& b) { return f.Match.PlayerColour == 1 ? b : a; }
-
 }  // namespace
-
-Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
 
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
 // neighbouring ranges hit nothing.
@@ -30,26 +26,26 @@ int32_t PixelToCell(int v, Axis axis) {
 
 void MatchDrawing::DrawMatchScreen(MatchScreenPart part) {
   if (part == MatchScreenPart::BoardOnly) {
-    f.Files.DrawImage(0, 0, PictureId::MatchBoard, true);
+    files_.DrawImage(0, 0, PictureId::MatchBoard, true);
   } else if (part == MatchScreenPart::Everything) {
     DrawMatchScreen(MatchScreenPart::BoardOnly);
     DrawSideBadges(true);
-    DrawPortrait(3 * f.Play.Character - 2, true);
-    f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, f.Match.Stage, true);
-    DrawMatchPanel(PanelMark::RetryMarks, f.Match.RetriesLeft, true);
+    DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), true);
+    gfx_.DrawNumber(StageNumberAt.X, StageNumberAt.Y, match_.Stage, true);
+    DrawMatchPanel(PanelMark::RetryMarks, match_.RetriesLeft, true);
   }
 }
 
 void MatchDrawing::DrawCell(int col, int row, CellLook look, bool toBackBuffer) {
   const Rect square = SquareRect(col, row);
-  Compositor& gfx = f.Gfx;
+  Compositor& gfx = gfx_;
   switch (look) {
     case CellLook::Empty: gfx.DrawImagePart(square, square, PictureId::MatchBoard, toBackBuffer); break;
     case CellLook::PlayerDisc:
-      gfx.DrawSprite(PlayerLook(f, DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
+      gfx.DrawSprite(PlayerLook(DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
       break;
     case CellLook::ComputerDisc:
-      gfx.DrawSprite(ComputerLook(f, DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
+      gfx.DrawSprite(ComputerLook(DiscA, DiscB), square, PictureId::MatchSprites, toBackBuffer);
       break;
     case CellLook::PickMarker: gfx.DrawSprite(PickMarker, square, PictureId::MatchSprites, toBackBuffer); break;
   }
@@ -58,13 +54,13 @@ void MatchDrawing::DrawCell(int col, int row, CellLook look, bool toBackBuffer) 
 void MatchDrawing::DrawDiscWithSound(int col, int row, int32_t side) {
   if (side != PlayerSide && side != ComputerSide) return;
   DrawCell(col, row, side == PlayerSide ? CellLook::PlayerDisc : CellLook::ComputerDisc, false);
-  f.Sound.PlayCue(Cue::Disc);
+  sound_.PlayCue(Cue::Disc);
 }
 
 void MatchDrawing::DrawSideBadges(bool toBackBuffer) {
   const int sheet = PictureId::MatchSprites;
-  f.Gfx.DrawSprite(PlayerLook(f, BadgeA, BadgeB), GridCellRect(0, BadgeLayout), sheet, toBackBuffer);
-  f.Gfx.DrawSprite(ComputerLook(f, BadgeA, BadgeB), GridCellRect(1, BadgeLayout), sheet, toBackBuffer);
+  gfx_.DrawSprite(PlayerLook(BadgeA, BadgeB), GridCellRect(0, BadgeLayout), sheet, toBackBuffer);
+  gfx_.DrawSprite(ComputerLook(BadgeA, BadgeB), GridCellRect(1, BadgeLayout), sheet, toBackBuffer);
 }
 
 // Side 1 is the player (cell 0), side 2 the computer (cell 1).
@@ -73,11 +69,11 @@ void MatchDrawing::DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer) {
     case PanelMark::Turn: DrawTurnMarker(side, toBackBuffer); break;
     case PanelMark::RetryMarks: DrawRetryMarks(side, toBackBuffer); break;
     case PanelMark::Pass:
-      f.Gfx.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), PictureId::MatchSprites, toBackBuffer);
+      gfx_.DrawImagePart(PassMarker, GridCellRect(side - 1, PassMarkLayout), PictureId::MatchSprites, toBackBuffer);
       break;
     case PanelMark::ClearPass: ClearPanelCell(PassMarkLayout, side - 1, toBackBuffer); break;
     case PanelMark::Result:
-      f.Gfx.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), PictureId::MatchSprites, toBackBuffer);
+      gfx_.DrawImagePart(ResultMarker, GridCellRect(side - 1, ResultLayout), PictureId::MatchSprites, toBackBuffer);
       break;
     case PanelMark::ClearTurnsAndPasses:
       for (int cell : {0, 1}) ClearPanelCell(TurnLayout, cell, toBackBuffer);
@@ -88,7 +84,7 @@ void MatchDrawing::DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer) {
 
 void MatchDrawing::DrawTurnMarker(int side, bool toBackBuffer) {
   ClearPanelCell(TurnLayout, side == 1 ? 1 : 0, toBackBuffer);
-  f.Gfx.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), PictureId::MatchSprites, toBackBuffer);
+  gfx_.DrawSprite(TurnMarker, GridCellRect(side - 1, TurnLayout), PictureId::MatchSprites, toBackBuffer);
   DrawMatchPanel(PanelMark::ClearPass, side, toBackBuffer);
 }
 
@@ -96,7 +92,7 @@ void MatchDrawing::DrawRetryMarks(int count, bool toBackBuffer) {
   if (count <= 0) return;
   const Rect mark = RetryMarks.First;
   const int width = mark.Width() * count;
-  f.Gfx.DrawImagePart(Rect::XYWH(mark.Left, mark.Top, width, mark.Height()),
+  gfx_.DrawImagePart(Rect::XYWH(mark.Left, mark.Top, width, mark.Height()),
                       Rect::XYWH(RetryIcons.Left, RetryIcons.Top, width, RetryIcons.Height()), PictureId::MatchSprites,
                       toBackBuffer);
 }
@@ -104,23 +100,23 @@ void MatchDrawing::DrawRetryMarks(int count, bool toBackBuffer) {
 // A panel cell back to the empty panel.
 void MatchDrawing::ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer) {
   const Rect r = GridCellRect(cell, layout);
-  f.Gfx.DrawImagePart(r, r, PictureId::MatchBoard, toBackBuffer);
+  gfx_.DrawImagePart(r, r, PictureId::MatchBoard, toBackBuffer);
 }
 
 void MatchDrawing::DrawPassButton(ButtonLook look, bool toBackBuffer) {
-  f.Gfx.DrawImagePart(PassButton.Look(static_cast<int>(look)), GridCellRect(0, PassButtonLayout),
+  gfx_.DrawImagePart(PassButton.Look(static_cast<int>(look)), GridCellRect(0, PassButtonLayout),
                       PictureId::MatchSprites, toBackBuffer);
 }
 
 // The area is cleared on the screen even when the portrait goes to BackBuffer; while a screen is
 // composed, the wipe that follows covers the cleared area anyway.
 void MatchDrawing::DrawPortrait(int n, bool toBackBuffer) {
-  f.Gfx.DrawImagePart(PortraitArea, PortraitArea, PictureId::MatchBoard, false);
+  gfx_.DrawImagePart(PortraitArea, PortraitArea, PictureId::MatchBoard, false);
   // The archive holds the first opponent's portraits only; the numbers other opponents' portraits
   // would use belong to other pictures.
   if (n < 1 || n > PortraitCount) return;
-  f.Gfx.DrawMasked(PortraitArea.Left, PortraitArea.Top, PictureId::PortraitBase + n, PictureId::PortraitMaskBase + n,
-                   f.Canvas(toBackBuffer));
+  gfx_.DrawMasked(PortraitArea.Left, PortraitArea.Top, PictureId::PortraitBase + n, PictureId::PortraitMaskBase + n,
+                   surfaces_.Canvas(toBackBuffer));
 }
 
 }  // namespace tess

@@ -3,13 +3,18 @@
 // the opponent's portrait; and the mapping of pointer pixels to squares.
 #include <cstdint>
 
+#include "gfx/Grid.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
+#include "match/MatchVariables.h"
 #include "platform/Rect.h"
-#include "shell/Hotspots.h"
+#include "scenario/PlayState.h"
 
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class Compositor;
+class SoundCues;
 
 inline constexpr GridLayout BadgeLayout{66, 537, 40, 41, 463, 0, 2};
 inline constexpr GridLayout PassMarkLayout{113, 547, 74, 21, 429, 0, 2};
@@ -19,9 +24,14 @@ inline constexpr GridLayout PassButtonLayout{429, 558, 54, 18, 0, 0, 1};
 inline constexpr Rect RetryIcons = Rect::XYWH(428, 536, 19, 17);
 
 // The 53x53 rectangle of square (col, row).
-Rect SquareRect(int col, int row);
+constexpr Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
 // Column (v = x) or row (v = y) under the pixel; 0 if none.
 int32_t PixelToCell(int v, Axis axis);
+
+// The opponent's three portraits on the match screen: while she plays, and after the match as the
+// player won or lost. Character c has portraits 3c - 2 .. 3c.
+enum class Pose : int32_t { AtPlay = 0, PlayerWon = 1, PlayerLost = 2 };
+constexpr int PortraitNumber(int32_t character, Pose pose) { return 3 * character - 2 + static_cast<int>(pose); }
 
 enum class MatchScreenPart : int32_t { Everything = 0, BoardOnly = 1 };
 // What a square shows; the disc looks are numbered as the sides.
@@ -38,7 +48,9 @@ enum class PanelMark : int32_t {
 
 class MatchDrawing {
  public:
-  explicit MatchDrawing(TXP_Form& form) : f(form) {}
+  MatchDrawing(const MatchVariables& match, const PlayState& play, Archive& files, Compositor& gfx, SoundCues& sound,
+               const Surfaces& surfaces)
+      : match_(match), play_(play), files_(files), gfx_(gfx), sound_(sound), surfaces_(surfaces) {}
 
   void DrawMatchScreen(MatchScreenPart part);
   void DrawCell(int col, int row, CellLook look, bool toBackBuffer);
@@ -54,7 +66,15 @@ class MatchDrawing {
   void DrawTurnMarker(int side, bool toBackBuffer);
   void DrawRetryMarks(int count, bool toBackBuffer);
   void ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer);
-  TXP_Form& f;
+  // The first mover's look (A) goes to whichever side PlayerColour names.
+  Rect PlayerLook(const Rect& a, const Rect& b) const { return match_.PlayerColour == 1 ? a : b; }
+  Rect ComputerLook(const Rect& a, const Rect& b) const { return match_.PlayerColour == 1 ? b : a; }
+  const MatchVariables& match_;
+  const PlayState& play_;
+  Archive& files_;
+  Compositor& gfx_;
+  SoundCues& sound_;
+  const Surfaces& surfaces_;
 };
 
 }  // namespace tess

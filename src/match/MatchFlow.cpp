@@ -11,9 +11,13 @@
 // ticks go to whichever screen is current.
 #include "match/MatchFlow.h"
 
+#include "gfx/Compositing.h"
+#include "gfx/SoundCues.h"
+#include "match/MatchDrawing.h"
 #include "match/Opponent.h"
-#include "shell/screens/Screen.h"
-#include "shell/XP_Form.h"
+#include "match/PortraitAnim.h"
+#include "platform/Host.h"
+#include "platform/Timer.h"
 
 namespace tess {
 
@@ -21,7 +25,7 @@ namespace {
 
 constexpr int OpeningInterval = 250, TurningInterval = 50;
 constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
-// Koma_Timer's steps (its Tag) on the Match screen.
+// Koma_Timer's steps on the Match screen.
 constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
@@ -37,102 +41,87 @@ int AiLevelFor(int32_t stage) {
 }  // namespace
 
 void MatchFlow::ResetMatch(MatchReset reset) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = State;
   switch (reset) {
     case MatchReset::NewGame:
-      m.MatchPhase = PhaseNone;
+      m.MatchPhase = MatchPhase::None;
       m.Stage = 1;
-      m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
+      m.AiLevel = m.PlayerColour = m.FirstTurn = m.HiddenPick = 0;
+      m.MatchResult = MatchResult::None;
       m.RetriesLeft = 3;
       m.PlayerDiscs = m.CpuDiscs = 0;
       break;
     case MatchReset::BeforeIntroduction:
-      m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
-      m.HiddenPick = f.host.Random(2) == 0 ? 1 : 2;
+      m.PlayerColour = m.FirstTurn = 0;
+      m.MatchResult = MatchResult::None;
+      m.HiddenPick = host_.Random(2) == 0 ? 1 : 2;
       break;
     case MatchReset::StartOfPlay:
-      m.MatchResult = 0;
+      m.MatchResult = MatchResult::None;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
-      SetupBoard(f.Board, BoardSetup::Start, m.FirstTurn);
+      SetupBoard(Board, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
-      m.MatchPhase = m.FirstTurn;
-      f.Anim.PortraitAnimMode = AnimPortraitFirstPart;
+      m.MatchPhase = ToMove(m.FirstTurn);
+      anim_.PortraitAnimMode = AnimPortraitFirstPart;
       break;
-    case MatchReset::Continue:
-      m.RetriesLeft = 3;
-      f.Play.SceneNumber = f.SavedScene;
-      break;
+    case MatchReset::Continue: m.RetriesLeft = 3; break;
   }
 }
 
-void MatchFlow::MatchScreen(MatchScreenMode mode) {
-  switch (mode) {
-    case MatchScreenMode::Compose: ComposeMatch(); break;
-    case MatchScreenMode::Finish: StartOpening(); break;
-    case MatchScreenMode::Press: PressOnBoard(); break;
-    case MatchScreenMode::Release: ReleaseOnBoard(); break;
-    case MatchScreenMode::StartPlay: StartPlay(); break;
-  }
-}
-
-void MatchFlow::ComposeMatch() {
-  f.MatchDraw.DrawMatchScreen(MatchScreenPart::Everything);
-  f.Screens.ClearActiveButtons();
-}
+void MatchFlow::ComposeMatch() { draw_.DrawMatchScreen(MatchScreenPart::Everything); }
 
 void MatchFlow::StartOpening() {
-  f.Koma_Timer.SetInterval(OpeningInterval);
-  f.Koma_Timer.Tag = OpeningFirstStep;
-  f.Koma_Timer.SetEnabled(true);
+  koma_.Ticks.SetInterval(OpeningInterval);
+  koma_.Step = OpeningFirstStep;
+  koma_.Ticks.SetEnabled(true);
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
-void MatchFlow::PressOnBoard() {
-  const MatchVariables& m = f.Match;
-  const int32_t pressed = f.Play.PressedButton;
-  if (m.MatchPhase == PhasePlayerToMove && pressed == 0) f.Sound.PlayCue(Cue::Refused);
-  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-    f.Sound.PlayCue(Cue::Click);
-    f.MatchDraw.DrawPassButton(ButtonLook::Pressed, false);
+void MatchFlow::PressOnBoard(int32_t pressed) {
+  const MatchVariables& m = State;
+  if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
+  if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
+    sound_.PlayCue(Cue::Click);
+    draw_.DrawPassButton(ButtonLook::Pressed, false);
   }
 }
 
-void MatchFlow::ReleaseOnBoard() {
-  MatchVariables& m = f.Match;
-  const int32_t pressed = f.Play.PressedButton;
-  if (m.MatchPhase == PhasePlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
-      f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-    PlaceDisc(f.Board, PlayerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
-    f.Game_Timer.SetEnabled(true);
+void MatchFlow::ReleaseOnBoard(int32_t pressed) {
+  MatchVariables& m = State;
+  if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
+      Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    PlaceDisc(Board, PlayerSide, m.MoveCol, m.MoveRow);
+    m.MatchPhase = Placed(PlayerSide);
+    gameTimer_.SetEnabled(true);
   }
-  if (m.MatchPhase == PhaseResultShown) AfterMatch();
-  if (m.MatchPhase == PhasePlayerMustPass && pressed == 1) {
-    m.MatchPhase = PhasePlayerToMove;
+  if (m.MatchPhase == MatchPhase::ResultShown) AfterMatch();
+  if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
+    m.MatchPhase = MatchPhase::PlayerToMove;
     PassTurn(ComputerSide);
   }
 }
 
 void MatchFlow::StartPlay() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = State;
   ResetMatch(MatchReset::StartOfPlay);
-  MarkLegalMoves(f.Board, m.MatchPhase);
-  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
-  ShowTurn(m.MatchPhase);
-  if (m.MatchPhase == PhaseCpuToMove) f.Game_Timer.SetEnabled(true);
+  MarkLegalMoves(Board, m.FirstTurn);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
+  ShowTurn(m.FirstTurn);
+  if (m.MatchPhase == MatchPhase::CpuToMove) gameTimer_.SetEnabled(true);
 }
 
 // The square is chosen at the press; where the button is released does not matter.
-void MatchFlow::BoardClick(int x, int y) {
-  MatchVariables& m = f.Match;
-  if (m.MatchPhase == PhasePlayerToMove) {
+void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
+  MatchVariables& m = State;
+  if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
-    if (m.MoveCol > 0 && m.MoveRow > 0 && f.Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-      f.Play.PressedButton = 1;
-      f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
+    if (m.MoveCol > 0 && m.MoveRow > 0 && Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+      pressed = 1;
+      draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
-  } else if (m.MatchPhase == PhasePlayerMustPass) {
-    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) f.Play.PressedButton = 1;
+  } else if (m.MatchPhase == MatchPhase::PlayerMustPass) {
+    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) pressed = 1;
   }
 }
 
@@ -141,29 +130,27 @@ void MatchFlow::BoardClick(int x, int y) {
 // it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
 // the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const int32_t phase = f.Match.MatchPhase;
-  if (!OnMatchScreen() && phase != PhasePlayerWon && phase != PhaseResultShown) {
-    f.Game_Timer.SetEnabled(false);
+  const MatchPhase phase = State.MatchPhase;
+  if (!OnMatchScreen() && phase != MatchPhase::PlayerWon && phase != MatchPhase::ResultShown) {
+    gameTimer_.SetEnabled(false);
     return;
   }
   switch (phase) {
-    case PhaseCpuToMove: ComputerTurn(); break;
-    case PhasePlayerPlaced:
-    case PhaseCpuPlaced:
-      f.Game_Timer.SetEnabled(false);
-      if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
-      f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
-      f.Koma_Timer.SetEnabled(true);
+    case MatchPhase::CpuToMove: ComputerTurn(); break;
+    case MatchPhase::PlayerPlaced:
+    case MatchPhase::CpuPlaced:
+      gameTimer_.SetEnabled(false);
+      if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
+      draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
+      koma_.Ticks.SetEnabled(true);
       break;
-    case PhasePlayerAnnounced: BeginTurn(PlayerSide); break;
-    case PhaseCpuPassed: PassTurn(PlayerSide); break;
-    case PhasePlayerWon: ShowResult(); break;
-    case PhaseResultShown: f.Game_Timer.SetEnabled(false); break;
+    case MatchPhase::PlayerAnnounced: BeginTurn(PlayerSide); break;
+    case MatchPhase::CpuPassed: PassTurn(PlayerSide); break;
+    case MatchPhase::PlayerWon: ShowResult(); break;
+    case MatchPhase::ResultShown: gameTimer_.SetEnabled(false); break;
     default: break;
   }
 }
-
-void MatchFlow::KomaTick(int step) { f.Screens.Current().KomaTick(step); }
 
 void MatchFlow::DiscStep(int step) {
   if (step >= OpeningFirstStep && step <= OpeningLastStep)
@@ -177,96 +164,97 @@ void MatchFlow::DiscStep(int step) {
 // The pictures agree with the starting position, which the start of play sets up only after the
 // last of them: the first mover's discs on (5,4) and (4,5).
 void MatchFlow::OpeningStep(int step) {
-  Timer& koma = f.Koma_Timer;
-  koma.Tag = koma.Tag + 1;
-  const int32_t firstMover = f.Match.PlayerColour == 1 ? PlayerSide : ComputerSide;
+  KomaClock& koma = koma_;
+  koma.Step = koma.Step + 1;
+  const int32_t firstMover = State.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
   switch (step) {
-    case 2: f.MatchDraw.DrawDiscWithSound(4, 4, side); break;
-    case 3: f.MatchDraw.DrawDiscWithSound(5, 4, side); break;
-    case 4: f.MatchDraw.DrawDiscWithSound(4, 5, side); break;
+    case 2: draw_.DrawDiscWithSound(4, 4, side); break;
+    case 3: draw_.DrawDiscWithSound(5, 4, side); break;
+    case 4: draw_.DrawDiscWithSound(4, 5, side); break;
     case 5:
-      koma.SetEnabled(false);
-      koma.SetInterval(TurningInterval);
-      koma.Tag = FindDiscStep;
-      f.MatchDraw.DrawDiscWithSound(5, 5, side);
-      MatchScreen(MatchScreenMode::StartPlay);
+      koma.Ticks.SetEnabled(false);
+      koma.Ticks.SetInterval(TurningInterval);
+      koma.Step = FindDiscStep;
+      draw_.DrawDiscWithSound(5, 5, side);
+      StartPlay();
       break;
   }
 }
 
 // The model turns the disc now; its picture follows at the next tick.
 void MatchFlow::FindDiscToTurn() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = State;
   for (int row = 1; row <= 8; ++row)
     for (int col = 1; col <= 8; ++col) {
-      if (f.Board.Marks[col][row] != MarkToTurn) continue;
+      if (Board.Marks[col][row] != MarkToTurn) continue;
       m.MoveCol = col;
       m.MoveRow = row;
-      f.Board.Squares[col][row] = m.MatchPhase - 2;
-      f.Board.Marks[col][row] = MarkTurned;
-      f.Koma_Timer.Tag = ShowDiscStep;
+      Board.Squares[col][row] = PlacedBy(m.MatchPhase);
+      Board.Marks[col][row] = MarkTurned;
+      koma_.Step = ShowDiscStep;
       return;
     }
   EndOfMove();
-  f.Koma_Timer.SetEnabled(false);
-  f.Game_Timer.SetEnabled(true);
+  koma_.Ticks.SetEnabled(false);
+  gameTimer_.SetEnabled(true);
 }
 
 void MatchFlow::ShowTurnedDisc() {
-  MatchVariables& m = f.Match;
-  f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, m.MatchPhase - 2);
-  f.Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
-  f.Koma_Timer.Tag = FindDiscStep;
-  f.Koma_Timer.SetEnabled(false);
-  f.Game_Timer.SetInterval(BetweenDiscs);
-  f.Game_Timer.SetEnabled(true);
+  MatchVariables& m = State;
+  draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlacedBy(m.MatchPhase));
+  Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
+  koma_.Step = FindDiscStep;
+  koma_.Ticks.SetEnabled(false);
+  gameTimer_.SetInterval(BetweenDiscs);
+  gameTimer_.SetEnabled(true);
 }
 
 // The match ends when a side has no disc left or the board is full; otherwise the other side's
 // turn comes.
 void MatchFlow::EndOfMove() {
-  MatchVariables& m = f.Match;
-  f.Game_Timer.SetInterval(AfterMove);
-  CountDiscs(f.Board, m.PlayerDiscs, m.CpuDiscs);
+  MatchVariables& m = State;
+  gameTimer_.SetInterval(AfterMove);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
     return;
   }
-  if (m.MatchPhase == PhasePlayerPlaced) {
+  if (m.MatchPhase == MatchPhase::PlayerPlaced) {
     BeginTurn(ComputerSide);
   } else {
     ShowTurn(PlayerSide);
-    m.MatchPhase = PhasePlayerAnnounced;
+    m.MatchPhase = MatchPhase::PlayerAnnounced;
   }
 }
 
 void MatchFlow::ComputerTurn() {
-  MatchVariables& m = f.Match;
-  if (CountMarks(f.Board, MarkCount::Legal) > 0) {
-    CountFlips(f.Board);
-    ChooseMove(f.Board, m.AiLevel, [this](int n) { return f.host.Random(n); }, m.MoveCol, m.MoveRow);
-    f.MatchDraw.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
-    PlaceDisc(f.Board, ComputerSide, m.MoveCol, m.MoveRow, m.MatchPhase);
+  MatchVariables& m = State;
+  if (CountMarks(Board, MarkCount::Legal) > 0) {
+    CountFlips(Board);
+    ChooseMove(Board, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
+    PlaceDisc(Board, ComputerSide, m.MoveCol, m.MoveRow);
+    m.MatchPhase = Placed(ComputerSide);
   } else {
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
-    m.MatchPhase = PhaseCpuPassed;
+    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    m.MatchPhase = MatchPhase::CpuPassed;
   }
 }
 
 // The player's turn waits for a press (or the pass button); the computer's for the next tick of
 // Game_Timer, which the caller enables.
 void MatchFlow::BeginTurn(int side) {
-  MatchVariables& m = f.Match;
-  m.MatchPhase = side;
-  MarkLegalMoves(f.Board, side);
+  MatchVariables& m = State;
+  m.MatchPhase = ToMove(side);
+  MarkLegalMoves(Board, side);
   if (side == PlayerSide) {
-    if (CountMarks(f.Board, MarkCount::Legal) == 0) {
-      f.MatchDraw.DrawPassButton(ButtonLook::Normal, false);
-      m.MatchPhase = PhasePlayerMustPass;
+    if (CountMarks(Board, MarkCount::Legal) == 0) {
+      draw_.DrawPassButton(ButtonLook::Normal, false);
+      m.MatchPhase = MatchPhase::PlayerMustPass;
     }
-    f.Game_Timer.SetEnabled(false);
+    gameTimer_.SetEnabled(false);
   } else if (side == ComputerSide) {
     ShowTurn(ComputerSide);
   }
@@ -274,83 +262,81 @@ void MatchFlow::BeginTurn(int side) {
 
 // `side` takes the turn because the other side passed; a player who could still move cannot pass.
 void MatchFlow::PassTurn(int side) {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = State;
   if (side == PlayerSide) {
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
   } else if (side == ComputerSide) {
-    if (CountMarks(f.Board, MarkCount::Legal) > 0) return;
-    f.MatchDraw.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
+    if (CountMarks(Board, MarkCount::Legal) > 0) return;
+    draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
   }
-  m.MatchPhase = side;
+  m.MatchPhase = ToMove(side);
   ShowTurn(side);
-  MarkLegalMoves(f.Board, side);
-  if (CountMarks(f.Board, MarkCount::Legal) == 0) {
+  MarkLegalMoves(Board, side);
+  if (CountMarks(Board, MarkCount::Legal) == 0) {
     FinishMatch();
     return;
   }
-  f.Game_Timer.SetEnabled(side == ComputerSide);
+  gameTimer_.SetEnabled(side == ComputerSide);
 }
 
 // The portrait comes alive while the player thinks and stands still while the computer does.
 void MatchFlow::ShowTurn(int side) {
   if (side != PlayerSide && side != ComputerSide) return;
-  f.MatchDraw.DrawMatchPanel(PanelMark::Turn, side, false);
+  draw_.DrawMatchPanel(PanelMark::Turn, side, false);
   if (side == PlayerSide) {
-    f.Sound.PlayCue(Cue::YourTurn);
-    f.Ani_Timer.SetEnabled(true);
+    sound_.PlayCue(Cue::YourTurn);
+    aniTimer_.SetEnabled(true);
   } else {
-    f.Ani_Timer.SetEnabled(false);
-    f.MatchDraw.DrawPortrait(3 * f.Play.Character - 2, false);
-    f.Ani_Timer.Tag = 0;
+    aniTimer_.SetEnabled(false);
+    draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
+    anim_.Tick = 0;
   }
 }
 
 // A draw counts as a loss. A win is shown at the next tick, a loss at once.
 void MatchFlow::FinishMatch() {
-  MatchVariables& m = f.Match;
+  MatchVariables& m = State;
   if (m.PlayerDiscs > m.CpuDiscs) {
-    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
-    m.MatchPhase = PhasePlayerWon;
-    f.Game_Timer.SetInterval(BeforeWinShown);
+    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? MatchResult::WonClearly : MatchResult::WonNarrowly;
+    m.MatchPhase = MatchPhase::PlayerWon;
+    gameTimer_.SetInterval(BeforeWinShown);
   } else {
-    m.MatchResult = 3;
+    m.MatchResult = MatchResult::Lost;
     ShowResult();
   }
-  if (!f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(true);
+  if (!gameTimer_.Enabled()) gameTimer_.SetEnabled(true);
 }
 
 void MatchFlow::ShowResult() {
-  MatchVariables& m = f.Match;
-  if (f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(false);
-  f.Ani_Timer.Tag = 0;
-  f.Game_Timer.SetInterval(AfterMove);
+  MatchVariables& m = State;
+  if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
+  anim_.Tick = 0;
+  gameTimer_.SetInterval(AfterMove);
   if (OnMatchScreen()) DrawResult();
-  m.MatchPhase = PhaseResultShown;
+  m.MatchPhase = MatchPhase::ResultShown;
 }
 
 void MatchFlow::DrawResult() {
-  const MatchVariables& m = f.Match;
-  f.MatchDraw.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
-  const bool won = m.MatchResult == 1 || m.MatchResult == 2;
-  f.MatchDraw.DrawPortrait(3 * f.Play.Character - (won ? 1 : 0), false);
-  f.MatchDraw.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
-  f.Gfx.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
-  f.Gfx.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
+  const MatchVariables& m = State;
+  draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
+  const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
+  draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
+  draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
+  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
+  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
 }
 
-bool MatchFlow::OnMatchScreen() const { return f.Screens.CurrentScreen() == ScreenState::Match; }
+bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (f.Match.MatchResult == 3) {
-    f.Screens.SetScreen(ScreenState::Retry);
+  if (State.MatchResult == MatchResult::Lost) {
+    events_.MatchOver(false);
     return;
   }
-  f.Match.Stage = f.Match.Stage + 1;
-  f.Screens.SetScreen(ScreenState::Story);
+  State.Stage = State.Stage + 1;
+  events_.MatchOver(true);
 }
 
 void MatchFlow::Game_TimerTimer() { GameTick(); }
-
-void MatchFlow::Koma_TimerTimer() { KomaTick(f.Koma_Timer.Tag); }
 
 }  // namespace tess

@@ -3,23 +3,20 @@
 // Koma_Timer and the player's presses.
 #include <cstdint>
 
+#include "match/Board.h"
+#include "match/KomaClock.h"
+#include "match/MatchEvents.h"
+#include "match/MatchVariables.h"
+#include "scenario/PlayState.h"
+
 namespace tess {
 
-class TXP_Form;
-
-// MatchPhase values.
-enum MatchPhaseValue : int32_t {
-  PhaseNone = 0,
-  PhasePlayerToMove = 1,
-  PhaseCpuToMove = 2,
-  PhasePlayerPlaced = 3,
-  PhaseCpuPlaced = 4,
-  PhasePlayerAnnounced = 5,
-  PhaseCpuPassed = 6,
-  PhasePlayerWon = 7,
-  PhaseResultShown = 8,
-  PhasePlayerMustPass = 11,
-};
+class Compositor;
+class Host;
+class MatchDrawing;
+class PortraitAnimation;
+class SoundCues;
+class Timer;
 
 enum class MatchReset : int32_t {
   NewGame = 0,
@@ -28,22 +25,32 @@ enum class MatchReset : int32_t {
   Continue = 3,            // the saved scene, all retries again
 };
 
-enum class MatchScreenMode : int32_t { Compose = 0, Finish = 1, Press = 2, Release = 3, StartPlay = 4 };
-
 class MatchFlow {
  public:
-  explicit MatchFlow(TXP_Form& form) : f(form) {}
+  // The timers are the match's two clocks and the portrait animation's (see MatchFlow.cpp).
+  MatchFlow(PlayState& play, Host& host, MatchDrawing& drawing, Compositor& gfx, SoundCues& sound,
+            PortraitAnimation& anim, Timer& gameTimer, KomaClock& koma, Timer& aniTimer, MatchEvents& events)
+      : play_(play), host_(host), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim), gameTimer_(gameTimer),
+        koma_(koma), aniTimer_(aniTimer), events_(events) {}
+
+  // The match's own state: who is to act, the counts, the stage and the retries, and the board.
+  MatchVariables State;
+  tess::Board Board;
 
   void ResetMatch(MatchReset reset);
-  // The finish starts the opening; the start of play follows its last disc.
-  void MatchScreen(MatchScreenMode mode);
-  // At a press, before the press reaches MatchScreen: the pressed square, or the pass button.
-  void BoardClick(int x, int y);
+  // The Match screen's moments: composed on BackBuffer; the finish starts the opening, whose last
+  // disc starts play; a press and its release.
+  void ComposeMatch();
+  void StartOpening();
+  void StartPlay();
+  // At a press: the pressed square is chosen, and `pressed` becomes 1 for a legal square or the
+  // pass button; then the press of that hotspot, and its release.
+  void BoardClick(int x, int y, int32_t& pressed);
+  void PressOnBoard(int32_t pressed);
+  void ReleaseOnBoard(int32_t pressed);
   void GameTick();
-  // A tick of Koma_Timer at `step`, for the current screen: the match's discs, the
-  // introduction's timed steps, nothing elsewhere.
-  void KomaTick(int step);
-  // The match's discs: 2..5 the opening, 0 the next disc to turn, 1 its picture.
+  // A tick of Koma_Timer on the Match screen: 2..5 the opening, 0 the next disc to turn, 1 its
+  // picture.
   void DiscStep(int step);
   void ComputerTurn();
   void BeginTurn(int side);
@@ -54,21 +61,24 @@ class MatchFlow {
   void AfterMatch();
 
   void Game_TimerTimer();
-  void Koma_TimerTimer();
 
  private:
-  void ComposeMatch();
-  void StartOpening();
-  void PressOnBoard();
-  void ReleaseOnBoard();
-  void StartPlay();
   void OpeningStep(int step);
   void FindDiscToTurn();
   void ShowTurnedDisc();
   void EndOfMove();
   void DrawResult();
   bool OnMatchScreen() const;
-  TXP_Form& f;
+  PlayState& play_;
+  Host& host_;
+  MatchDrawing& draw_;
+  Compositor& gfx_;
+  SoundCues& sound_;
+  PortraitAnimation& anim_;
+  Timer& gameTimer_;
+  KomaClock& koma_;
+  Timer& aniTimer_;
+  MatchEvents& events_;
 };
 
 }  // namespace tess

@@ -8,10 +8,15 @@
 
 #include <iterator>
 
+#include "gfx/Compositing.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/SoundCues.h"
+#include "match/MatchDrawing.h"
+#include "match/MatchFlow.h"
+#include "match/PortraitAnim.h"
 #include "platform/StringList.h"
+#include "platform/Timer.h"
 #include "scenario/Script.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -49,101 +54,93 @@ std::string SpeechFaceName(IntroBlock block, int character) {
   return FaceName(character) + (block == IntroBlock::BeforeMatch ? "4" : "");
 }
 
-void MatchIntro::MatchIntroStep(IntroMode mode) {
-  const int32_t pressed = f.Play.PressedButton;
-  const bool undecidedPick = f.Match.FirstTurn == 0 && IsPick(pressed);
-  switch (mode) {
-    case IntroMode::Compose: Compose(); break;
-    case IntroMode::Finish: Finish(); break;
-    case IntroMode::Press:
-      if (undecidedPick) f.Sound.PlayCue(Cue::Click);
-      break;
-    case IntroMode::Release:
-      if (undecidedPick) MatchIntroStep(IntroMode::Decide);
-      break;
-    case IntroMode::Decide: Decide(); break;
-    case IntroMode::Reveal: Reveal(); break;
-    case IntroMode::LastLines: ShowLastLines(); break;
-    case IntroMode::Leave: Leave(); break;
-  }
+bool MatchIntro::UndecidedPick(int32_t pressed) const { return m_.FirstTurn == 0 && IsPick(pressed); }
+
+void MatchIntro::Press(int32_t pressed) {
+  if (UndecidedPick(pressed)) sound_.PlayCue(Cue::Click);
+}
+
+void MatchIntro::Release(int32_t pressed) {
+  if (UndecidedPick(pressed)) Decide(pressed);
 }
 
 void MatchIntro::Compose() {
-  f.MatchPlay.ResetMatch(MatchReset::BeforeIntroduction);
-  f.MatchDraw.DrawMatchScreen(MatchScreenPart::BoardOnly);
-  f.Gfx.DrawNumber(StageNumberAt.X, StageNumberAt.Y, f.Match.Stage, true);
-  f.MatchDraw.DrawMatchPanel(PanelMark::RetryMarks, f.Match.RetriesLeft, true);
-  f.Screens.ClearActiveButtons();
+  flow_.ResetMatch(MatchReset::BeforeIntroduction);
+  draw_.DrawMatchScreen(MatchScreenPart::BoardOnly);
+  gfx_.DrawNumber(StageNumberAt.X, StageNumberAt.Y, m_.Stage, true);
+  draw_.DrawMatchPanel(PanelMark::RetryMarks, m_.RetriesLeft, true);
 }
 
 void MatchIntro::Finish() {
-  f.MatchDraw.DrawCell(Pick1Column, PickRow, CellLook::PickMarker, false);
-  f.MatchDraw.DrawCell(Pick2Column, PickRow, CellLook::PickMarker, false);
+  draw_.DrawCell(Pick1Column, PickRow, CellLook::PickMarker, false);
+  draw_.DrawCell(Pick2Column, PickRow, CellLook::PickMarker, false);
   IntroBoardText(IntroBlock::BeforePick);
   IntroSpeech(IntroBlock::BeforePick);
 }
 
-void MatchIntro::Decide() {
-  MatchVariables& m = f.Match;
-  m.FirstTurn = m.PlayerColour = f.Play.PressedButton == m.HiddenPick ? 1 : 2;
-  f.Koma_Timer.SetInterval(RevealInterval);
-  f.Koma_Timer.Tag = 0;
-  f.Koma_Timer.SetEnabled(true);
+void MatchIntro::Decide(int32_t pick) {
+  MatchVariables& m = m_;
+  m.FirstTurn = m.PlayerColour = pick == m.HiddenPick ? 1 : 2;
+  koma_.Ticks.SetInterval(RevealInterval);
+  koma_.Step = 0;
+  koma_.Ticks.SetEnabled(true);
 }
 
 void MatchIntro::ShowLastLines() {
   IntroBoardText(IntroBlock::BeforeMatch);
   IntroSpeech(IntroBlock::BeforeMatch);
-  f.Koma_Timer.SetInterval(LeaveInterval);
+  koma_.Ticks.SetInterval(LeaveInterval);
 }
 
 void MatchIntro::Leave() {
-  f.Anim.PortraitAnim(AnimControl::Stop);
-  f.Koma_Timer.Tag = 0;
-  f.Koma_Timer.SetEnabled(false);
-  f.Screens.SetScreen(ScreenState::Match);
+  anim_.PortraitAnim(AnimControl::Stop);
+  koma_.Step = 0;
+  koma_.Ticks.SetEnabled(false);
+  events_.IntroductionOver();
 }
 
 // Whoever moves first, the disc stands on the square the player picked, in the player's colour:
 // the hidden pick when it was found, the other one when it was missed.
 void MatchIntro::Reveal() {
-  const MatchVariables& m = f.Match;
-  f.MatchDraw.DrawCell(Pick1Column, PickRow, CellLook::Empty, false);
-  f.MatchDraw.DrawCell(Pick2Column, PickRow, CellLook::Empty, false);
+  const MatchVariables& m = m_;
+  draw_.DrawCell(Pick1Column, PickRow, CellLook::Empty, false);
+  draw_.DrawCell(Pick2Column, PickRow, CellLook::Empty, false);
   const int pickedColumn = m.FirstTurn == 1 ? 3 * m.HiddenPick : 9 - 3 * m.HiddenPick;
-  f.MatchDraw.DrawDiscWithSound(pickedColumn, PickRow, PlayerSide);
-  f.MatchDraw.DrawSideBadges(false);
+  draw_.DrawDiscWithSound(pickedColumn, PickRow, PlayerSide);
+  draw_.DrawSideBadges(false);
   IntroBoardText(IntroBlock::AfterPick);
   IntroSpeech(IntroBlock::AfterPick);
-  f.Koma_Timer.SetInterval(LinesInterval);
+  koma_.Ticks.SetInterval(LinesInterval);
 }
 
 // The block after the pick has one text for each first mover.
 void MatchIntro::IntroBoardText(IntroBlock block) {
-  f.Gfx.ShadeRect(IntroTextBox, false);
-  ShowBlock(BoardBlockLabel(block, f.Match.FirstTurn), BoxTextAt);
+  gfx_.ShadeRect(IntroTextBox, false);
+  ShowBlock(BoardBlockLabel(block, m_.FirstTurn), BoxTextAt);
 }
 
 // The face's animation restarts with every speech; its first frame comes at the next tick.
 void MatchIntro::IntroSpeech(IntroBlock block) {
-  f.Anim.PortraitAnim(AnimControl::Stop);
-  f.Story.ShowFace(FaceUse::Introduction, SpeechFaceName(block, f.Play.Character));
-  f.Anim.PortraitAnimMode = AnimFaceSecondPart;
-  f.Anim.PortraitAnim(AnimControl::Start);
-  ShowBlock(SpeechBlockLabel(block, f.Match.FirstTurn), SpeechTextAt);
+  anim_.PortraitAnim(AnimControl::Stop);
+  story_.ShowFace(FaceUse::Introduction, SpeechFaceName(block, play_.Character));
+  anim_.PortraitAnimMode = AnimFaceSecondPart;
+  anim_.PortraitAnim(AnimControl::Start);
+  ShowBlock(SpeechBlockLabel(block, m_.FirstTurn), SpeechTextAt);
 }
 
 // The lines after `label` up to the next "END" line, one below the other from `at`. The line right
 // after the label is always drawn, even when it is "END". A label missing from the script shows
-// nothing; a block that never ends runs off the script, which raises an index error.
+// nothing; a block that never ends runs off the script, which raises an index error. Lines that
+// would start below the screen are not drawn: a block of any length costs no more than a screenful.
 void MatchIntro::ShowBlock(const std::string& label, Point at) {
-  const int32_t first = f.Script.LineAfter(label);
+  const int32_t first = script_.LineAfter(label);
   if (first == 0) return;
-  const StringList& lines = *f.ScriptLines;
-  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
+  const StringList& lines = *lines_;
+  gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   int k = 0;
   do {
-    f.Gfx.TextOut(at.X, at.Y + IntroLinePitch * k, lines.Get(first + k));
+    const int64_t y = at.Y + int64_t{IntroLinePitch} * k;
+    if (y < ScreenHeight) gfx_.TextOut(at.X, static_cast<int>(y), lines.Get(first + k));
     ++k;
   } while (lines.Get(first + k) != BlockEndLine);
 }

@@ -1,7 +1,8 @@
 #include "match/PortraitAnim.h"
 
+#include "gfx/Archive.h"
 #include "gfx/PictureCatalogue.h"
-#include "shell/XP_Form.h"
+#include "platform/Timer.h"
 
 namespace tess {
 
@@ -55,18 +56,18 @@ int AnimImageBase(int part) {
 
 void PortraitAnimation::PortraitAnim(AnimControl control) {
   if (control == AnimControl::Stop) {
-    f.Ani_Timer.SetEnabled(false);
+    timer_.SetEnabled(false);
     PortraitAnimMode = AnimNone;
   } else if (control == AnimControl::Start) {
-    f.Ani_Timer.Tag = 0;
-    if (!f.Ani_Timer.Enabled()) f.Ani_Timer.SetEnabled(true);
+    Tick = 0;
+    if (!timer_.Enabled()) timer_.SetEnabled(true);
   }
 }
 
 // Odd modes move the character's first animated part, even modes its second.
 void PortraitAnimation::DrawPortraitFrame() {
   if (PortraitAnimMode < AnimPortraitFirstPart || PortraitAnimMode > AnimFaceSecondPart) return;
-  const int part = 2 * f.Play.Character - PortraitAnimMode % 2;
+  const int part = 2 * play_.Character - PortraitAnimMode % 2;
   if (part < 1 || part > PartsWithPictures) return;
   const AnimPart& p = PortraitAnimTable[part];
   const bool onPortrait = PortraitAnimMode <= AnimPortraitSecondPart;
@@ -74,16 +75,15 @@ void PortraitAnimation::DrawPortraitFrame() {
   const Rect& picture = onPortrait ? PortraitArea : FacePanel;
   const int x = picture.Left + (onPortrait ? p.MatchDx : p.FaceDx);
   const int y = picture.Top + (onPortrait ? p.MatchDy : p.FaceDy);
-  const int frame = PictureId::AnimFrameBase + AnimImageBase(part) + AnimFrame(p.Pattern, f.Ani_Timer.Tag);
-  f.Files.DrawImage(x, y, frame, false);
+  const int frame = PictureId::AnimFrameBase + AnimImageBase(part) + AnimFrame(p.Pattern, Tick);
+  files_.DrawImage(x, y, frame, false);
 }
 
 // The counter takes the values 0..100; as 101 is no multiple of either pattern's cycle, each
 // pattern starts over a little early at the wrap.
 void PortraitAnimation::Ani_TimerTimer() {
   DrawPortraitFrame();
-  Timer& timer = f.Ani_Timer;
-  timer.Tag = timer.Tag + 1 > LastTick ? 0 : timer.Tag + 1;
+  Tick = Tick + 1 > LastTick ? 0 : Tick + 1;
 }
 
 }  // namespace tess

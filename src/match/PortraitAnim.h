@@ -4,9 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "scenario/PlayState.h"
+
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class Timer;
 
 struct AnimPart {
   int32_t Pattern, Frames, MatchDx, MatchDy, FaceDx, FaceDy;
@@ -31,17 +34,22 @@ enum class AnimControl : int32_t {
 
 class PortraitAnimation {
  public:
-  explicit PortraitAnimation(TXP_Form& form) : f(form) {}
+  PortraitAnimation(Timer& aniTimer, Archive& files, const PlayState& play)
+      : timer_(aniTimer), files_(files), play_(play) {}
 
   int32_t PortraitAnimMode = AnimNone;
 
   void PortraitAnim(AnimControl control);
   void DrawPortraitFrame();
-  // Draws the frame of the current tick (kept in Ani_Timer's Tag), then counts on, 0..100.
+  // Draws the frame of the current tick, then counts on, 0..100.
   void Ani_TimerTimer();
+  // The tick whose frame comes next; set back to 0, the animation starts over at its next tick.
+  int Tick = 0;
 
  private:
-  TXP_Form& f;
+  Timer& timer_;
+  Archive& files_;
+  const PlayState& play_;
 };
 
 }  // namespace tess

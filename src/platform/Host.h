@@ -41,6 +41,10 @@ class Host {
   // game): an absolute host path, usually the player's pictures folder. It need not exist yet.
   virtual std::string PicturesFolder() = 0;
 
+  // False when the game plays from its installed folder, which is the system's whoever runs the
+  // game (root may write there): a saved picture then always goes to PicturesFolder().
+  virtual bool GameFolderTakesSaves() { return true; }
+
   // An error ended an event handler: show the message (the standard error box, one at a time).
   virtual void ReportError(const std::string& message) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tess {
@@ -9,9 +10,9 @@ namespace tess {
 // letters only.
 class StringList {
  public:
-  void Clear() { lines_.clear(); }
+  void Clear();
   int Count() const { return static_cast<int>(lines_.size()); }
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  void Add(std::string line);
 
   // Replaces the contents with the lines of `bytes` (code page 932): splits at CR LF, CR or LF,
   // keeps a last line that has no line break, and stops at the first NUL byte.
@@ -23,11 +24,17 @@ class StringList {
   const std::string& Get(int i) const;
   // Index of the first line equal to s, ASCII letters compared without case; -1 if none.
   int IndexOf(std::string_view s) const;
+  // Index of the first line whose text before its first "=" (one character at least) equals
+  // name, ASCII letters compared without case; -1 if none. An index of the names, kept as lines
+  // are added, answers at once however long the list: the story looks names up at every line.
+  int IndexOfName(std::string_view name) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
+  void IndexName(int i);
   std::vector<std::string> lines_;
+  std::unordered_map<std::string, int> names_;  // each name, its ASCII letters lowercased
 };
 
 // ASCII letters compared without case, everything else byte for byte.

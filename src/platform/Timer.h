@@ -45,7 +45,6 @@ class Timer {
     if (enabled_ && OnTimer) OnTimer();
   }
 
-  int Tag = 0;
   std::function<void()> OnTimer;
 
  private:

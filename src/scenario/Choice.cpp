@@ -1,94 +1,79 @@
 #include "scenario/Choice.h"
 
+#include "gfx/Compositing.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/SoundCues.h"
+#include "platform/StringList.h"
+#include "platform/Timer.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "scenario/StoryStep.h"
 #include "scenario/StoryRefusals.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20, OptionCount = 3;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
-
-Rect OptionRow(int option) {
-  const int top = OptionTop + OptionPitch * (option - 1);
-  return {OptionX, top, TextWindow.Right, top + OptionPitch};
-}
 
 }  // namespace
 
 // While the choice is open ScriptCursor is the block's first line: the three option texts, then
 // the scene numbers of options 1 and 2 and the Character number of option 3.
-void Choice::ChoiceScreen(ChoiceMode mode) {
-  switch (mode) {
-    case ChoiceMode::Open: Open(); break;
-    case ChoiceMode::Press: Press(); break;
-    case ChoiceMode::Release: Release(); break;
-    case ChoiceMode::LeaveForStory: f.Screens.SetScreen(ScreenState::Story); break;
-  }
-}
-
-void Choice::Open() {
-  f.Text_Timer.SetEnabled(false);
-  f.Gfx.ShadeRect(f.Story.FaceBesidePage() ? BesideFace : TextWindow, false);
-  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
-  f.Screens.ClearActiveButtons();
-  f.Play.LabelKind = 0;
+Choice::LiveOptions Choice::Open() {
+  textTimer_.SetEnabled(false);
+  gfx_.ShadeRect(story_.FaceBesidePage() ? BesideFace : TextWindow, false);
+  gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
+  play_.LabelKind = LabelKind::Scene;
+  LiveOptions live{};
   bool anyOption = false;
   for (int i = 1; i <= OptionCount; ++i) {
     const std::string& text = OptionText(i);
     if (text.empty()) continue;
-    f.Input.ActiveButtons[i] = 1;
+    live[i] = true;
     DrawOption(i, text);
     anyOption = true;
   }
-  if (!anyOption) f.Story.Refuse(NoOptionsReason(f.Play.ScriptCursor));
+  if (!anyOption) story_.Refuse(NoOptionsReason(play_.ScriptCursor));
+  return live;
 }
 
 // An absent option cannot be pressed; a live one turns grey, drawn on its row darkened afresh so
 // that no edge of the white text shows around the grey.
-void Choice::Press() {
-  int32_t& pressed = f.Play.PressedButton;
+void Choice::Press(int32_t& pressed, const LiveOptions& live) {
   if (pressed < 1 || pressed > OptionCount) return;
-  if (f.Input.ActiveButtons[pressed] == 0) {
+  if (!live[pressed]) {
     pressed = 0;
     return;
   }
-  f.Sound.PlayCue(Cue::Click);
-  f.Gfx.ShadeRect(OptionRow(pressed), false);
-  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
+  sound_.PlayCue(Cue::Click);
+  gfx_.ShadeRect(ChoiceRow(pressed), false);
+  gfx_.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
   DrawOption(pressed, OptionText(pressed));
 }
 
-// The option pressed is taken wherever the button comes up. Option 3 switches to the Character
-// its number line names, but only to one the game has a story and pictures for; any other number
-// is taken as the current Character, which replays that character's change scene.
-void Choice::Release() {
-  PlayState& play = f.Play;
-  const int32_t option = play.PressedButton;
-  if (option < 1 || option > OptionCount) return;
-  if (option == 3) {
-    const int32_t n = f.Story.NumberLine(f.Play.ScriptCursor + 5);
-    if (n != play.Character && HasStory(n)) {
-      play.Character = static_cast<uint8_t>(n);
-      play.SceneNumber = 1;
-    }
-  } else {
-    play.SceneNumber = f.Story.NumberLine(play.ScriptCursor + 2 + option);
-  }
-  play.LabelKind = static_cast<uint8_t>(option);
+// The option pressed is taken wherever the button comes up.
+bool Choice::Release(int32_t option) {
+  PlayState& play = play_;
+  if (option < 1 || option > OptionCount) return false;
+  const OptionTarget target =
+      TakeOption(option, story_.NumberLine(play.ScriptCursor + OptionNumberLine(0, option)), play.SceneNumber, play.Character);
+  play.SceneNumber = target.SceneNumber;
+  play.LabelKind = target.LabelKind;
+  play.Character = target.Character;
   play.ScriptCursor = 0;
-  ChoiceScreen(ChoiceMode::LeaveForStory);
+  return true;
 }
 
-const std::string& Choice::OptionText(int option) const { return f.Story.Line(f.Play.ScriptCursor + option - 1); }
+const std::string& Choice::BlockLine(int offset) { return story_.Line(play_.ScriptCursor + offset); }
+
+const std::string& Choice::OptionText(int option) { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
-  f.Gfx.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);
+  const Rect row = ChoiceRow(option);
+  gfx_.TextOut(row.Left, row.Top, text);
 }
 
 }  // namespace tess

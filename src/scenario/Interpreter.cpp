@@ -4,27 +4,32 @@
 // wipe reveals BackBuffer, and the finishing step calls ShowTextPage. From then on every click
 // calls ShowTextPage again: it draws up to three text lines straight on the screen and starts
 // the blinking prompt, or, when the line at the cursor is a command, runs it with RunScript(code).
-// A command that changes the picture composes BackBuffer and begins a new transition of the
-// current screen, whose finish shows the next page; a face is drawn at once with its page. Text,
+// A command that changes the picture composes BackBuffer and reports it (StoryEvents): the
+// current screen is wiped in again, and its finish shows the next page; a face is drawn at once with its page. Text,
 // faces and the prompt live on the screen only, so every wipe removes them.
 #include "scenario/Interpreter.h"
 
+#include "gfx/Archive.h"
 #include "gfx/ArchiveTables.h"
+#include "gfx/CgPresentation.h"
+#include "gfx/Compositing.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/ScreenLayout.h"
 #include "platform/Errors.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
+#include "platform/Timer.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
 #include "scenario/StoryRefusals.h"
-#include "shell/XP_Form.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
 
 constexpr int PortraitX = 256, PortraitY = 120;
-constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20, PageLines = 3;
+constexpr int PageLineTop = TextWindow.Top + 20, LinePitch = 20;
 constexpr int PromptInterval = 400, PromptDrop = 5;
 
 // Member `value` of the family at `base`, or -1 (which draws nothing) when that lies outside the
@@ -47,18 +52,18 @@ void Interpreter::Follow(std::optional<int32_t> next, std::vector<std::string>& 
 }
 
 std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::string>& faces) {
-  if (f.Cg.ViewedFromGallery()) return std::nullopt;  // a CG viewed from the gallery owns the screen
-  PlayState& play = f.Play;
+  if (cg_.ViewedFromGallery()) return std::nullopt;  // a CG viewed from the gallery owns the screen
+  PlayState& play = play_;
   bool noTransition = false;
   if (code == SceneStart) {
     if (play.ScriptCursor > 0) return std::nullopt;
     IntroFaceShown = 0;
     faceBesidePage_ = false;
     stopped_ = false;
-    endingsSincePage_.clear();
-    play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
+    endingsSincePage_.Clear();
+    play.ScriptCursor = script_.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
-    code = f.Script.CommandCode();
+    code = script_.CommandCode();
     noTransition = true;  // the scene start runs inside the transition that entered the screen
   }
   ++play.ScriptCursor;
@@ -74,12 +79,11 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
       noTransition = true;
       break;
     case CmdPortrait:
-      f.Files.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, play.CurrentBackground), true);
+      files_.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, play.CurrentBackground), true);
       ShowPortrait(arg);
       break;
     case CmdChoice:
-      f.Screens.SwitchWithoutWipe(ScreenState::Choice);
-      f.Choices.ChoiceScreen(ChoiceMode::Open);
+      events_.ChoiceReached();
       return std::nullopt;
     case CmdJump: return Jump();
     default: break;
@@ -87,58 +91,50 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
   if (!noTransition) {
     IntroFaceShown = 0;
     faceBesidePage_ = false;
-    f.Screens.TransitionControl(TransitionMode::Begin);
+    events_.PictureComposed();
   }
   return next;
 }
 
 void Interpreter::ShowBackground(std::string_view name) {
-  const int32_t v = f.Script.NameValue(name);
+  const int32_t v = script_.NameValue(name);
   if (v == KeepBackground) return;
-  f.Play.CurrentBackground = static_cast<uint8_t>(v);
-  f.Files.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, v), true);
+  play_.CurrentBackground = static_cast<uint8_t>(v);
+  files_.DrawFullScreen(FamilyMember(PictureId::BackgroundBase, v), true);
 }
 
-// Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
-// the one already running when the CG opens a scene, and one begun in the finishing step of
-// another (the CG as the first line after a wipe). In both the CG is prepared here.
+// A name the CG table does not hold shows the first background instead.
 void Interpreter::ShowCgStep(std::string_view name) {
-  PlayState& play = f.Play;
-  play.CurrentCg = static_cast<uint8_t>(f.Script.FindCg(name));
+  PlayState& play = play_;
+  play.CurrentCg = static_cast<uint8_t>(script_.FindCg(name));
   if (play.CurrentCg == 0) {
-    f.Files.DrawFullScreen(PictureId::BackgroundBase, true);
+    files_.DrawFullScreen(PictureId::BackgroundBase, true);
     return;
   }
-  if (play.SceneNumber >= 0) f.Screens.UpdateProgress(ProgressUpdate::UnlockCurrentCg);
-  f.Screens.SwitchWithoutWipe(ScreenState::CgShow);
-  if (f.Screens.InComposeOrFinishStep()) f.Cg.ShowCg();
+  events_.CgReached();
 }
 
-// The continue flag is set before the scene number is read, so a bad number line leaves it set.
-// Met inside a transition's composing or finishing step (a scene's opening line, or the first
-// line after a wipe), the introduction's transition would skip its composing step — no board,
-// no hidden pick drawn — so the introduction is composed here then.
+// The continue point is reported before the scene number is read, so a bad number line leaves
+// it reached.
 void Interpreter::StartMatch() {
-  PlayState& play = f.Play;
-  const bool composeNow = f.Screens.InComposeOrFinishStep();
-  f.Screens.UpdateProgress(ProgressUpdate::AllowContinue);
+  PlayState& play = play_;
+  events_.ContinuePointReached();
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
-  play.LabelKind = 0;
+  play.LabelKind = LabelKind::Scene;
   IntroFaceShown = 0;
-  f.Screens.SetScreen(ScreenState::MatchIntro);
-  if (composeNow) f.Screens.ScreenPhase(ScreenPhaseMode::Compose);
+  events_.MatchReached();
 }
 
 void Interpreter::ShowEndNotice() {
-  PlayState& play = f.Play;
+  PlayState& play = play_;
   play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
-  f.Files.DrawImage(0, 0, PictureId::BackgroundBase, true);
-  f.Files.DrawImage(80, 20, PictureId::EndNotice, true);
-  f.Screens.SwitchWithoutWipe(ScreenState::EndNotice);
+  files_.DrawImage(0, 0, PictureId::BackgroundBase, true);
+  files_.DrawImage(EndNoticeAt.X, EndNoticeAt.Y, PictureId::EndNotice, true);
+  events_.EndNoticeReached();
 }
 
 // A text line after the ending's label waits for the next click: the scene start does nothing
@@ -146,13 +142,13 @@ void Interpreter::ShowEndNotice() {
 // reached twice with no page shown in between goes round in a circle — through a wipe, perhaps —
 // and the player would never get a page again: that is refused, as is an ending that is not there.
 std::optional<int32_t> Interpreter::Jump() {
-  PlayState& play = f.Play;
+  PlayState& play = play_;
   const int32_t ending = NumberLine(play.ScriptCursor);
-  play.LabelKind = 4;
-  play.ScriptCursor = f.Script.FindLabel(ending);
-  if (play.ScriptCursor == 0) Refuse(MissingLabelReason(f.Script.BuildLabel(ending), false));
-  if (!endingsSincePage_.insert(ending).second) Refuse(EndingsCircleReason(f.Script.BuildLabel(ending)));
-  return f.Script.CommandCode();
+  play.LabelKind = LabelKind::Ending;
+  play.ScriptCursor = script_.FindLabel(ending);
+  if (play.ScriptCursor == 0) Refuse(MissingLabelReason(script_.BuildLabel(ending), false));
+  if (!endingsSincePage_.Enter(ending)) Refuse(EndingsCircleReason(script_.BuildLabel(ending)));
+  return script_.CommandCode();
 }
 
 void Interpreter::ShowTextPage(PageIndent indent) {
@@ -160,35 +156,34 @@ void Interpreter::ShowTextPage(PageIndent indent) {
 }
 
 std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
-  PlayState& play = f.Play;
-  if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = f.Script.FindLabel(play.SceneNumber);
+  PlayState& play = play_;
+  if (play.ScriptCursor == 0 && play.SceneNumber > 0) play.ScriptCursor = script_.FindLabel(play.SceneNumber);
   if (play.ScriptCursor == 0) {
-    const std::string label = f.Script.BuildLabel(play.SceneNumber);
-    f.Gfx.DrawTextLine(0, label);
-    endingsSincePage_.clear();
-    if (!stopped_) Refuse(MissingLabelReason(label, f.ScriptLines->Count() == 0));
+    const std::string label = script_.BuildLabel(play.SceneNumber);
+    gfx_.DrawTextLine(0, label);
+    endingsSincePage_.Clear();
+    if (!stopped_) Refuse(MissingLabelReason(label, lines_->Count() == 0));
     return std::nullopt;
   }
   if (stopped_) return std::nullopt;
-  if (const int32_t code = f.Script.CommandCode(); code != 0) return code;
-  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
-  const int x = indent == PageIndent::Full ? 100 : 200;
+  if (const int32_t code = script_.CommandCode(); code != 0) return code;
+  gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
+  const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
   ClearTextWindow();
   faceBesidePage_ = false;
-  int32_t k = 0;
-  std::string_view next;
-  do {
-    f.Gfx.TextOut(x, PageLineTop + LinePitch * k, Line(play.ScriptCursor + k));
-    ++k;
-    next = Line(play.ScriptCursor + k);
-  } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
+  const int32_t first = play.ScriptCursor;
+  const std::optional<TextPage> page = ReadPage(*lines_, first, [&](int32_t line) {
+    gfx_.TextOut(x, PageLineTop + LinePitch * (line - first), Line(line));
+    Line(line + 1);  // the page reads the line after next: a script that ends here is refused
+    return true;
+  });
   PromptBlink(PromptStep::Start);
-  play.ScriptCursor += next == PageBreakLine ? k + 1 : k;
-  endingsSincePage_.clear();
+  play.ScriptCursor = page->Next;
+  endingsSincePage_.Clear();
   return std::nullopt;
 }
 
-void Interpreter::ClearTextWindow() { f.Gfx.ShadeRect(TextWindow, false); }
+void Interpreter::ClearTextWindow() { gfx_.ShadeRect(TextWindow, false); }
 
 void Interpreter::ShowFace(FaceUse use, std::string_view name) {
   if (use == FaceUse::Story) {
@@ -213,8 +208,8 @@ std::optional<int32_t> Interpreter::BeginStoryFace(std::string_view name, std::v
 // A face shown earlier goes, with its page.
 void Interpreter::RevealFacePanel() {
   if (IntroFaceShown != 0) return;
-  f.Gfx.RevealRect(FacePanel);
-  f.Gfx.RevealRect(TextWindow);
+  gfx_.RevealRect(FacePanel);
+  gfx_.RevealRect(TextWindow);
 }
 
 void Interpreter::DrawStoryFaces(const std::vector<std::string>& faces) {
@@ -222,38 +217,37 @@ void Interpreter::DrawStoryFaces(const std::vector<std::string>& faces) {
 }
 
 void Interpreter::DrawFace(FaceUse use, std::string_view name) {
-  const int32_t v = f.Script.NameValue(name);
+  const int32_t v = script_.NameValue(name);
   if (v > 0)
-    f.Gfx.DrawMasked(FacePanel.Left, FacePanel.Top, FamilyMember(PictureId::FaceBase, v),
-                     FamilyMember(PictureId::FaceMaskBase, v), f.ImageBa);
+    gfx_.DrawMasked(FacePanel.Left, FacePanel.Top, FamilyMember(PictureId::FaceBase, v),
+                     FamilyMember(PictureId::FaceMaskBase, v), surfaces_.ImageBa);
   faceBesidePage_ = use == FaceUse::Story && v > 0;
   IntroFaceShown = static_cast<int32_t>(use);
 }
 
 void Interpreter::ShowPortrait(std::string_view name) {
-  const int32_t v = f.Script.NameValue(name);
-  f.Gfx.DrawMasked(PortraitX, PortraitY, FamilyMember(PictureId::PortraitBase, v),
-                   FamilyMember(PictureId::PortraitMaskBase, v), *f.BackBuffer);
+  const int32_t v = script_.NameValue(name);
+  gfx_.DrawMasked(PortraitX, PortraitY, FamilyMember(PictureId::PortraitBase, v),
+                   FamilyMember(PictureId::PortraitMaskBase, v), *surfaces_.BackBuffer);
 }
 
-// The blink phase lives in Text_Timer's Tag: 0 when the prompt starts, then 1, 0, 1, ...
 void Interpreter::PromptBlink(PromptStep step) {
-  Timer& timer = f.Text_Timer;
+  Timer& timer = textTimer_;
   switch (step) {
     case PromptStep::Start:
-      timer.Tag = 0;
+      promptPhase_ = 0;
       timer.SetInterval(PromptInterval);
       if (!timer.Enabled()) timer.SetEnabled(true);
       break;
     case PromptStep::Draw:
       if (IntroFaceShown == 0)
-        f.Gfx.ShadeRect(PromptCell, false);
+        gfx_.ShadeRect(PromptCell, false);
       else
-        f.Gfx.RevealRect(PromptCell);
-      f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
-      f.Gfx.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (timer.Tag % 2), std::string(PromptGlyph));
+        gfx_.RevealRect(PromptCell);
+      gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
+      gfx_.TextOut(PromptCell.Left, PromptCell.Top + PromptDrop * (promptPhase_ % 2), std::string(PromptGlyph));
       break;
-    case PromptStep::Advance: timer.Tag = timer.Tag == 0 ? 1 : 0; break;
+    case PromptStep::Advance: promptPhase_ = promptPhase_ == 0 ? 1 : 0; break;
   }
 }
 
@@ -264,13 +258,13 @@ void Interpreter::Text_TimerTimer() {
 
 void Interpreter::Refuse(std::string_view reason) {
   stopped_ = true;
-  f.Screens.ClearActiveButtons();
+  events_.StoryStopped();
   throw GameError(StoryStoppedMessage(reason));
 }
 
 const std::string& Interpreter::Line(int32_t index) {
-  if (index >= f.ScriptLines->Count()) Refuse(ScriptEndsReason(f.ScriptLines->Count()));
-  return f.ScriptLines->Get(index);
+  if (index >= lines_->Count()) Refuse(ScriptEndsReason(lines_->Count()));
+  return lines_->Get(index);
 }
 
 int32_t Interpreter::NumberLine(int32_t index) {

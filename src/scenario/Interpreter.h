@@ -2,18 +2,27 @@
 // The story screen: the command interpreter, the paging of text, faces, portraits and the
 // blinking prompt.
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gfx/PictureCatalogue.h"
+#include "gfx/Surfaces.h"
 #include "platform/Rect.h"
+#include "scenario/PlayState.h"
+#include "scenario/StoryEvents.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
-class TXP_Form;
+class Archive;
+class CgPresentation;
+class Compositor;
+class Script;
+class StringList;
+class Timer;
 
 inline constexpr Rect PromptCell{770, 570, 785, 590};
 inline constexpr std::string_view PromptGlyph = "▼";
@@ -30,11 +39,17 @@ enum class PromptStep : int32_t { Start = 0, Draw = 1, Advance = 2 };
 
 class Interpreter {
  public:
-  explicit Interpreter(TXP_Form& form) : f(form) {}
+  Interpreter(PlayState& play, const Script& script, const std::unique_ptr<StringList>& lines, Archive& files,
+              Compositor& gfx, const Surfaces& surfaces, Timer& textTimer, const CgPresentation& cg,
+              StoryEvents& events)
+      : play_(play), script_(script), lines_(lines), files_(files), gfx_(gfx), surfaces_(surfaces),
+        textTimer_(textTimer), cg_(cg), events_(events) {}
 
   int32_t IntroFaceShown = 0;
   // A story face stands beside the page on screen (it fills the text window's left end).
   bool FaceBesidePage() const { return faceBesidePage_; }
+  // The prompt's blink phase: 0 when the prompt starts, then 1, 0, 1, ... (0 up, 1 dropped).
+  int PromptPhase() const { return promptPhase_; }
 
   // The scene start, or the command at ScriptCursor, whose code the caller looked up.
   void RunScript(int32_t code);
@@ -70,9 +85,18 @@ class Interpreter {
   void RevealFacePanel();
   void DrawStoryFaces(const std::vector<std::string>& faces);
   void DrawFace(FaceUse use, std::string_view name);
-  TXP_Form& f;
-  std::set<int32_t> endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
+  PlayState& play_;
+  const Script& script_;
+  const std::unique_ptr<StringList>& lines_;
+  Archive& files_;
+  Compositor& gfx_;
+  const Surfaces& surfaces_;
+  Timer& textTimer_;
+  const CgPresentation& cg_;
+  StoryEvents& events_;
+  EndingsSincePage endingsSincePage_;  // the endings jumped to since the last page, notice or scene start
   bool faceBesidePage_ = false;
+  int promptPhase_ = 0;
   bool stopped_ = false;  // a step was refused since the scene start
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/IntText.h"
 #include "platform/StringList.h"
-#include "shell/XP_Form.h"
 
 namespace tess {
 
@@ -28,31 +27,25 @@ int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view n
 }
 
 // A Character without a story has no prefix; the choice screen never lets one be chosen.
-std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character) {
+std::string BuildLabel(int32_t n, LabelKind labelKind, MatchResult matchResult, int32_t character) {
   const std::string prefix =
       character >= 0 && character < int32_t{LabelPrefix.size()} ? std::string(LabelPrefix[character]) : std::string();
   const std::string number = std::to_string(n);
   switch (labelKind) {
-    case 0:
+    case LabelKind::Scene:
       if (n == 0) return "*op";
-      return prefix + number + (matchResult == 2 ? "_b" : "");
-    case 1:
-    case 2: return prefix + "com_" + number;
-    case 3: return prefix + "change_1";
-    case 4: return "*end_" + number;
-    default: return {};
+      return prefix + number + (matchResult == MatchResult::WonNarrowly ? "_b" : "");
+    case LabelKind::FirstOption:
+    case LabelKind::SecondOption: return prefix + "com_" + number;
+    case LabelKind::CharacterChange: return prefix + "change_1";
+    case LabelKind::Ending: return "*end_" + number;
   }
+  return {};
 }
 
 int32_t LineAfter(const StringList& lines, std::string_view label) { return lines.IndexOf(label) + 1; }
 
-int32_t FindDefinition(const StringList& lines, std::string_view name) {
-  for (int32_t i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines.Get(i);
-    if (IsAssignmentLine(line) && SameTextAscii(AssignmentName(line), name)) return i;
-  }
-  return -1;
-}
+int32_t FindDefinition(const StringList& lines, std::string_view name) { return lines.IndexOfName(name); }
 
 // Only the first line with a name defines it; a value that is not an integer counts as 0.
 int32_t NameValue(const StringList& lines, std::string_view name) {
@@ -66,7 +59,7 @@ int32_t CommandCode(const StringList& lines, int32_t index) {
 }
 
 std::string Script::BuildLabel(int32_t n) const {
-  return tess::BuildLabel(n, f.Play.LabelKind, f.Match.MatchResult, f.Play.Character);
+  return tess::BuildLabel(n, play_.LabelKind, matchResult_, play_.Character);
 }
 
 int32_t Script::FindLabel(int32_t n) const { return LineAfter(BuildLabel(n)); }
@@ -75,10 +68,10 @@ int32_t Script::LineAfter(std::string_view label) const { return tess::LineAfter
 
 int32_t Script::NameValue(std::string_view name) const { return tess::NameValue(Lines(), name); }
 
-int32_t Script::CommandCode() const { return tess::CommandCode(Lines(), f.Play.ScriptCursor); }
+int32_t Script::CommandCode() const { return tess::CommandCode(Lines(), play_.ScriptCursor); }
 
-int32_t Script::FindCg(std::string_view name) const { return tess::FindCg(f.CgEntries, name); }
+int32_t Script::FindCg(std::string_view name) const { return tess::FindCg(cgEntries_, name); }
 
-const StringList& Script::Lines() const { return *f.ScriptLines; }
+const StringList& Script::Lines() const { return *lines_; }
 
 }  // namespace tess

@@ -1,17 +1,18 @@
 #pragma once
 // The script's lookups: labels built from the play state and found by line search, names and
-// their integer values, command codes and CG names. Nothing is indexed: every lookup scans
-// ScriptLines from the first line, as the script is small.
+// their integer values (through the list's index of names), command codes and CG names.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "gfx/ArchiveTables.h"
+#include "scenario/Labels.h"
+#include "scenario/PlayState.h"
 
 namespace tess {
 
-class TXP_Form;
 class StringList;
 
 enum ScriptCommand : int32_t {
@@ -46,7 +47,7 @@ int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view n
 
 // The lookups of the Script class over any list of lines and play state, for the tools that read
 // a script without playing it (the scene map, the checker). Script's members call these.
-std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character);
+std::string BuildLabel(int32_t n, LabelKind labelKind, MatchResult matchResult, int32_t character);
 // Index of the first line equal to label (ASCII case ignored) + 1; 0 when absent.
 int32_t LineAfter(const StringList& lines, std::string_view label);
 // Index of the line that defines name (its first assignment line, case ignored); -1 when none.
@@ -57,7 +58,11 @@ int32_t CommandCode(const StringList& lines, int32_t index);
 
 class Script {
  public:
-  explicit Script(TXP_Form& form) : f(form) {}
+  // The lookups over the game's script lines, for its play state; a label after a match also
+  // depends on the match's result (see BuildLabel), and a CG name on the CG table.
+  Script(const std::unique_ptr<StringList>& lines, const PlayState& play, const MatchResult& matchResult,
+         const std::array<CgEntry, CgCount + 1>& cgEntries)
+      : lines_(lines), play_(play), matchResult_(matchResult), cgEntries_(cgEntries) {}
 
   std::string BuildLabel(int32_t n) const;
   int32_t FindLabel(int32_t n) const;
@@ -70,7 +75,10 @@ class Script {
 
  private:
   const StringList& Lines() const;
-  TXP_Form& f;
+  const std::unique_ptr<StringList>& lines_;
+  const PlayState& play_;
+  const MatchResult& matchResult_;
+  const std::array<CgEntry, CgCount + 1>& cgEntries_;
 };
 
 }  // namespace tess

@@ -1,7 +1,7 @@
 // The story is walked the way the interpreter walks it: a scene start steps past the line after
-// the label whatever it holds, pages end after three lines, before an assignment line or at a
-// page break, and every command line reads the lines the interpreter reads after it. Where the
-// story branches (after a match, at a choice) each branch is followed, breadth first, so the
+// the label whatever it holds, pages, jumps and choices follow the rules the interpreter plays
+// by (StoryStep), and every command line reads the lines the interpreter reads after it. Where
+// the story branches (after a match, at a choice) each branch is followed, breadth first, so the
 // state recorded for a scene is that of the shortest way to it.
 #include "scenario/StoryMap.h"
 
@@ -14,13 +14,12 @@
 #include "platform/IntText.h"
 #include "platform/StringList.h"
 #include "scenario/Script.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int32_t PageLines = 3;
-constexpr int32_t ChoiceBlockLines = 6;
 // A story that goes back to an earlier match raises the Stage without end; past this it is not
 // followed any further (the game has four stages).
 constexpr int32_t LastStageFollowed = 8;
@@ -46,7 +45,7 @@ class Walker {
   }
 
  private:
-  using Key = std::tuple<int32_t, int32_t, int32_t, int, int, int>;
+  using Key = std::tuple<int32_t, int32_t, int32_t, LabelKind, MatchResult, int>;
 
   // False when this scene was already followed in this state.
   bool FirstVisit(int32_t labelLine, const StoryState& s) {
@@ -69,7 +68,7 @@ class Walker {
   // From line c on, until the story leaves the scene or stops.
   void Follow(int32_t c, StoryState s, bool sceneStart) {
     int x = PlainPageX;
-    std::vector<int32_t> endingsSincePage;  // the endings jumped to since the last page
+    EndingsSincePage endings;
     while (true) {
       if (!Has(c)) return EndsEarly();
       const int32_t code = CommandCode(lines_, c);
@@ -82,7 +81,7 @@ class Walker {
       if (code == 0) {
         if (!FollowPage(c, x)) return;
         x = PlainPageX;
-        endingsSincePage.clear();
+        endings.Clear();
         continue;
       }
       const int32_t line = c++;
@@ -101,14 +100,13 @@ class Walker {
         case CmdJump: {
           const auto ending = Number(line, "the jump");
           if (!ending) return;
-          s.LabelKind = 4;
+          s.LabelKind = LabelKind::Ending;
           const std::string label = BuildLabel(*ending, s.LabelKind, s.MatchResult, s.Character);
           const int32_t target = LineAfter(lines_, label);
           if (target == 0) return Fault(line, "no label \"" + label + "\" for the jump");
-          if (std::find(endingsSincePage.begin(), endingsSincePage.end(), *ending) != endingsSincePage.end())
+          if (!endings.Enter(*ending))
             return Fault(line, "the jump goes back to \"" + label +
                                    "\" with no page shown since: the game refuses it");
-          endingsSincePage.push_back(*ending);
           // The ending's state is the one a scene start of it needs: SceneNumber is its number.
           StoryState arrival = s;
           arrival.SceneNumber = *ending;
@@ -122,24 +120,22 @@ class Walker {
     }
   }
 
-  // The page at c, as ShowTextPage draws it; false when the story stops inside it.
+  // The page at c, as ShowTextPage reads it; false when the story stops inside it.
   bool FollowPage(int32_t& c, int x) {
-    int32_t k = 0;
-    std::string_view next;
-    do {
-      if (IsLabelLine(lines_.Get(c + k))) {
-        Fault(c + k, "the story runs on into the label \"" + lines_.Get(c + k) + "\": the scene before it has no end");
+    const std::optional<TextPage> page = ReadPage(lines_, c, [&](int32_t line) {
+      if (IsLabelLine(lines_.Get(line))) {
+        Fault(line, "the story runs on into the label \"" + lines_.Get(line) + "\": the scene before it has no end");
         return false;
       }
-      ++k;
-      if (!Has(c + k)) {
+      if (!Has(line + 1)) {
         EndsEarly();
         return false;
       }
-      next = lines_.Get(c + k);
-    } while (k < PageLines && !IsAssignmentLine(next) && next != PageBreakLine);
-    if (pages_.insert({c, x}).second) map_.Pages.push_back({c, k, x});
-    c += next == PageBreakLine ? k + 1 : k;
+      return true;
+    });
+    if (!page) return false;
+    if (pages_.insert({c, x}).second) map_.Pages.push_back({c, page->LineCount, x});
+    c = page->Next;
     return true;
   }
 
@@ -151,37 +147,34 @@ class Walker {
       s.SceneNumber = *scene;
     }
     s.CanContinue = true;
-    s.LabelKind = 0;
+    s.LabelKind = LabelKind::Scene;
     if (s.Stage >= LastStageFollowed) return;
     ++s.Stage;
-    for (const auto& [result, why] : {std::pair{1, "the scene after a clear win"}, {2, "the scene after a narrow win"}}) {
+    for (const auto& [result, why] :
+         {std::pair{MatchResult::WonClearly, "the scene after a clear win"}, {MatchResult::WonNarrowly, "the scene after a narrow win"}}) {
       StoryState won = s;
-      won.MatchResult = static_cast<uint8_t>(result);
+      won.MatchResult = result;
       queue_.push_back({won, line, why});
     }
   }
 
-  // Options 1 and 2 go to their scene numbers; option 3 to the change scene, of the Character it
-  // names when the game has a story for that one.
   void AfterChoice(int32_t line, const StoryState& s) {
-    if (!Has(line + ChoiceBlockLines)) return EndsEarly();
-    for (int option = 1; option <= 3; ++option) {
-      if (lines_.Get(line + option).empty()) continue;
-      const int32_t numberLine = line + option + 3;
+    const int32_t block = line + 1;
+    if (!Has(block + ChoiceBlockLines - 1)) return EndsEarly();
+    for (int option = 1; option <= ChoiceOptions; ++option) {
+      if (lines_.Get(OptionTextLine(block, option)).empty()) continue;
+      const int32_t numberLine = OptionNumberLine(block, option);
       const auto n = ParseInt(lines_.Get(numberLine));
       if (!n) {
         Fault(numberLine, "option " + std::to_string(option) + "'s number line \"" + lines_.Get(numberLine) +
                               "\" is not a number");
         continue;
       }
+      const OptionTarget target = TakeOption(option, *n, s.SceneNumber, s.Character);
       StoryState chosen = s;
-      chosen.LabelKind = static_cast<uint8_t>(option);
-      if (option < 3) {
-        chosen.SceneNumber = *n;
-      } else if (*n != s.Character && HasStory(*n)) {
-        chosen.Character = static_cast<uint8_t>(*n);
-        chosen.SceneNumber = 1;
-      }
+      chosen.SceneNumber = target.SceneNumber;
+      chosen.LabelKind = target.LabelKind;
+      chosen.Character = target.Character;
       queue_.push_back({chosen, line, "option " + std::to_string(option) + " of the choice leads there"});
     }
   }

@@ -3,7 +3,8 @@
 // with the play state a player arrives there with, every page and command met on the way, and the
 // places where the game would stop (a label it looks up that is not there, a number line that is
 // not a number, a jump round in a circle, a scene that runs past its end). Starting a game at a
-// scene and checking a script both read the story this way, by the interpreter's own lookups.
+// scene and checking a script both read the story this way, by the interpreter's own lookups and
+// step rules.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "gfx/ArchiveTables.h"
+#include "scenario/Labels.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
@@ -20,8 +23,8 @@ class StringList;
 struct StoryState {
   int32_t SceneNumber = 0;
   int32_t Stage = 1;
-  uint8_t LabelKind = 0;
-  uint8_t MatchResult = 0;
+  tess::LabelKind LabelKind = tess::LabelKind::Scene;
+  tess::MatchResult MatchResult = tess::MatchResult::None;
   uint8_t Character = 1;
   bool CanContinue = false;                    // a match step has been passed
   std::array<bool, CgCount + 1> CgUnlocked{};  // by CgTable position 1..5
@@ -37,8 +40,8 @@ struct StoryScene {
 // Lines are indexes into the script (its first line is 0).
 struct StoryPage {
   int32_t FirstLine;
-  int32_t LineCount;  // 1..3
-  int X;              // where the lines are drawn: 100, or 200 beside a face
+  int32_t LineCount;  // 1..PageLines
+  int X;              // where the lines are drawn: PlainPageX, or FacePageX beside a face
 };
 
 struct StoryCommand {
@@ -51,8 +54,6 @@ struct StoryFault {
   int32_t Line;
   std::string Message;
 };
-
-inline constexpr int PlainPageX = 100, FacePageX = 200;
 
 struct StoryMap {
   std::vector<StoryScene> Scenes;      // in the order they are first reached

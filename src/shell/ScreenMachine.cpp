@@ -50,12 +50,56 @@ void ScreenMachine::SetScreen(ScreenState screen) {
 
 void ScreenMachine::SwitchWithoutWipe(ScreenState screen) { current_ = screen; }
 
-bool ScreenMachine::InComposeOrFinishStep() const { return f.Cha_Timer.Tag == 0; }
+void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
+
+void ScreenMachine::ChoiceReached() {
+  SwitchWithoutWipe(ScreenState::Choice);
+  Object<screens::Choice>(ScreenState::Choice).Open();
+}
+
+// Normally the CgShow transition's composing step prepares the CG. Two transitions never compose:
+// the one already running when the CG opens a scene, and one begun in the finishing step of
+// another (the CG as the first line after a wipe). In both the CG is prepared here.
+void ScreenMachine::CgReached() {
+  if (f.Play.SceneNumber >= 0) UpdateProgress(ProgressUpdate::UnlockCurrentCg);
+  SwitchWithoutWipe(ScreenState::CgShow);
+  if (InComposeOrFinishStep()) f.Cg.ShowCg();
+}
+
+void ScreenMachine::ContinuePointReached() { UpdateProgress(ProgressUpdate::AllowContinue); }
+
+// Met inside a transition's composing or finishing step (a scene's opening line, or the first
+// line after a wipe), the introduction's transition would skip its composing step — no board,
+// no hidden pick drawn — so the introduction is composed here then.
+void ScreenMachine::MatchReached() {
+  const bool composeNow = InComposeOrFinishStep();
+  SetScreen(ScreenState::MatchIntro);
+  if (composeNow) ScreenPhase(ScreenPhaseMode::Compose);
+}
+
+void ScreenMachine::EndNoticeReached() { SwitchWithoutWipe(ScreenState::EndNotice); }
+
+void ScreenMachine::StoryStopped() { ClearActiveButtons(); }
+
+bool ScreenMachine::MatchOnScreen() const { return current_ == ScreenState::Match; }
+
+void ScreenMachine::IntroductionOver() { SetScreen(ScreenState::Match); }
+
+void ScreenMachine::MatchOver(bool won) { SetScreen(won ? ScreenState::Story : ScreenState::Retry); }
+
+void ScreenMachine::CgShowEnded(bool scrolled) {
+  if (scrolled)
+    SetScreen(ScreenState::Story);
+  else
+    SwitchWithoutWipe(ScreenState::Story);
+}
+
+bool ScreenMachine::InComposeOrFinishStep() const { return step_ == 0; }
 
 // The tick that runs this adds one to the step, so the wipe starts at step 1.
 void ScreenMachine::ContinueAsTitlesWipe() {
   current_ = ScreenState::Title;
-  f.Cha_Timer.Tag = 0;
+  step_ = 0;
   f.Cha_Timer.SetInterval(TransitionInterval);
 }
 
@@ -66,7 +110,7 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
     if (f.Ani_Timer.Enabled()) f.Anim.PortraitAnim(AnimControl::Stop);
     if (f.Text_Timer.Enabled()) f.Text_Timer.SetEnabled(false);
     if (f.Game_Timer.Enabled()) f.Game_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     f.Cha_Timer.SetEnabled(true);
   } else if (mode == TransitionMode::GiveMenuBack) {
     Current().GiveMenuBack();
@@ -78,11 +122,11 @@ void ScreenMachine::TransitionControl(TransitionMode mode) {
 void ScreenMachine::Cha_TimerTimer() {
   std::exception_ptr failure;
   try {
-    Current().TransitionStep(f.Cha_Timer.Tag);
+    Current().TransitionStep(step_);
   } catch (...) {
     failure = std::current_exception();
   }
-  f.Cha_Timer.Tag = f.Cha_Timer.Tag + 1;
+  ++step_;
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -91,7 +135,7 @@ void ScreenMachine::ScreenPhase(ScreenPhaseMode mode) {
     Current().Compose();
   } else if (mode == ScreenPhaseMode::Finish) {
     f.Cha_Timer.SetEnabled(false);
-    f.Cha_Timer.Tag = 0;
+    step_ = 0;
     TransitionControl(TransitionMode::GiveMenuBack);
     Current().Finish();
   }
@@ -107,7 +151,7 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
       break;
     case ProgressUpdate::ForgetSavedScene: f.SavedScene = 0; break;
     case ProgressUpdate::UnlockCurrentCg: {
-      const CgEntry* e = f.CurrentCgEntry();
+      const CgEntry* e = f.Cg.CurrentEntry();
       if (!e) break;
       f.Progress.CgUnlocked[f.Play.CurrentCg] = 1;
       if (e->Alternate != 0) {
@@ -125,10 +169,14 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
 
 void ScreenMachine::ResetOptions() {
   f.Progress.CanContinue = 0;
-  f.Cg.SetCgSpeed(CgScrollSpeed::Normal);
+  f.SetCgSpeed(CgScrollSpeed::Normal);
 }
 
-void ScreenMachine::ResetPlayState() { f.Play = PlayState{}; }
+void ScreenMachine::ResetPlayState() {
+  f.Play = PlayState{};
+  f.Input.PressedButton = 0;
+  f.Input.TitleButton = 0;
+}
 
 void ScreenMachine::ResetAndStart(StartMode start) {
   ResetPlayState();
@@ -150,6 +198,7 @@ void ScreenMachine::ResetAndStart(StartMode start) {
     case StartMode::Continue:
       ResetOptions();
       f.MatchPlay.ResetMatch(MatchReset::Continue);
+      f.Play.SceneNumber = f.SavedScene;
       SetScreen(ScreenState::MatchIntro);
       break;
     case StartMode::BackToTitle: SetScreen(ScreenState::Title); break;

@@ -5,6 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "gfx/CgPresentation.h"
+#include "match/MatchEvents.h"
+#include "scenario/StoryEvents.h"
 #include "shell/ScreenState.h"
 
 namespace tess {
@@ -26,15 +29,40 @@ enum class ProgressUpdate : int32_t {
 };
 enum class StartMode : int32_t { Boot = 0, NewGame = 1, Continue = 2, BackToTitle = 3 };
 
-class ScreenMachine {
+// The story, the match and the CG show report what happened (the events below); the machine and
+// the screen objects decide where the player goes.
+class ScreenMachine final : public StoryEvents, public MatchEvents, public CgShowEvents {
  public:
   explicit ScreenMachine(TXP_Form& form);
   ~ScreenMachine();
 
+  // StoryEvents.
+  void PictureComposed() override;
+  void ChoiceReached() override;
+  void CgReached() override;
+  void ContinuePointReached() override;
+  void MatchReached() override;
+  void EndNoticeReached() override;
+  void StoryStopped() override;
+  // MatchEvents.
+  bool MatchOnScreen() const override;
+  void IntroductionOver() override;
+  void MatchOver(bool won) override;
+  // CgShowEvents: a CG that does not scroll ends inside its show's composing step, whose wipe
+  // then goes on as the story's; after a scroll the story is wiped in afresh.
+  void CgShowEnded(bool scrolled) override;
+
   ScreenState CurrentScreen() const { return current_; }
+  // The step the transition has come to: 0 composes, 1..25 wipe, 26 finishes; it rests at 1.
+  int TransitionStep() const { return step_; }
   // The object of the current screen, which every transition step, pointer event and button
   // drawing goes to.
   Screen& Current() const;
+  // The object of `screen`, as its own class (shell/screens/Screens.h).
+  template <typename ScreenClass>
+  ScreenClass& Object(ScreenState screen) const {
+    return static_cast<ScreenClass&>(*screens_[static_cast<size_t>(screen)]);
+  }
   // The screen changes with a transition: composed, wiped in, finished.
   void SetScreen(ScreenState screen);
   // The screen changes at once, for the few places whose caller has already drawn the screen (or
@@ -60,6 +88,7 @@ class ScreenMachine {
  private:
   TXP_Form& f;
   ScreenState current_ = ScreenState::Logo;
+  int step_ = 0;
   // By ScreenState value; value 9, which no screen has, gets a screen that does nothing.
   std::array<std::unique_ptr<Screen>, 12> screens_;
 };

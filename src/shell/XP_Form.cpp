@@ -5,6 +5,7 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Paths.h"
+#include "shell/screens/Screens.h"
 
 namespace tess {
 
@@ -45,18 +46,17 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Pass_Btn("Pass_Btn", "パス", 0),
       Screens(*this),
       Input(*this),
-      Menus(*this),
-      Files(*this),
-      Gfx(*this),
-      Cg(*this),
-      Sound(*this),
-      Script(*this),
-      Story(*this),
-      Choices(*this),
-      MatchDraw(*this),
-      MatchPlay(*this),
-      Intro(*this),
-      Anim(*this) {
+      Files(h, Canvases),
+      Gfx(h, Canvases, Files),
+      Sound(h, Settings),
+      Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
+      Anim(Ani_Timer, Files, Play),
+      MatchPlay(Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
+      MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
+      Script(ScriptLines, Play, Match.MatchResult, CgEntries),
+      Story(Play, Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
+      Choices(Play, Gfx, Sound, Text_Timer, Story),
+      Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
   timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
   BuildMenu();
   WireTimers();
@@ -94,8 +94,7 @@ void TXP_Form::BuildMenu() {
   item(Test_Btn, Game_Btn3, &TXP_Form::Game_Btn1Click);
   item(Test_Btn, Game_Btn2, &TXP_Form::Game_Btn1Click);
   item(Test_Btn, Pass_Btn, &TXP_Form::Pass_BtnClick);
-  ON1.SetChecked(true);
-  CG_F.SetChecked(true);
+  MirrorSettings();
 }
 
 void TXP_Form::WireTimers() {
@@ -107,7 +106,17 @@ void TXP_Form::WireTimers() {
   wire(Ani_Timer, [this] { Anim.Ani_TimerTimer(); });
   wire(Text_Timer, [this] { Story.Text_TimerTimer(); });
   wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
-  wire(Koma_Timer, [this] { MatchPlay.Koma_TimerTimer(); });
+  // Koma_Timer is the match's disc clock and the introduction's: its step goes to the current screen.
+  wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma.Step); });
+}
+
+int TXP_Form::TimerStep(const Timer& timer) const {
+  if (&timer == &Cha_Timer) return Screens.TransitionStep();
+  if (&timer == &CG_Timer) return Cg.ViewedFromGallery() ? 1 : 0;
+  if (&timer == &Ani_Timer) return Anim.Tick;
+  if (&timer == &Text_Timer) return Story.PromptPhase();
+  if (&timer == &Koma_Timer) return Koma.Step;
+  return 0;
 }
 
 void TXP_Form::Dispatch(std::string_view source, const std::function<void()>& handler) {
@@ -142,12 +151,18 @@ void TXP_Form::FormCreate() {
   Screens.ResetAndStart(StartMode::Boot);
   Screens.ResetOptions();
   SharedObjects(SharedObjectsMode::Create);
-  Files.LoadScript();
+  LoadScript();
   Screens.SetScreen(ScreenState::Logo);
 }
 
+// What the load warns of is told once, and the game goes on with the script it could take.
+void TXP_Form::LoadScript() {
+  for (const std::string& warning : Files.LoadScript(ScriptLines.get())) Errors.Report("LoadScript", warning);
+}
+
 std::vector<std::string> TXP_Form::TextsToDraw() const {
-  std::vector<std::string> texts = MenuScreenTexts();
+  std::vector<std::string> texts = screens::EndNotice::Lines();
+  for (int n = 1; n <= CgCount; ++n) texts.push_back(screens::Gallery::Caption(n));
   if (ScriptLines) texts.insert(texts.end(), ScriptLines->Lines().begin(), ScriptLines->Lines().end());
   return texts;
 }
@@ -185,7 +200,7 @@ void TXP_Form::ReStart_BtnClick(MenuItem&) {
 void TXP_Form::ReSet_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
   for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
-  Koma_Timer.Tag = 0;
+  Koma.Step = 0;
   Screens.ResetAndStart(StartMode::BackToTitle);
 }
 
@@ -196,20 +211,28 @@ void TXP_Form::Exit_BtnClick(MenuItem&) {
 
 void TXP_Form::ON1Click(MenuItem& item) {
   if (Cha_Timer.Enabled() || item.Checked()) return;
-  item.SetChecked(true);
-  if (item.Tag == 1) {
-    OFF1.SetChecked(false);
-    BGM_Btn.SetCaption("効果音 ON");
-  }
-  if (item.Tag == 2) {
-    ON1.SetChecked(false);
-    BGM_Btn.SetCaption("効果音 OFF");
-  }
+  Settings.SoundOn = &item == &ON1;
+  MirrorSettings();
 }
 
 void TXP_Form::CG_FClick(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;
-  Cg.SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
+  SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
+}
+
+void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {
+  if (!Cg.SetCgSpeed(speed)) return;
+  Settings.CgSpeed = speed;
+  MirrorSettings();
+}
+
+void TXP_Form::MirrorSettings() {
+  ON1.SetChecked(Settings.SoundOn);
+  OFF1.SetChecked(!Settings.SoundOn);
+  BGM_Btn.SetCaption(Settings.SoundOn ? "効果音 ON" : "効果音 OFF");
+  MenuItem* speeds[] = {&CG_H, &CG_F, &CG_O};
+  for (MenuItem* item : speeds) item->SetChecked(item->Tag == static_cast<int>(Settings.CgSpeed));
+  CG_Btn.SetCaption("CG " + speeds[static_cast<int>(Settings.CgSpeed) - 1]->Caption());
 }
 
 void TXP_Form::Mes_BtnClick(MenuItem&) {
@@ -222,7 +245,7 @@ void TXP_Form::About_BtnClick(MenuItem&) {
   host.ShowModal(DialogId::AboutBox);
 }
 
-void TXP_Form::Text_BtnClick(MenuItem&) { Files.LoadScript(); }
+void TXP_Form::Text_BtnClick(MenuItem&) { LoadScript(); }
 
 void TXP_Form::Game_Btn1Click(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;

@@ -1,8 +1,9 @@
 #pragma once
-// The main form XP_Form: it owns everything the game is — the six timers, the menu, the screen
-// ImageBa, BackBuffer, ImageCG, ScriptLines — and the state of every unit, grouped per unit. A
-// front end makes one, calls FormCreate, forwards events through the handlers below, and mirrors
-// the menu and the screen.
+// The main form XP_Form, the composition root: it owns the six timers, the menu, the screen
+// ImageBa, BackBuffer, ImageCG, ScriptLines, the state records and one object per unit, hands
+// each unit the parts it works on (the lower folders never see the form), and answers the menu.
+// A front end makes one, calls FormCreate, forwards events through the handlers below, and
+// mirrors the menu and the screen.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +16,11 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/CgPresentation.h"
 #include "gfx/Compositing.h"
+#include "gfx/Settings.h"
 #include "gfx/SoundCues.h"
+#include "gfx/Surfaces.h"
 #include "match/Board.h"
+#include "match/KomaClock.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchFlow.h"
 #include "match/MatchIntro.h"
@@ -29,11 +33,11 @@
 #include "platform/Timer.h"
 #include "scenario/Choice.h"
 #include "scenario/Interpreter.h"
+#include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
-#include "shell/MenuScreens.h"
-#include "shell/PlayState.h"
 #include "shell/PointerInput.h"
+#include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
 
 namespace tess {
@@ -60,8 +64,8 @@ class TXP_Form {
 
   void FormCreate();
   void FormClose();
-  // Every text the game can draw: the script's lines (once it is read) and the menu screens'
-  // own. The front ends have Qt make their glyphs before the first tick.
+  // Every text the game can draw: the script's lines (once it is read) and the screens' own (the
+  // end notice, the gallery's captions). The front ends have Qt make their glyphs before the first tick.
   std::vector<std::string> TextsToDraw() const;
   void SharedObjects(SharedObjectsMode mode);
 
@@ -96,6 +100,8 @@ class TXP_Form {
 
   // Components.
   Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  // Koma_Timer's step, kept beside it for the match and the introduction.
+  KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
   MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
@@ -108,8 +114,8 @@ class TXP_Form {
   Bitmap ImageCG;              // hidden: one whole CG while it is shown
   std::unique_ptr<Bitmap> BackBuffer;
   std::unique_ptr<StringList> ScriptLines;
-  // BackBuffer when toBackBuffer, else the screen: the target of every drawing operation.
-  Bitmap& Canvas(bool toBackBuffer) { return toBackBuffer ? *BackBuffer : ImageBa; }
+  // The three as the drawing units reach them.
+  const Surfaces Canvases{ImageBa, BackBuffer, ImageCG};
 
   // Called once at the end of every dispatched event, whether its handler finished or raised: the
   // front end's one place to ask for a repaint.
@@ -121,41 +127,47 @@ class TXP_Form {
   // The CG table in use: the shipped one; a test may put its own (the shipped one never scrolls).
   std::array<CgEntry, CgCount + 1> CgEntries = CgTable;
 
-  // The entry of CG position CurrentCg; nothing when no CG is current.
-  const CgEntry* CurrentCgEntry() const {
-    const int p = Play.CurrentCg;
-    return p >= 1 && p <= CgCount ? &CgEntries[p] : nullptr;
-  }
+  // The CG speed setting, which paces CG_Timer; nothing for a value that is no speed.
+  void SetCgSpeed(CgScrollSpeed speed);
+  // The Settings menu shows Settings: the checks of the sound and the CG speed, and each setting
+  // in its submenu's caption.
+  void MirrorSettings();
 
   // State, per unit.
+  tess::Settings Settings;
   PlayState Play;
   ProgressRecord Progress;
   int32_t SavedScene = 0;
-  tess::Board Board;
-  MatchVariables Match;
 
   // Procedures, per unit.
   ScreenMachine Screens;
   PointerInput Input;
-  MenuScreens Menus;
   Archive Files;
   Compositor Gfx;
-  CgPresentation Cg;
   SoundCues Sound;
+  CgPresentation Cg;
+  PortraitAnimation Anim;
+  MatchFlow MatchPlay;
+  // The match's state, as the match keeps it.
+  MatchVariables& Match = MatchPlay.State;
+  tess::Board& Board = MatchPlay.Board;
+  MatchDrawing MatchDraw;
   tess::Script Script;
   Interpreter Story;
   tess::Choice Choices;
-  MatchDrawing MatchDraw;
-  MatchFlow MatchPlay;
   tess::MatchIntro Intro;
-  PortraitAnimation Anim;
 
   // Every menu item by component name, in creation order (for front ends and the sim).
   const std::vector<MenuItem*>& MenuItems() const { return menuItems_; }
   const std::vector<Timer*>& Timers() const { return timers_; }
+  // What the unit that drives `timer` keeps for it: the transition's step (Cha_Timer), the CG
+  // viewed from the gallery (CG_Timer, 1), the portrait's tick (Ani_Timer), the prompt's phase
+  // (Text_Timer), the disc or introduction step (Koma_Timer); 0 for Game_Timer.
+  int TimerStep(const Timer& timer) const;
 
  private:
   void BuildMenu();
+  void LoadScript();
   void WireTimers();
   std::vector<MenuItem*> menuItems_;
   std::vector<Timer*> timers_;

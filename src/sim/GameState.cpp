@@ -9,24 +9,25 @@ namespace tess {
 
 namespace {
 
-void AddPlayState(Json& state, const PlayState& play) {
-  state.Add("PressedButton", play.PressedButton)
+void AddPlayState(Json& state, const PlayState& play, const PointerInput& input) {
+  state.Add("PressedButton", input.PressedButton)
       .Add("SceneNumber", play.SceneNumber)
       .Add("ScriptCursor", play.ScriptCursor)
       .Add("CurrentCg", play.CurrentCg)
       .Add("CurrentBackground", play.CurrentBackground)
-      .Add("TitleButton", play.TitleButton)
-      .Add("LabelKind", play.LabelKind)
+      .Add("TitleButton", input.TitleButton)
+      .Add("LabelKind", static_cast<int>(play.LabelKind))
       .Add("Character", play.Character);
 }
 
 void AddMatchVariables(Json& state, const MatchVariables& match) {
-  state.Add("MatchPhase", match.MatchPhase)
+  state.Add("MatchPhase", static_cast<int>(match.MatchPhase))
+      .Add("MatchPhaseName", std::string(MatchPhaseName(match.MatchPhase)))
       .Add("Stage", match.Stage)
       .Add("AiLevel", match.AiLevel)
       .Add("PlayerColour", match.PlayerColour)
       .Add("FirstTurn", match.FirstTurn)
-      .Add("MatchResult", match.MatchResult)
+      .Add("MatchResult", static_cast<int>(match.MatchResult))
       .Add("HiddenPick", match.HiddenPick)
       .Add("RetriesLeft", match.RetriesLeft)
       .Add("PlayerDiscs", match.PlayerDiscs)
@@ -65,7 +66,7 @@ Json BoardValue(const Board& board) {
 Json TimersValue(const TXP_Form& game) {
   Json timers = Json::Object();
   for (const Timer* t : game.Timers())
-    timers.Add(t->Name(), Json::Object().Add("Enabled", t->Enabled()).Add("Interval", t->Interval()).Add("Tag", t->Tag));
+    timers.Add(t->Name(), Json::Object().Add("Enabled", t->Enabled()).Add("Interval", t->Interval()).Add("Tag", game.TimerStep(*t)));
   return timers;
 }
 
@@ -104,13 +105,13 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   Json state = Json::Object();
   state.Add("Clock", clock)
       .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
-      .Add("TransitionStep", game.Cha_Timer.Tag);
-  AddPlayState(state, game.Play);
+      .Add("TransitionStep", game.Screens.TransitionStep());
+  AddPlayState(state, game.Play, game.Input);
   state.Add("ScriptAt", ScriptAt(game));
   AddMatchVariables(state, game.Match);
   state.Add("IntroFaceShown", game.Story.IntroFaceShown)
       .Add("PortraitAnimMode", game.Anim.PortraitAnimMode)
-      .Add("CgSpeed", game.Cg.CgSpeed)
+      .Add("CgSpeed", static_cast<int>(game.Settings.CgSpeed))
       .Add("CgScrollX", game.Cg.CgScrollX)
       .Add("CgScrollY", game.Cg.CgScrollY)
       .Add("ArchiveMissing", game.ArchiveMissing())

@@ -61,8 +61,8 @@ void HandlerProfile::Measure(const std::string& kind, const std::function<void()
 
 void HandlerProfile::WatchTimers(TXP_Form& game) {
   for (Timer* timer : game.Timers()) {
-    timer->OnTimer = [this, timer, tick = std::move(timer->OnTimer)] {
-      Measure(timer->Name() + " Tag " + std::to_string(timer->Tag), tick);
+    timer->OnTimer = [this, &game, timer, tick = std::move(timer->OnTimer)] {
+      Measure(timer->Name() + " Tag " + std::to_string(game.TimerStep(*timer)), tick);
     };
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Thread CPU time of every handler the sim delivers, by kind: each timer with the Tag it had when
-// it ticked ("Cha_Timer Tag 3"), "press", "release", "move", each menu item ("menu Start_Btn"),
-// and the form's creation. The report gives per kind the count, the median, 99th percentile and
+// Thread CPU time of every handler the sim delivers, by kind: each timer with the step it was at
+// when it ticked, the Tag the state shows ("Cha_Timer Tag 3"), "press", "release", "move", each
+// menu item ("menu Start_Btn"), and the form's creation. The report gives per kind the count, the median, 99th percentile and
 // longest time in microseconds, which of them was the longest (1 = the first of its kind), and how
 // many took over 1.5 ms, as JSON; "All" gives the same over every handler.
 #include <cstdint>

@@ -18,8 +18,15 @@ std::mt19937::result_type Seed() {
 
 }  // namespace
 
-SimHost::SimHost(std::string picturesFolder, TextDrawer drawText)
-    : random_(Seed()), picturesFolder_(std::move(picturesFolder)), drawText_(std::move(drawText)) {}
+SimHost::SimHost(PicturesFolderFinder picturesFolder, bool gameFolderTakesSaves, TextDrawer drawText)
+    : random_(Seed()),
+      picturesFolder_(std::move(picturesFolder)),
+      gameFolderTakesSaves_(gameFolderTakesSaves),
+      drawText_(std::move(drawText)) {}
+
+std::string SimHost::PicturesFolder() { return picturesFolder_(); }
+
+bool SimHost::GameFolderTakesSaves() { return gameFolderTakesSaves_; }
 
 bool SimHost::FileExists(const std::string& path) {
   std::error_code error;

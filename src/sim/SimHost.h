@@ -21,9 +21,11 @@ class SimHost : public Host {
  public:
   // How this sim draws text: with Qt, or from the glyph atlas.
   using TextDrawer = std::function<void(Bitmap& canvas, int x, int y, const std::string& text)>;
+  // Where saved pictures go when they are not saved beside the game, asked at each save: the
+  // player's pictures folder may be refused with a message, as in the game.
+  using PicturesFolderFinder = std::function<std::string()>;
 
-  // `picturesFolder` is where saved pictures go when the game folder takes no files.
-  SimHost(std::string picturesFolder, TextDrawer drawText);
+  SimHost(PicturesFolderFinder picturesFolder, bool gameFolderTakesSaves, TextDrawer drawText);
 
   bool FileExists(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
@@ -32,7 +34,8 @@ class SimHost : public Host {
   void PlaySound(const std::string& path) override;
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
-  std::string PicturesFolder() override { return picturesFolder_; }
+  std::string PicturesFolder() override;
+  bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
 
   // Values the next draws take (each modulo the draw's range), before any random ones.
@@ -49,7 +52,8 @@ class SimHost : public Host {
   std::vector<HostEvent> events_;
   std::deque<int> draws_;
   std::mt19937 random_;
-  std::string picturesFolder_;
+  PicturesFolderFinder picturesFolder_;
+  bool gameFolderTakesSaves_;
   TextDrawer drawText_;
   bool closeRequested_ = false;
 };

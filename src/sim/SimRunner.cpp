@@ -38,6 +38,17 @@ int64_t Number(const std::string& word) {
   return value;
 }
 
+// A time for wait, until and pages. The bound (more than eleven days of play) keeps the clock's
+// end time far from overflowing, and a script from waiting longer than any run could take.
+constexpr int64_t LongestTime = 1'000'000'000;
+
+int64_t Milliseconds(const std::string& command, const std::string& word) {
+  const int64_t ms = Number(word);
+  if (ms < 0) throw ScriptError(command + " needs a time of 0 ms or more");
+  if (ms > LongestTime) throw ScriptError(command + " takes a time of at most " + std::to_string(LongestTime) + " ms");
+  return ms;
+}
+
 void ExpectArguments(const std::vector<std::string>& words, size_t least, size_t most) {
   const size_t given = words.size() - 1;
   if (given >= least && given <= most) return;
@@ -120,9 +131,7 @@ void SimRunner::Execute(const Command& command) {
 
 void SimRunner::Wait(const Command& command) {
   ExpectArguments(command.words, 1, 1);
-  const int64_t ms = Number(command.words[1]);
-  if (ms < 0) throw ScriptError("wait needs a time of 0 ms or more");
-  RunTicksUntil(clock_.Now() + ms);
+  RunTicksUntil(clock_.Now() + Milliseconds("wait", command.words[1]));
 }
 
 void SimRunner::Until(const Command& command) { RunUntilScreen(command, false); }
@@ -133,7 +142,7 @@ void SimRunner::Pages(const Command& command) { RunUntilScreen(command, true); }
 void SimRunner::RunUntilScreen(const Command& command, bool turnPages) {
   ExpectArguments(command.words, 1, 2);
   const ScreenState screen = ParseScreen(command.words[1]);
-  const int64_t limit = command.words.size() > 2 ? Number(command.words[2]) : DefaultUntilLimit;
+  const int64_t limit = command.words.size() > 2 ? Milliseconds(command.words[0], command.words[2]) : DefaultUntilLimit;
   const int64_t end = clock_.Now() + limit;
   while (!ScreenReached(screen)) {
     if (turnPages && !closed_ && clock_.Now() < end && ScreenReached(ScreenState::Story)) {

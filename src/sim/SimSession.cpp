@@ -19,7 +19,7 @@ std::istream* OpenSimScript(const std::string& name, std::ifstream& file) {
 
 int PlaySimScript(std::istream& commands, const SimSettings& settings, const SimFrontEnd& frontEnd) {
   VirtualClock clock;
-  SimHost host(settings.PicturesFolder, frontEnd.DrawText);
+  SimHost host(settings.PicturesFolder, settings.GameFolderTakesSaves, frontEnd.DrawText);
   TXP_Form game(host, clock);
   HandlerProfile profile;
   const bool profiling = settings.Profile.has_value();

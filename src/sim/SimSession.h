@@ -22,7 +22,8 @@ struct SimFrontEnd {
 };
 
 struct SimSettings {
-  std::string PicturesFolder;
+  SimHost::PicturesFolderFinder PicturesFolder;
+  bool GameFolderTakesSaves = true;  // false in the installed game's folder
   std::optional<std::filesystem::path> Profile;  // where the handler profile goes, if anywhere
 };
 

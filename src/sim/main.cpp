@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 std::vector<fs::path> GameFolderFromOptions(const QCommandLineParser& options, const QCommandLineOption& gameDir) {
   if (!options.isSet(gameDir)) return tess::GameFolderCandidates();
   const fs::path folder = fs::absolute(options.value(gameDir).toStdString());
+  if (tess::GameFolderPathTooLong(folder))
+    tess::ExitWithUsageError("--game-dir: the path is too long to play from (" + QString::number(folder.native().size()) +
+                             " characters)");
   if (!fs::is_directory(folder)) tess::ExitWithUsageError("--game-dir " + QString::fromStdString(folder.string()) + " is not a folder");
   return {folder};
 }
@@ -42,8 +45,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption gameDir("game-dir", "play in the game folder DIR instead of looking for one", "DIR");
   options.addOption(gameDir);
   const QCommandLineOption picturesDir(
-      "pictures-dir", "save CGs that the game folder cannot take in DIR (default: " +
-                          QString::fromStdString(tess::DefaultPicturesFolder()) + ")", "DIR");
+      "pictures-dir", "save CGs that do not go beside the game in DIR (default: Tesserine in the pictures folder)",
+      "DIR");
   options.addOption(picturesDir);
   const QCommandLineOption profileFile(
       "profile", "write the thread CPU time of every handler, by kind, to FILE as JSON", "FILE");
@@ -58,12 +61,15 @@ int main(int argc, char** argv) {
   if (!commands) return 2;
   tess::SimSettings settings;
   if (options.isSet(profileFile)) settings.Profile = fs::absolute(options.value(profileFile).toStdString());
-  settings.PicturesFolder = options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
-                                                       : tess::DefaultPicturesFolder();
+  if (options.isSet(picturesDir))
+    settings.PicturesFolder = [folder = fs::absolute(options.value(picturesDir).toStdString()).string()] { return folder; };
+  else
+    settings.PicturesFolder = tess::DefaultPicturesFolder;
   // Text is drawn by Qt, which needs a GUI application but no screen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   tess::EnterGameFolder(GameFolderFromOptions(options, gameDir), std::cerr);
+  settings.GameFolderTakesSaves = !tess::PlaysFromInstalledFolder();
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
   tess::LoadTextFonts();
   const tess::SimFrontEnd frontEnd{

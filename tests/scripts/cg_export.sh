@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saving a CG where the game folder takes no files, as in an installed game: the whole playthrough
 # in a read-only copy of the game folder saves kelbo_t3.bmp in the pictures folder (made for it)
-# and its message says where. Root writes anywhere, so as root the sim runs as nobody.
+# and its message says where. Root writes anywhere, so as root the sim runs as nobody. The pictures
+# folder comes from the environment or user-dirs.dirs, and one outside the home is refused. Played
+# from the installed folder, the CG goes to the pictures folder even when the folder takes files.
 # Usage: bash cg_export.sh BUILD_DIR
 set -euo pipefail
 
@@ -35,4 +37,52 @@ out=$(cd "$WORK/game" && HOME=$WORK/home timeout 60 "${as_player[@]}" "$BUILD/te
 [[ ! -e $WORK/game/kelbo_t3.bmp ]] || fail "the read-only game folder holds kelbo_t3.bmp"
 [[ $(head -c 2 "$pictures/kelbo_t3.bmp") == BM ]] || fail "no kelbo_t3.bmp in $pictures"
 grep -qF "保存先：$pictures/kelbo_t3.bmp\"" <<<"$out" || fail "the completion message does not say where the file went: $out"
+# Where the default pictures folder lies, from HOME, XDG_PICTURES_DIR and user-dirs.dirs: each case
+# plays through with the environment given (HOME is the case's own home unless the case sets it)
+# and either saves in the folder named or shows the refusal named. $H stands for the case's home.
+case=0
+while IFS='|' read -r environment user_dirs expected; do
+  case=$((case + 1))
+  environment=${environment// /} user_dirs=${user_dirs// /} expected=${expected// /}
+  home=$WORK/home$case
+  mkdir -p "$home/.config" && chmod -R 777 "$home"
+  [[ -z $user_dirs ]] || echo "XDG_PICTURES_DIR=\"$user_dirs\"" >"$home/.config/user-dirs.dirs"
+  eval "settings=(HOME=$home ${environment//\$H/$home})"
+  # shellcheck disable=SC2154
+  out=$(cd "$WORK/game" && env -u XDG_CONFIG_HOME "${settings[@]}" timeout 60 "${as_player[@]}" "$BUILD/tesserine-sim" \
+    "$WORK/playthrough.sim" 2>&1) || fail "case $case ($environment): the playthrough failed: $out"
+  expected=${expected//\$H/$home}
+  if [[ $expected == /* ]]; then
+    [[ $(head -c 2 "$expected/kelbo_t3.bmp" 2>/dev/null) == BM ]] || fail "case $case ($environment): no kelbo_t3.bmp in $expected: $out"
+  else
+    grep -qF "CGを保存できません（$expected" <<<"$out" || fail "case $case ($environment): no refusal '$expected': $out"
+  fi
+done <<'CASES'
+|                     |$H/Pictures/Tesserine
+XDG_PICTURES_DIR=$H/Bilder |$H/Fotos |$H/Bilder/Tesserine
+|$HOME/Fotos          |$H/Fotos/Tesserine
+|/tmp/elsewhere       |ピクチャフォルダー「/tmp/elsewhere」がホームフォルダー
+|$HOME/../../..       |ピクチャフォルダー「$H/../../..」がホームフォルダー
+XDG_PICTURES_DIR=/    |                    |ピクチャフォルダー「/」がホームフォルダー
+XDG_PICTURES_DIR=Bilder|                   |ピクチャフォルダー「Bilder」が絶対パスではありません
+HOME=/                |                    |ホームフォルダーがありません
+CASES
+# Unset, HOME is the account's: nobody's does not exist.
+if ((EUID == 0)); then
+  out=$(cd "$WORK/game" && env -u HOME timeout 60 "${as_player[@]}" "$BUILD/tesserine-sim" "$WORK/playthrough.sim" 2>&1) ||
+    fail "without HOME, the playthrough failed: $out"
+  grep -qF "CGを保存できません（ホームフォルダーがありません）" <<<"$out" || fail "without HOME the save was not refused: $out"
+fi
+
+# The installed layout (the sim beside share/games/tesserine), started elsewhere and the folder
+# writable: the CG still goes to the pictures folder.
+mkdir -p "$WORK/tree/bin" "$WORK/tree/share/games" "$WORK/installed-home"
+cp "$BUILD/tesserine-sim" "$WORK/tree/bin/"
+cp -r "$BUILD/game" "$WORK/tree/share/games/tesserine"
+rm -f "$WORK"/tree/share/games/tesserine/kelbo_t*.bmp
+out=$(cd "$WORK" && HOME=$WORK/installed-home timeout 60 "$WORK/tree/bin/tesserine-sim" "$WORK/playthrough.sim" 2>&1) ||
+  fail "the installed playthrough failed: $out"
+[[ -z $(find "$WORK/tree" -name 'kelbo_t*.bmp') ]] || fail "the installed game saved into its own folder"
+[[ $(head -c 2 "$WORK/installed-home/Pictures/Tesserine/kelbo_t3.bmp") == BM ]] ||
+  fail "the installed game did not save in the pictures folder: $out"
 echo "CG export test passed"

@@ -33,6 +33,22 @@ for program in tesserine tesserine-sim tesserine-pack tesserine-lint; do
     fail "$program --frobnicate: exit $STATUS, out '$OUT', err '$ERR'"
 done
 
+# An argument a program does not take is refused like an unknown option, in one line that names the
+# program, before anything starts.
+while read -r program arguments; do
+  # shellcheck disable=SC2086
+  run "$BUILD/$program" $arguments
+  [[ $STATUS == 2 && -z $OUT && $ERR == "$program: "* && $(wc -l <"$WORK/err") == 1 ]] ||
+    fail "$program $arguments: exit $STATUS, out '$OUT', err '$ERR'"
+done <<'CASES'
+tesserine      stray-arg
+tesserine      --warp *maid_3 stray-arg
+tesserine-sim  - stray-arg
+tesserine-lint script.txt stray-arg
+CASES
+run "$BUILD/tesserine" stray-arg
+[[ $ERR == *"'stray-arg'"* ]] || fail "the game's refusal does not name the argument: '$ERR'"
+
 # The sim copied into a tree of its own, so that the folders beside it are the test's to make:
 # bin/game (the build tree's layout) and share/games/tesserine (the installed one). A game folder
 # here is just the archive; a relative shot lands in the working directory the game chose.

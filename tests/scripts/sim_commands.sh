@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The sim's command language: comments, failing checks and their exit code, refused menu items, a
-# refused warp, paging that times out, standard input, the game started without its archive
-# (message first, a blank white screen, and a window that still closes), and the handler profile.
+# The sim's command language: comments, failing checks and their exit code, refused menu items,
+# refused times, a refused warp, paging that times out, standard input, the game started without its archive
+# (message first, a blank white screen, and a window that still closes), a game folder whose path is
+# too long, and the handler profile.
 # Usage: bash sim_commands.sh BUILD_DIR
 set -euo pipefail
 
@@ -63,6 +64,22 @@ expect_status 1 "refused warp, pages that time out"
 expect_line 'line 2: "*maid_9" is not a scene the story reaches from "*op".' "refused warp"
 expect_line "pages failed: CurrentScreen is Story (in transition) after 100 ms, expected Choice" "pages"
 
+# Times the clock could not add without overflowing, or that no run could wait out, are refused.
+run_sim "$GAME_DIR" <<'SCRIPT'
+wait 9223372036854775807
+until Title 9223372036854775807
+pages Story 1000000001
+wait -1
+wait 1000000000
+expect CurrentScreen Title
+SCRIPT
+expect_status 1 "refused times"
+expect_line "line 1: wait takes a time of at most 1000000000 ms" "refused wait"
+expect_line "line 2: until takes a time of at most 1000000000 ms" "refused until"
+expect_line "line 3: pages takes a time of at most 1000000000 ms" "refused pages"
+expect_line "line 4: wait needs a time of 0 ms or more" "negative wait"
+grep -q "expect" <<<"$OUT" && fail "the longest wait should still run: $OUT"
+
 run_sim "$GAME_DIR" <<<"jump 1 2"
 expect_status 1 "unknown command"
 expect_line "line 1: unknown command 'jump'" "unknown command"
@@ -85,6 +102,22 @@ grep -q '^\[{"Kind":"Message","Text":"ファイルが足りません\\n"}' <<<"$
 expect_line "the window is closed: click not delivered" "closed window"
 [[ $(convert "$WORK/blank.png" -format '%wx%h %[fx:mean]' info:) == "800x600 1" ]] ||
   fail "the screen of a game without its archive should be plain white"
+
+# A game folder whose files' paths would pass the system's limit is never played, and never
+# silently swapped for another: named with --game-dir it is refused; as the working directory it
+# is passed over with a line that says so.
+long=$WORK/long
+while (( ${#long} + 201 < 4085 )); do long+=/$(head -c 200 /dev/zero | tr '\0' d); done
+long+=/$(head -c $((4085 - ${#long} - 1)) /dev/zero | tr '\0' e)
+mkdir -p "$long"
+STATUS=0
+ERR=$("$SIM" --game-dir "$long" - </dev/null 2>&1 >/dev/null) || STATUS=$?
+expect_status 2 "a game folder with too long a path"
+grep -q -- "--game-dir: the path is too long to play from (4085 characters)" <<<"$ERR" || fail "too long a path: $ERR"
+STATUS=0
+ERR=$(cd "$long" && "$SIM" - <<<"expect ArchiveMissing 0" 2>&1 >/dev/null) || STATUS=$?
+expect_status 0 "too long a working directory: the game folder beside the sim"
+grep -q "is too long to play from (4085 characters" <<<"$ERR" || fail "too long a working directory: $ERR"
 
 # The profile counts every handler under its kind, and its figures for each kind hang together.
 run_sim "$GAME_DIR" --profile "$WORK/profile.json" <<'SCRIPT'

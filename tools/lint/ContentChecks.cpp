@@ -1,5 +1,7 @@
 // What the story shows on its ways from "*op": every face, portrait and CG the archive has, a
-// match at each of the four stages, and the end notice at the end.
+// match at each of the four stages, the end notice at the end, and faces whose mood agrees with
+// the portrait standing beside them.
+#include <array>
 #include <set>
 #include <string>
 
@@ -15,6 +17,49 @@ namespace tess {
 namespace {
 
 constexpr int32_t StoryStages = 4;  // four matches won end the story
+
+// The moods of the archive's pictures: which faces agree with each portrait (1 calm, 2 flustered,
+// 3 triumphant). Faces: 1 smiling, 2 laughing, 3 surprised, 4 smug, 5 sulking, 6 shy.
+constexpr std::array<std::array<bool, FaceCount + 1>, PortraitCount + 1> FaceFitsPortrait{{
+    {},
+    {false, true, false, true, false, false, false},
+    {false, false, false, true, false, true, true},
+    {false, false, true, false, true, false, false},
+}};
+
+constexpr bool Agree(int32_t portrait, int32_t face) {
+  return portrait < 1 || portrait > PortraitCount || face < 1 || face > FaceCount || FaceFitsPortrait[portrait][face];
+}
+
+// A face line beside a portrait of another mood. The portrait on screen is the scene's last portrait
+// line since its label or since the last background or CG that covered it; a face before any of
+// these follows a portrait of the scene before, which depends on the way taken, and is not judged.
+void CheckFacesBesidePortraits(const StringList& lines, LintReport& report) {
+  constexpr int32_t Unknown = -1, NoPortrait = 0;
+  int32_t portrait = Unknown;
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    const std::string_view line = lines.Get(i);
+    if (IsLabelLine(line)) {
+      portrait = Unknown;
+      continue;
+    }
+    if (!IsAssignmentLine(line)) continue;
+    const int32_t value = NameValue(lines, AssignmentValue(line));
+    switch (CommandCode(lines, i)) {
+      case CmdBackground:
+        if (value != KeepBackground) portrait = NoPortrait;
+        break;
+      case CmdCg: portrait = NoPortrait; break;
+      case CmdPortrait: portrait = value; break;
+      case CmdFace:
+        if (portrait > NoPortrait && !Agree(portrait, value))
+          report.Warning(i, "face " + std::to_string(value) + " beside portrait " + std::to_string(portrait) +
+                                ": their moods disagree");
+        break;
+      default: break;
+    }
+  }
+}
 
 // A picture no way through the story shows belongs to no line: the warning stands at "*op".
 void Unused(const StringList& lines, const std::set<int32_t>& used, int32_t count, const std::string& what,
@@ -65,6 +110,7 @@ void CheckContent(const LintInput& in, LintReport& report) {
       faces.insert(value);
     }
 
+  CheckFacesBesidePortraits(lines, report);
   Unused(lines, faces, FaceCount, "face", report);
   Unused(lines, portraits, PortraitCount, "portrait", report);
   Unused(lines, cgs, CgCount, "CG", report);

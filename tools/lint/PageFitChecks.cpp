@@ -12,13 +12,12 @@
 #include "platform/StringList.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
-
-constexpr int32_t PageLines = 3;
 
 class PageFitPass {
  public:

@@ -10,13 +10,11 @@
 #include "platform/StringList.h"
 #include "scenario/Script.h"
 #include "scenario/StoryPictures.h"
+#include "scenario/StoryStep.h"
 
 namespace tess {
 
 namespace {
-
-constexpr int32_t ChoiceBlockLines = 6;
-constexpr int32_t ChoiceOptions = 3;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -119,11 +117,12 @@ class StructurePass {
 
   // Three option lines, then the numbers of options 1 and 2 and the Character of option 3.
   int32_t ChoiceBlock(int32_t i) {
-    if (i + ChoiceBlockLines >= lines_.Count()) {
+    const int32_t block = i + 1;
+    if (block + ChoiceBlockLines > lines_.Count()) {
       report_.Error(i, "the script ends inside the choice block: it needs three option lines and three number lines");
       return lines_.Count();
     }
-    for (int32_t j = i + 1; j <= i + ChoiceBlockLines; ++j) {
+    for (int32_t j = block; j < block + ChoiceBlockLines; ++j) {
       const std::string& line = lines_.Get(j);
       const char* cut = line == PageBreakLine          ? "a page break"
                         : IsLabelLine(line)            ? "a label"
@@ -135,12 +134,12 @@ class StructurePass {
     }
     bool anyOption = false;
     for (int32_t option = 1; option <= ChoiceOptions; ++option) {
-      if (lines_.Get(i + option).empty()) continue;
+      if (lines_.Get(OptionTextLine(block, option)).empty()) continue;
       anyOption = true;
-      NumberLine(i + option + ChoiceOptions, "option " + std::to_string(option), false);
+      NumberLine(OptionNumberLine(block, option), "option " + std::to_string(option), false);
     }
     if (!anyOption) report_.Error(i, "the choice has no option: no click leaves it");
-    return i + ChoiceBlockLines + 1;
+    return block + ChoiceBlockLines;
   }
 
   // A label, lines, and "END"; the line after the label is shown even when it is "END".

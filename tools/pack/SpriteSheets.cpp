@@ -7,7 +7,7 @@
 #include "gfx/PictureCatalogue.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchIntro.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 
@@ -25,8 +25,9 @@ SheetCell Opaque(const char* name, Rect area) { return {name, area, false}; }
 
 const SheetRecipe& GalleryButtons() {
   using namespace GallerySheetCells;
-  const Spot thumbnail =
-      Centre(Thumbnail.First.Moved(ThumbPosition(ThumbCoordinate::X, 1), ThumbPosition(ThumbCoordinate::Y, 1)));
+  // The cards' edges are blended with the gallery's mat at a card's corner: their middles show the
+  // CG thumbnails of the background, which differ from card to card.
+  const Spot thumbnail{ThumbPosition(ThumbCoordinate::X, 1), ThumbPosition(ThumbCoordinate::Y, 1)};
   static const std::array cells{
       Sprite("thumbnail, normal", Thumbnail.Look(0), thumbnail),
       Sprite("thumbnail, pressed", Thumbnail.Look(1), thumbnail),

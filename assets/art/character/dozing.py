@@ -10,7 +10,7 @@ import tsumugi
 from svg import path, ellipse, group, num, offset_from, pair, rotated
 from tsumugi import LINE, HAIR_DARK, HAIR_LIGHT, SKIN_SHADE, shape, line, sleeve, cuff
 
-BODY = (386, 332, -10, 1.2, 0.8)         # shoulder centre x, y, turn, scale, squash of the lean
+BODY = (338, 322, -14, 1.15, 0.55)       # shoulder centre x, y, turn, scale, squash of the lean
 HEAD = (280, 346, -75, 1.12)             # centre x, y, turn, scale
 HEAD_CENTRE = (98, 120)                  # in tsumugi.py's frame
 ASLEEP = dict(eyes="closed", brows="calm", mouth="smile", cheeks="soft")
@@ -46,9 +46,9 @@ def folded_arm():
     """Her right arm: down from the shoulder to the elbow on the table, the forearm back under her cheek."""
     top = placed((36, 222), BODY, SHOULDER_ORIGIN)
     pit = placed((42, 272), BODY, SHOULDER_ORIGIN)
-    upper = sleeve(f"M{pair(top)} C{num(top[0] - 60)},{num(top[1] - 6)} 170,380 146,420 "
-                   f"C136,440 142,458 160,460 L196,426 C220,400 {num(pit[0] - 10)},{num(pit[1] + 10)} {pair(pit)} Z")
-    forearm = sleeve("M160,460 C230,464 320,462 386,456 L384,426 C320,422 240,420 170,424 C144,430 142,456 160,460 Z",
+    upper = sleeve(f"M{pair(top)} C{num(top[0] - 40)},{num(top[1] + 4)} 206,384 190,420 "
+                   f"C182,440 188,458 206,460 L236,426 C250,404 {num(pit[0] - 10)},{num(pit[1] + 10)} {pair(pit)} Z")
+    forearm = sleeve("M206,460 C260,464 330,462 386,456 L384,426 C330,422 270,420 214,424 C190,430 188,456 206,460 Z",
                      "M350,424 C346,436 346,448 350,458")
     wrist = cuff("M384,426 L398,427 L398,456 L386,457 Z")
     return [*upper, *forearm, *wrist, *resting_hand(398, 442)]
@@ -97,7 +97,7 @@ def pinching_hand(x, y):
 
 
 def spilled_tail():
-    """Her tail, from its ribbon under her chin, spilling over her forearm onto the table."""
+    """Her tail, from its ribbon under her chin, lying on the tabletop along her forearm."""
     x, y = placed((53, 191), HEAD, HEAD_CENTRE)
 
     p = offset_from(x, y)
@@ -107,7 +107,8 @@ def spilled_tail():
             line(f"M{p(-6, 10)} C{p(-16, 40)} {p(-16, 70)} {p(-12, 96)}", 1.1, HAIR_DARK),
             line(f"M{p(4, 12)} C{p(0, 40)} {p(2, 70)} {p(4, 100)}", 1.1, HAIR_DARK),
             line(f"M{p(-12, 20)} C{p(-20, 44)} {p(-20, 64)} {p(-16, 80)}", 1.4, HAIR_LIGHT, opacity=0.7)]
-    return hair + [group(tsumugi.tail_bow(), transform=f"translate({num(x)},{num(y)}) rotate(-70) translate(-53,-191)")]
+    lying = [group(hair, transform=f"rotate(62,{num(x)},{num(y)}) scale(1,0.8) translate(0,{num(y * 0.25)})")]
+    return lying + [group(tsumugi.tail_bow(), transform=f"translate({num(x)},{num(y)}) rotate(-70) translate(-53,-191)")]
 
 
 def sleep_marks(x, y):

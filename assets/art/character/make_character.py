@@ -18,7 +18,8 @@ FACES = {
     "14_face1.svg": dict(eyes="open", brows="calm", mouth="smile"),
     "15_face2.svg": dict(eyes="laugh", brows="calm", mouth="laugh"),
     "16_face3.svg": dict(eyes="surprised", brows="high", mouth="oh", extras=("surprise",)),
-    "17_face4.svg": dict(eyes="confident", brows="firm", mouth="smile", extras=("sparkle",)),
+    # Face 4 keeps face 1's mouth: the match introduction animates face 1's talking mouth over it.
+    "17_face4.svg": dict(eyes="confident", brows="smug", mouth="smile", extras=("sparkle",)),
     "18_face5.svg": dict(eyes="aside", brows="cross", mouth="pout", extras=("puff",)),
     "19_face6.svg": dict(eyes="down", brows="worried", mouth="shy", cheeks="blush", extras=("sweat",)),
     "face1_talk.svg": dict(eyes="open", brows="calm", mouth="talk"),
@@ -29,7 +30,7 @@ PORTRAITS = {
     "portrait1_blink.svg": (270, dict(eyes="closed", brows="calm", mouth="smile"), "folded"),
     "27_portrait2.svg": (270, dict(eyes="surprised", brows="worried", mouth="fluster", cheeks="blush",
                                    extras=("sweat",)), "hands_up"),
-    "28_portrait3.svg": (278, dict(eyes="wink", brows="firm", mouth="grin", extras=("sparkle",)), "proud"),
+    "28_portrait3.svg": (278, dict(eyes="confident", brows="smug", mouth="smile", extras=("sparkle",)), "proud"),
 }
 
 # A portrait shows her at three quarters of the close-up's scale, eyes centred at (136, 110).

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the story backgrounds and the five CG illustrations.
+"""Writes the story backgrounds, the five CG illustrations and their thumbnails in the gallery.
 
 Run from anywhere: `python3 assets/art/character/make_scenes.py`; the output is deterministic."""
 
@@ -13,7 +13,7 @@ import poses  # noqa: E402
 import scenery  # noqa: E402
 import side_view  # noqa: E402
 import tsumugi  # noqa: E402
-from svg import document, group, write, ellipse, circle  # noqa: E402
+from svg import document, group, write, ellipse, circle, num  # noqa: E402
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -29,19 +29,19 @@ def cg_welcome():
               for x, y, a in ((120, 120, 30), (236, 60, -20), (690, 90, 60), (610, 260, 15), (160, 300, -40),
                               (720, 380, 80), (520, 40, 5), (80, 210, 50))]
     glints = [element for x, y, r in ((300, 150, 7), (520, 180, 5), (470, 110, 4)) for element in tsumugi.sparkle(x, y, r)]
-    return scene(scenery.entrance() + [bowing] + petals + glints)
+    return scenery.entrance() + [bowing] + petals + glints
 
 
 def cg_tea():
-    """Tea poured beside the board in the lamplit parlour."""
+    """Tea poured beside the board of the match just played, in the lamplit parlour."""
     room = group(scenery.parlour("lamplit", furnished=False), transform="translate(-140,-90) scale(1.35)")
     pouring = dict(eyes="down_right", brows="calm", mouth="smile")
     tilt = "translate(102,192) rotate(6) translate(-102,-192)"
     maid = group(tsumugi.figure(pouring, poses.pour_arms, head_transform=tilt), transform="translate(330,40) scale(1.3)")
     table = (scenery.table_top(448) + scenery.lace_runner(448) +
-             scenery.board(((70, 462), (360, 462), (392, 588), (20, 588)), scenery.MIDGAME_DISCS) +
+             scenery.board(((70, 462), (360, 462), (392, 588), (20, 588)), scenery.FINISHED_DISCS) +
              [ellipse(660, 486, 40, 10, "#000000", opacity=0.15)] + scenery.teacup(660, 462, 2.0))
-    return scene([room, maid, *table])
+    return [room, maid, *table]
 
 
 def cg_dozing():
@@ -49,16 +49,15 @@ def cg_dozing():
     room = group(scenery.parlour("evening", furnished=False), transform="translate(-140,-90) scale(1.35)")
     table = (scenery.table_top(400) + scenery.lamp(700, 404) +
              scenery.board(((420, 414), (680, 414), (720, 540), (396, 540)), scenery.MIDGAME_DISCS))
-    return scene([room, *scenery.lamp_glow(700, 330), *dozing.body(), *table, *dozing.on_table()])
+    return [room, *scenery.lamp_glow(700, 330), *dozing.body(), *table, *dozing.on_table()]
 
 
 def cg_laundry():
     """Sunset in the garden: taking in the washing, she looks back over her shoulder and smiles."""
-    glance = dict(eyes="open", brows="calm", mouth="grin")
     turn = "translate(102,200) rotate(-8) translate(-102,-200)"
-    maid = group(poses.back_view(glance, turn), transform="translate(316,52) scale(0.95)")
+    maid = group(poses.back_view(turn), transform="translate(316,52) scale(0.95)")
     evening_light = [circle(640, 300, 700, "url(#scSunWash)")]
-    return scene(scenery.garden() + scenery.washing_line() + scenery.basket(190, 430) + [maid] + evening_light)
+    return scenery.garden() + scenery.washing_line() + scenery.basket(190, 430) + [maid] + evening_light
 
 
 def cg_key():
@@ -70,23 +69,49 @@ def cg_key():
     shine = circle(394, 430, 70, "url(#scGlow)", opacity=0.55)
     glints = [element for x, y, r in ((336, 392, 9), (546, 408, 7), (470, 482, 5), (300, 346, 6), (420, 382, 5))
               for element in tsumugi.sparkle(x, y, r)]
-    return scene([view, maid, shine, *glints])
+    return [view, maid, shine, *glints]
 
+
+# The CGs in the order of their numbers.
+CGS = [cg_welcome, cg_tea, cg_dozing, cg_laundry, cg_key]
 
 PICTURES = {
-    "12_story_bg0.svg": lambda: scene(scenery.parlour("lamplit")),
-    "13_story_bg1.svg": lambda: scene(scenery.terrace()),
-    "cg1_mei02t.svg": cg_welcome,
-    "cg2_od02t.svg": cg_tea,
-    "cg3_beb03t.svg": cg_dozing,
-    "cg4_s02t.svg": cg_laundry,
-    "cg5_sm01t.svg": cg_key,
+    # Background 0 is also the end notice's backdrop: the terrace, where the story ends.
+    "12_story_bg0.svg": lambda: scene(scenery.terrace()),
+    "13_story_bg1.svg": lambda: scene(scenery.parlour("lamplit")),
+    **{f"cg{n}_{name}.svg": (lambda cg=cg: scene(cg()))
+       for n, (cg, name) in enumerate(zip(CGS, ("mei02t", "od02t", "beb03t", "s02t", "sm01t")), start=1)},
 }
+
+# The gallery's thumbnail windows: CG n shows in the 39x23 window inside its card at
+# x 125.5 + 56 (n - 1), y 123.5, scaled to the window's width and cut to its height by the mat
+# drawn over it in the gallery background.
+GALLERY = "07_gallery_bg.svg"
+THUMBNAILS_BEGIN = "<!-- CG thumbnails, written by character/make_scenes.py. -->"
+THUMBNAILS_END = "<!-- End of the CG thumbnails. -->"
+WINDOW_WIDTH, WINDOW_HEIGHT = 39, 23
+
+
+def thumbnails():
+    scale = WINDOW_WIDTH / 800
+    top = 123.5 - (600 * scale - WINDOW_HEIGHT) / 2
+    pictures = [group(cg(), transform=f"translate({num(125.5 + 56 * k)},{num(top)}) scale({num(scale)})")
+                for k, cg in enumerate(CGS)]
+    return "\n".join([THUMBNAILS_BEGIN, "<defs>", *scenery.defs(), *tsumugi.defs(), "</defs>", *pictures, THUMBNAILS_END])
+
+
+def write_thumbnails():
+    path_name = os.path.join(ART, GALLERY)
+    with open(path_name, encoding="utf-8") as source:
+        text = source.read()
+    begin, end = text.index(THUMBNAILS_BEGIN), text.index(THUMBNAILS_END) + len(THUMBNAILS_END)
+    write(path_name, text[:begin] + thumbnails() + text[end:])
 
 
 def main():
     for name, build in PICTURES.items():
         write(os.path.join(ART, name), build())
+    write_thumbnails()
 
 
 if __name__ == "__main__":

@@ -5,27 +5,18 @@ figure seen from behind."""
 import glance
 import tsumugi
 from svg import path, ellipse, circle, group, num
-from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, SKIN_SHADE, shape, line, sleeve, cuff, hand
+from tsumugi import LINE, APRON, APRON_SHADE, DRESS_LIGHT, GOLD, shape, line, sleeve, cuff, hand, fist
 
 PORCELAIN = "#fbf8f2"
 PORCELAIN_SHADE = "#dcd4cc"
 TEA = "#b8682c"
 
 
-def fist(x, y, angle, scale):
-    """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
-    parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
-                   "url(#tsSkin)", 1.2),
-             line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
-             shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
-             line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
-    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
-
-
 def teapot(x, y, angle):
     """A white teapot with a green band; its own centre at (x, y), tipped by `angle` degrees."""
     parts = [
-        shape("M-44,-6 C-62,-10 -64,18 -40,16 L-36,10 C-52,12 -50,-2 -40,-2 Z", PORCELAIN, 1.4),
+        shape("M-32,-14 C-58,-20 -70,6 -56,18 C-50,24 -40,20 -32,14 L-33,7 C-42,13 -49,13 -52,9 "
+              "C-57,1 -50,-8 -32,-6 Z", PORCELAIN, 1.4),
         shape("M30,2 C44,0 50,-10 58,-22 L64,-20 C58,-4 48,12 30,14 Z", PORCELAIN, 1.4),
         shape("M-36,-10 C-36,-30 36,-30 36,-10 C40,10 30,26 0,26 C-30,26 -40,10 -36,-10 Z", PORCELAIN, 1.6),
         path("M8,-22 C30,-20 38,-4 34,10 C30,20 20,24 8,25 C24,14 26,-6 8,-22 Z", PORCELAIN_SHADE, opacity=0.8),
@@ -39,8 +30,8 @@ def teapot(x, y, angle):
 
 def pour_arms():
     """Her right hand on the handle across her body, her left fingertips steadying the lid."""
-    far = sleeve("M164,222 C180,226 188,242 186,262 C188,290 192,312 198,330 C212,332 222,320 226,304 "
-                 "C232,284 240,262 250,240 L232,230 C224,252 214,272 206,288 C196,284 176,278 160,272 Z",
+    far = sleeve("M164,222 C180,226 188,242 186,262 C188,278 192,290 198,298 C212,302 224,292 230,280 "
+                 "C236,268 242,256 250,240 L232,230 C226,244 218,256 210,266 C196,268 176,268 160,266 Z",
                  "M186,264 C178,270 168,270 160,266")
     far_cuff = cuff("M232,230 L250,240 L254,230 L236,220 Z")
     lid_hand = hand(244, 229, angle=-115, scale=1.0, mirror=True)  # fingertips on the lid, by its knob
@@ -55,35 +46,13 @@ def pour_arms():
 
 
 def offer_arms():
-    """Both hands held out in front of her, palms up and side by side, the key lying across them
-    with its ribbon hanging over her fingers. Her forearms come towards the viewer, so the sleeves
-    end in cuffs at her sides and the hands, nearer than the rest of her, fill the gap between."""
-    arm = [*sleeve("M36,222 C20,226 12,242 14,262 C14,282 16,298 22,310 C32,326 58,322 80,314 L80,272 "
-                   "C70,272 60,274 50,278 C46,276 43,274 42,272 C42,250 40,232 36,222 Z",
-                   "M16,264 C24,270 34,270 42,264"),
-           line("M22,292 C28,302 36,306 46,306", 1.1, DRESS_LIGHT, opacity=0.8),
-           *cuff("M78,270 L88,274 L88,312 L78,316 Z"),
-           line("M83,276 L83,310", 0.8, APRON_SHADE),
-           group(open_palm(), transform="translate(100,292) scale(1.45) translate(-100,-292)")]
-    far = group(arm, transform="translate(200,0) scale(-1,1)")
-    shadow = [ellipse(100, 330, 30, 5, "#2b1a20", opacity=0.14)]
-    key = old_key(64, 287, -4, 0.62)
-    ribbon_tail = [shape("M70,289 C76,302 76,318 68,334 L76,333 L77,341 C85,324 85,304 79,288 Z", "#b8323a", 1.0)]
-    return [], [shadow, [far], arm, key, ribbon_tail]
-
-
-def open_palm():
-    """Her right hand palm up, seen from the front: the palm's hollow, the fingers coming towards
-    the viewer below it, the thumb lying along its outer edge. Drawn at x 80..101, y 275..317."""
-    fingers = [shape(f"M{num(x - 2.1)},301 L{num(x - 2.1)},{num(301 + length)} "
-                     f"C{num(x - 2.1)},{num(304 + length)} {num(x + 2.1)},{num(304 + length)} {num(x + 2.1)},{num(301 + length)} "
-                     f"L{num(x + 2.1)},301 Z", "url(#tsSkin)", 1.0)
-               for x, length in ((99, 10), (95.2, 12.5), (91.4, 12), (87.8, 9.5))]
-    palm = shape("M87,281 C92,278 99,278 101.5,281 L101.5,302 C97,305 90,305 86,302 C85,294 85,287 87,281 Z",
-                 "url(#tsSkin)", 1.2)
-    hollow = path("M89,288 C93,292 97,292 100,289 C98,296 92,297 89,288 Z", SKIN_SHADE, opacity=0.55)
-    thumb = shape("M89,285 C86,285 82,283 81,280 C80,277 83,275 86,277 C88,279 90,281 89,285 Z", "url(#tsSkin)", 1.0)
-    return [*fingers, palm, hollow, thumb]
+    """Both hands raised before her chest, palms to the viewer, the key held across them with its
+    ribbon hanging from her right hand; the arms bend at her sides as in her flustered pose."""
+    sleeves, cuffs = tsumugi.forearms_up()
+    hands = [hand(76, 290, angle=28, scale=1.15), hand(124, 290, angle=-28, scale=1.15, mirror=True)]
+    key = old_key(62, 266, 0, 0.64)
+    ribbon_tail = [shape("M64,268 C70,281 70,297 62,313 L70,312 L71,320 C79,303 79,283 73,267 Z", "#b8323a", 1.0)]
+    return [], [*sleeves, *cuffs, *hands, key, ribbon_tail]
 
 
 def old_key(x, y, angle, scale=1.0):
@@ -94,7 +63,7 @@ def old_key(x, y, angle, scale=1.0):
         shape("M0,-2 L30,-2 L30,2 L0,2 Z", ribbon, 1),
         shape("M14,-2 C8,-10 0,-8 4,0 C0,8 8,10 14,2 Z", ribbon, 1),
         shape("M14,-2 C20,-10 28,-8 24,0 C28,8 20,10 14,2 Z", ribbon, 1),
-        shape("M54,-3 L100,-3 L100,8 L106,8 L106,-3 L110,-3 L110,11 L117,11 L117,-3 L120,-3 L120,3 L54,3 Z",
+        shape("M54,-3 L120,-3 L120,16 L114,16 L114,11 L109,11 L109,16 L103,16 L103,11 L98,11 L98,3 L54,3 Z",
               "url(#tsBrass)", 1.1),
         circle(40, 0, 11, "none", stroke=LINE, width=6.4),
         circle(40, 0, 11, "none", stroke="#e0b050", width=4.2),
@@ -105,7 +74,7 @@ def old_key(x, y, angle, scale=1.0):
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
-def back_view(expression, head_transform):
+def back_view(head_transform):
     """Her whole figure from behind, the head turned back over her left shoulder towards the viewer."""
     skirt = [shape("M64,346 C54,380 40,420 28,470 C14,530 4,580 -8,640 L208,640 C196,580 186,530 172,470 "
                    "C160,420 146,380 136,346 Z", "url(#tsDress)", 1.8),
@@ -136,7 +105,7 @@ def back_view(expression, head_transform):
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     hold_cuff = cuff("M12,370 L36,372 L36,384 L12,382 Z")
     hold_hand = hand(24, 384, angle=180, scale=1.05)
-    turned_head = [group(glance.head(expression), transform=head_transform)]
+    turned_head = [group(glance.head(), transform=head_transform)]
     layers = [skirt, tsumugi.neck(), back, bow, glance.tail(), hold, hold_cuff, hold_hand, reach, reach_cuff,
               turned_head, reach_hand]
     return [element for layer in layers for element in layer]

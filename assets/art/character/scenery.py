@@ -1,8 +1,8 @@
 """The house's rooms and garden, shared by the story backgrounds and the CGs.
 
 Each function returns SVG elements in screen pixels (800x600). The parlour is always lamplit and
-takes a mood: "evening" (night at the window) or "lamplit" (sheers drawn: the story shows the room
-before dinner as well as after, so it must suit any hour); the terrace and the garden are seen at
+takes a mood: "evening" (night at the window) or "lamplit" (the curtains drawn shut: the story shows
+the room in the afternoon as well as at night, so it must suit any hour); the terrace and the garden are seen at
 sunset."""
 
 from svg import path, ellipse, circle, rect, linear, radial, num
@@ -18,8 +18,6 @@ def defs():
         linear("scWallLamp", [(0, "#ecd4ae"), (1, "#dcbc92")]),
         linear("scWallEve", [(0, "#5a4038"), (1, "#8a6048")]),
         linear("scSkyEve", [(0, "#1e2450"), (1, "#6a4a78")]),
-        linear("scSkyVeiled", [(0, "#c9bcc0"), (1, "#e6d4bc")]),
-        linear("scSheer", [(0, "#fdf3e2"), (1, "#f6e4c8")]),
         linear("scShadeLit", [(0, "#ffe9b0"), (1, "#fffbe8")]),
         radial("scLampRoom", [(0, "#ffd890", 0.3), (0.6, "#ffc070", 0.12), (1, "#ffb060", 0)]),
         linear("scSunset", [(0, "#34407a"), (0.35, "#9a5a86"), (0.7, "#f0905a"), (1, "#ffd690")]),
@@ -77,7 +75,10 @@ def board(corners, discs, line_width=1.2):
 MIDGAME_DISCS = [(2, 2, "b"), (3, 2, "w"), (4, 2, "w"), (2, 3, "b"), (3, 3, "b"), (4, 3, "w"), (5, 3, "w"),
                  (2, 4, "w"), (3, 4, "b"), (4, 4, "b"), (5, 4, "b"), (3, 5, "w"), (4, 5, "b"), (5, 5, "w"), (1, 3, "b"),
                  (6, 4, "w")]
-START_DISCS = [(3, 3, "w"), (4, 4, "w"), (3, 4, "b"), (4, 3, "b"), (2, 3, "b"), (5, 4, "w"), (4, 2, "b")]
+# A game played to its end, the board full, one colour well ahead: the board after a match, and the
+# one the parlour keeps as its last game was left.
+FINISHED_ROWS = ("bbbbbbbw", "bbwbbbww", "bwbbwbbw", "bbwwbbbb", "bbbwbwbb", "wbbbbwwb", "bbwbbbbb", "bbbwwbbb")
+FINISHED_DISCS = [(col, row, colour) for row, cells in enumerate(FINISHED_ROWS) for col, colour in enumerate(cells)]
 
 
 def table_top(y):
@@ -117,8 +118,8 @@ def parlour(mood="lamplit", furnished=True):
     parts = wallpaper(mood) + wainscot() + floor()
     parts += window(60, 96, 200, 290, mood)
     parts += painting(574, 110, 150, 104, evening)
-    parts += sconce(300, 210) + sconce(500, 210)
-    parts += chandelier(400)
+    parts += sconce(300, 210, lit=not evening) + sconce(500, 210, lit=not evening)
+    parts += chandelier(400, lit=not evening)
     if furnished:
         parts += rug()
         parts += plant(520, 470)
@@ -171,27 +172,31 @@ def rug():
             path("M460,536 L764,536 L800,600 L420,600 Z", "none", stroke="#c8747a", width=1.2)]
 
 
-def chandelier(x):
+def chandelier(x, lit=True):
+    """The chandelier; unlit, its candles stand dark and it throws no glow."""
     light = "#fff4c8"
     parts = [rect(x - 1.5, 26, 3, 30, "#8a6a30"),
              path(f"M{x - 60},{74} C{x - 40},{92} {x + 40},{92} {x + 60},{74}", stroke="#c89a40", width=3),
              path(f"M{x - 36},{70} C{x - 24},{84} {x + 24},{84} {x + 36},{70}", stroke="#c89a40", width=3),
              ellipse(x, 60, 14, 8, "#d9a441", stroke=LINE, width=1.2)]
     for dx in (-60, -36, 0, 36, 60):
-        parts += [rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8),
-                  ellipse(x + dx, 56, 3, 5, light),
-                  circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
-    parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
+        parts.append(rect(x + dx - 3, 60, 6, 14, "#fbf4e4", stroke=LINE, stroke_width=0.8))
+        if lit:
+            parts += [ellipse(x + dx, 56, 3, 5, light),
+                      circle(x + dx, 55, 9, "url(#scLamp)"), ellipse(x + dx, 56.5, 1.4, 2.6, "#ffb040")]
+    if lit:
+        parts.insert(0, circle(x, 70, 120, "url(#scLamp)"))
     for dx in (-48, -18, 18, 48):
         parts.append(circle(x + dx, 92, 2.5, "#e8f4ff", stroke=LINE, width=0.6))
     return parts
 
 
-def sconce(x, y):
-    return [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)"),
+def sconce(x, y, lit=True):
+    glow = [circle(x, y - 10, 80, "url(#scLamp)"), ellipse(x, y - 8, 26, 40, "url(#scLamp)")] if lit else []
+    return glow + [
             path(f"M{x - 8},{y + 20} C{x - 8},{y + 8} {x + 8},{y + 8} {x + 8},{y + 20} Z", "#c89a40", stroke=LINE, width=1),
             path(f"M{x - 14},{y} L{x + 14},{y} L{x + 10},{y - 22} L{x - 10},{y - 22} Z",
-                 "url(#scShadeLit)", stroke=LINE, width=1.1)]
+                 "url(#scShadeLit)" if lit else "#d8ccb8", stroke=LINE, width=1.1)]
 
 
 def plant(x, y):
@@ -207,21 +212,16 @@ def plant(x, y):
 
 
 def window(x, y, w, h, mood):
-    sky = {"evening": "url(#scSkyEve)", "lamplit": "url(#scSkyVeiled)"}[mood]
-    parts = [rect(x - 10, y - 10, w + 20, h + 20, "#f4ece0", stroke=LINE, stroke_width=1.5),
-             rect(x, y, w, h, sky, stroke=LINE, stroke_width=1.2)]
     if mood == "lamplit":
-        parts.append(path(f"M{x},{y + h} C{x + 50},{y + h - 60} {x + 130},{y + h - 70} {x + w},{y + h - 40} L{x + w},{y + h} Z",
-                          "#9a9a88", opacity=0.5))
-    else:
-        # The stars keep clear of the moon, so no dot hangs under it like a balloon's string.
-        for k, (sx, sy) in enumerate(((x + 40, y + 40), (x + 176, y + 104), (x + 60, y + 150), (x + 30, y + 200))):
-            parts.append(circle(sx, sy, 1.6 + (k % 2), "#fff6d8"))
-        parts += crescent_moon(x + 150, y + 50, 16)
+        return drawn_curtains(x, y, w, h)
+    parts = [rect(x - 10, y - 10, w + 20, h + 20, "#f4ece0", stroke=LINE, stroke_width=1.5),
+             rect(x, y, w, h, "url(#scSkyEve)", stroke=LINE, stroke_width=1.2)]
+    # The stars keep clear of the moon, so no dot hangs under it like a balloon's string.
+    for k, (sx, sy) in enumerate(((x + 40, y + 40), (x + 176, y + 104), (x + 60, y + 150), (x + 30, y + 200))):
+        parts.append(circle(sx, sy, 1.6 + (k % 2), "#fff6d8"))
+    parts += crescent_moon(x + 150, y + 50, 16)
     parts += [rect(x + w / 2 - 4, y, 8, h, "#f4ece0", stroke=LINE, stroke_width=1),
               rect(x, y + h * 0.42 - 4, w, 8, "#f4ece0", stroke=LINE, stroke_width=1)]
-    if mood == "lamplit":
-        parts += sheer(x - 4, x + w / 2 + 3, y - 4, y + h + 4, -1) + sheer(x + w / 2 - 3, x + w + 4, y - 4, y + h + 4, 1)
     parts += [rect(x - 18, y + h + 6, w + 36, 12, "#efe4d4", stroke=LINE, stroke_width=1.2)]
     parts += [path(f"M{x - 40},{y - 30} C{x - 20},{y + 100} {x - 30},{y + 220} {x - 44},{y + h + 40} "
                    f"L{x + 20},{y + h + 40} C{x + 30},{y + 200} {x + 20},{y + 90} {x + 30},{y - 30} Z",
@@ -233,39 +233,30 @@ def window(x, y, w, h, mood):
     return parts
 
 
+def drawn_curtains(x, y, w, h):
+    """The two curtains pulled shut over the window, meeting in the middle, the lamps' light on their folds."""
+    top, bottom, mid = y - 30, y + h + 40, x + w / 2
+    parts = []
+    for left, right in ((x - 44, mid + 4), (mid - 4, x + w + 44)):
+        parts.append(path(f"M{num(left)},{top} L{num(right)},{top} C{num(right - 2)},{num(top + 160)} {num(right + 2)},{num(bottom - 120)} "
+                          f"{num(right)},{bottom} L{num(left)},{bottom} C{num(left + 2)},{num(bottom - 120)} {num(left - 2)},{num(top + 160)} "
+                          f"{num(left)},{top} Z", "url(#scCurtain)", stroke=LINE, width=1.4))
+        folds = 5
+        for k in range(1, folds):
+            fx = left + (right - left) * k / folds
+            parts.append(path(f"M{num(fx)},{top + 4} C{num(fx - 3)},{num(top + 150)} {num(fx + 3)},{num(bottom - 110)} {num(fx)},{bottom - 2}",
+                              stroke="#1f4e36", width=2.2, opacity=0.55))
+            parts.append(path(f"M{num(fx + 6)},{top + 4} C{num(fx + 3)},{num(top + 150)} {num(fx + 9)},{num(bottom - 110)} {num(fx + 6)},{bottom - 2}",
+                              stroke="#7ab890", width=1.6, opacity=0.45))
+    parts.append(rect(x - 60, y - 38, w + 120, 12, WOOD, stroke=LINE, stroke_width=1.2))
+    return parts
+
+
 def crescent_moon(x, y, r):
     """A waxing crescent in a faint halo, its lit edge to the right of (x, y)."""
     lit = (f"M{num(x)},{num(y - r)} A{num(r)},{num(r)} 0 0 1 {num(x)},{num(y + r)} "
            f"A{num(r * 0.3)},{num(r)} 0 0 0 {num(x)},{num(y - r)} Z")
     return [circle(x, y, r * 1.5, "#fff3c8", opacity=0.05), path(lit, "#fff3c8", opacity=0.95)]
-
-
-def sheer(left, right, top, bottom, side):
-    """One lace sheer hanging from `top` to `bottom` across the glass; `side` -1 is the left one,
-    whose inner edge is its right, and 1 the right one. The two part a little at the hem."""
-    inner, outer = (right, left) if side < 0 else (left, right)
-    parted = inner + 10 * side
-    gathers = 7
-    folds = [parted + (outer - parted) * k / gathers for k in range(gathers + 1)]
-    hem = "".join(f" C{num(x0)},{num(bottom + 7)} {num(x1)},{num(bottom + 7)} {num(x1)},{num(bottom)}"
-                  for x0, x1 in zip(folds, folds[1:]))
-    outline = (f"M{num(outer)},{num(top)} L{num(inner)},{num(top)} "
-               f"C{num(inner)},{num(top + (bottom - top) * 0.5)} {num(parted)},{num(bottom - 60)} {num(parted)},{num(bottom)}"
-               f"{hem} Z")
-    parts = [path(outline, "url(#scSheer)", stroke="#d8c8b4", width=1, opacity=0.84)]
-    for k in range(1, gathers):
-        fx = inner + (outer - inner) * k / gathers
-        bx = parted + (outer - parted) * k / gathers
-        parts.append(path(f"M{num(fx)},{num(top + 4)} C{num(fx)},{num(top + (bottom - top) * 0.6)} {num(bx)},{num(bottom - 40)} "
-                          f"{num(bx)},{num(bottom + 3)}", stroke="#d9c4ac", width=2.4, opacity=0.35))
-        parts.append(path(f"M{num(fx + 5)},{num(top + 4)} C{num(fx + 5)},{num(top + (bottom - top) * 0.6)} {num(bx + 5)},{num(bottom - 40)} "
-                          f"{num(bx + 5)},{num(bottom + 2)}", stroke="#ffffff", width=2, opacity=0.45))
-    for k in range(gathers):
-        lx = parted + (outer - parted) * (k + 0.5) / gathers
-        parts.append(circle(lx, bottom - 9, 3.2, "none", stroke="#d8c8b4", width=0.9, opacity=0.8))
-    parts.append(path(f"M{num(min(parted, outer))},{num(bottom - 16)} L{num(max(parted, outer))},{num(bottom - 16)}",
-                      stroke="#d8c8b4", width=0.9, opacity=0.8))
-    return parts
 
 
 def painting(x, y, w, h, evening):
@@ -314,7 +305,7 @@ def coffee_table(x, y):
              rect(x + 132, y + 18, 8, 48, "#4a2818", stroke=LINE, stroke_width=0.8),
              path(f"M{x - 24},{y - 8} L{x + 184},{y - 8} L{x + 196},{y + 14} L{x - 36},{y + 14} Z", "url(#scTableTop)", stroke=LINE, width=1.4),
              rect(x - 36, y + 14, 232, 8, WOOD_DARK, stroke=LINE, stroke_width=1.2)]
-    parts += board(((x + 14, y - 20), (x + 124, y - 20), (x + 140, y + 8), (x - 2, y + 8)), START_DISCS, 0.8)
+    parts += board(((x + 14, y - 20), (x + 124, y - 20), (x + 140, y + 8), (x - 2, y + 8)), FINISHED_DISCS, 0.8)
     parts += teacup(x + 168, y - 8, 0.75) + teacup(x - 16, y - 6, 0.75)
     return parts
 
@@ -419,11 +410,7 @@ def flower_pot(x, y):
 def garden_table(x, y):
     """A round table laid for two, with a chair, its long evening shadow on the stones."""
     parts = [path(f"M{x + 20},{y + 96} L{x + 230},{y + 110} L{x + 250},{y + 124} L{x + 30},{y + 116} Z", "#6a3a40", opacity=0.25),
-             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60} L{x + 206},{y + 10} L{x + 154},{y + 10} Z",
-                  "none", stroke="#f4efe6", width=5),
-             path(f"M{x + 150},{y - 60} C{x + 150},{y - 90} {x + 210},{y - 90} {x + 210},{y - 60}", stroke=LINE, width=1),
-             rect(x + 150, y + 10, 60, 8, "#f4efe6", stroke=LINE, stroke_width=1),
-             path(f"M{x + 154},{y + 18} L{x + 150},{y + 80} M{x + 206},{y + 18} L{x + 210},{y + 80}", stroke="#e8e0d4", width=4),
+             *garden_chair(x + 172, y + 12),
              ellipse(x + 90, y + 8, 110, 22, "#f4efe6", stroke=LINE, width=1.4),
              path(f"M{x - 20},{y + 8} C{x - 18},{y + 30} {x + 198},{y + 30} {x + 200},{y + 8} L{x + 196},{y + 26} "
                   f"C{x + 160},{y + 40} {x + 20},{y + 40} {x - 16},{y + 26} Z", "#ffffff", stroke=LINE, width=1.2),
@@ -433,6 +420,28 @@ def garden_table(x, y):
              path(f"M{x + 80},{y - 8} C{x + 78},{y - 30} {x + 104},{y - 30} {x + 102},{y - 8} Z", "#fbf8f2", stroke=LINE, width=1.2),
              circle(x + 91, y - 26, 3, "#fbf8f2", stroke=LINE, width=1)]
     return parts
+
+
+def garden_chair(x, y):
+    """A white garden chair standing behind the table's right edge; (x, y) is the back left corner
+    of its seat. The back has a rail and three slats, the seat a front edge, and four legs stand on
+    the stones."""
+    frame, edge = "#f4efe6", "#d8cfc2"
+    back = [path(f"M{x + 4},{y} L{x + 4},{y - 56} C{x + 4},{y - 80} {x + 60},{y - 80} {x + 60},{y - 56} L{x + 60},{y}",
+                 stroke=LINE, width=7),
+            path(f"M{x + 4},{y} L{x + 4},{y - 56} C{x + 4},{y - 80} {x + 60},{y - 80} {x + 60},{y - 56} L{x + 60},{y}",
+                 stroke=frame, width=4.5)]
+    for k in range(3):
+        sx = x + 18 + k * 14
+        back += [path(f"M{sx},{y - 64 + abs(k - 1) * 4} L{sx},{y}", stroke=LINE, width=4.6),
+                 path(f"M{sx},{y - 64 + abs(k - 1) * 4} L{sx},{y}", stroke=frame, width=2.6)]
+    legs = []
+    for x0, y0, x1, y1 in ((x + 8, y + 10, x + 10, y + 58), (x + 58, y + 10, x + 60, y + 58),
+                           (x - 4, y + 20, x - 8, y + 78), (x + 68, y + 20, x + 72, y + 78)):
+        legs += [path(f"M{x0},{y0} L{x1},{y1}", stroke=LINE, width=5.6), path(f"M{x0},{y0} L{x1},{y1}", stroke=edge, width=3.6)]
+    seat = [path(f"M{x},{y} L{x + 64},{y} L{x + 72},{y + 14} L{x - 8},{y + 14} Z", frame, stroke=LINE, width=1.2),
+            rect(x - 8, y + 14, 80, 6, edge, stroke=LINE, stroke_width=1)]
+    return legs[:4] + back + seat + legs[4:]
 
 
 def entrance():

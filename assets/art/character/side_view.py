@@ -6,7 +6,7 @@ tail hang from wherever the bow carries her shoulder and her ribbon."""
 
 from svg import path, ellipse, group, num, offset_from, pair, rotated
 from tsumugi import (LINE, APRON, APRON_SHADE, DRESS_LIGHT, HAIR_DARK, HAIR_LIGHT, BROW, SKIN_SHADE,
-                     shape, line, sleeve, cuff, ruffle, bezier, brooch, tail_bow)
+                     shape, line, sleeve, cuff, ruffle, bezier, brooch, tail_bow, capsule)
 
 DEPTH = 40                # degrees the upper body leans forward about the hip
 NOD = 14                  # degrees the head bows further about the base of the neck
@@ -138,20 +138,21 @@ def arm(shoulder, hands):
 
 
 def folded_hands(x, y):
-    """Her hands laid one over the other in front of the apron, fingers pointing down; (x, y) is
-    the near wrist."""
+    """Her hands laid one over the other in front of the apron, seen from the little-finger side:
+    the back of the near hand, its four fingers hanging loosely down and curling forward, the thumb
+    along the front and the far hand's fingertips showing past it; (x, y) is the near wrist."""
     p = offset_from(x, y)
-    far = shape(f"M{p(6, 8)} C{p(16, 10)} {p(22, 20)} {p(22, 30)} C{p(22, 36)} {p(16, 38)} {p(12, 34)} "
-                f"C{p(10, 28)} {p(8, 20)} {p(4, 14)} Z", "url(#tsSkin)", 1.1)
-    near = shape(f"M{p(-9, -1)} C{p(-11, 8)} {p(-10, 16)} {p(-6, 22)} C{p(-3, 28)} {p(0, 34)} {p(4, 38)} "
-                 f"C{p(8, 41)} {p(12, 39)} {p(12, 35)} C{p(13, 28)} {p(14, 20)} {p(14, 12)} "
-                 f"C{p(14, 6)} {p(12, 2)} {p(9, 0)} Z", "url(#tsSkin)", 1.2)
-    thumb = shape(f"M{p(10, 4)} C{p(16, 6)} {p(20, 12)} {p(20, 18)} C{p(19, 21)} {p(16, 20)} {p(14, 17)} Z",
-                  "url(#tsSkin)", 1.0)
-    folds = [line(f"M{p(-4, 20)} C{p(-1, 26)} {p(2, 31)} {p(5, 35)}", 0.8),
-             line(f"M{p(1, 19)} C{p(4, 25)} {p(7, 30)} {p(9, 34)}", 0.8),
-             line(f"M{p(-7, 12)} C{p(-3, 15)} {p(3, 16)} {p(8, 15)}", 0.8, SKIN_SHADE)]
-    return [far, near, thumb, *folds]
+
+    def finger(x0, y0, x1, y1, half):
+        return shape(capsule(x + x0, y + y0, x + x1, y + y1, half), "url(#tsSkin)", 1.0)
+
+    far_tips = [finger(12, 14, 19, 30, 2.3), finger(14, 12, 22, 26, 2.2)]
+    fingers = [finger(bx, 16, tx, ty, 2.8) for bx, tx, ty in ((8.5, 11.5, 30), (4, 7, 34), (-0.5, 2, 35), (-5, -3.5, 32))]
+    back = shape(f"M{p(-9, -1)} C{p(-11, 6)} {p(-10, 13)} {p(-7, 18)} L{p(11, 18)} C{p(13, 12)} {p(13, 5)} {p(9, 0)} Z",
+                 "url(#tsSkin)", 1.2)
+    thumb = shape(capsule(x + 10, y + 4, x + 16, y + 17, 2.7), "url(#tsSkin)", 1.0)
+    knuckles = [line(f"M{p(-6, 15)} C{p(-1, 17)} {p(5, 17)} {p(10, 15)}", 0.8, SKIN_SHADE)]
+    return [*far_tips, *fingers, back, thumb, *knuckles]
 
 
 def tail(knot):

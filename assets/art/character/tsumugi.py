@@ -178,13 +178,10 @@ def open_eye(cx, cy, wide, look=(0, 0), lid=0.0, small_pupil=False, side=-1):
 def eyes(kind):
     near, far = (73, 124), (121, 124)
     if kind in ("open", "gentle", "confident", "surprised", "aside", "down", "down_right"):
-        look = {"aside": (4, 0.5), "down": (-3, 3.5), "down_right": (3.5, 3.5)}.get(kind, (0, 0))
-        lid = {"gentle": 3.0, "confident": 5.0, "aside": 4.5, "down": 6.0, "down_right": 5.0}.get(kind, 0.0)
+        look = {"aside": (4, 0.5), "down": (-3, 3.5), "down_right": (3.5, 3.5), "confident": (1.5, 0.5)}.get(kind, (0, 0))
+        lid = {"gentle": 3.0, "confident": 6.5, "aside": 4.5, "down": 6.0, "down_right": 5.0, "surprised": -4.5}.get(kind, 0.0)
         small = kind == "surprised"
         return open_eye(*near, 15, look, lid, small, -1) + open_eye(*far, 12.5, look, lid, small, 1)
-    if kind == "wink":
-        return [line("M59,128 C64,120 80,119 88,127", 2.8), line("M58,128 L54,125", 2.0)] + \
-            open_eye(*far, 12.5, (0, 0), 1.5, False, 1)
     if kind == "laugh":
         return [line("M59,129 C64,116 82,115 88,127", 3.0), line("M109,127 C114,116 128,116 133,128", 3.0)]
     if kind == "closed":
@@ -197,9 +194,9 @@ def brows(kind):
     shapes = {
         "calm": ("M60,100 C68,95 78,95 86,98", "M110,97 C118,94 128,95 134,99"),
         "high": ("M59,93 C67,86 78,86 86,90", "M110,89 C118,85 128,86 135,92"),
-        "firm": ("M60,96 C70,96 80,98 88,103", "M108,102 C116,97 126,95 135,95"),
         "cross": ("M60,95 C70,97 80,100 88,105", "M108,104 C116,99 126,96 134,95"),
         "worried": ("M60,101 C68,99 78,97 86,93", "M109,93 C117,96 127,98 134,101"),
+        "smug": ("M60,99 C68,96 78,96 87,99", "M109,92 C117,86 127,86 135,91"),
     }
     near, far = shapes[kind]
     return [line(near, 2.6, BROW), line(far, 2.4, BROW)]
@@ -221,9 +218,11 @@ def mouth(kind):
         return [shape("M96,166 C96,159 106,159 106,166 C106,173 96,173 96,166 Z", MOUTH, 1.7),
                 ellipse(101, 170, 3, 1.6, TONGUE)]
     if kind == "pout":
-        return [line("M93,166 C96,162 99,162 101,165 C103,168 106,168 109,163", 1.9)]
+        # Sulking: the lips pushed out and turned down at both corners.
+        return [line("M91,168 C95,162 107,162 111,168", 2.2), line("M97,165 C99,163.5 103,163.5 105,165", 1.2)]
     if kind == "shy":
-        return [line("M94,165 C97,162 99,162 101,164 C103,166 105,166 108,163", 1.8)]
+        # An embarrassed little smile, wavering at the middle.
+        return [line("M93,162 C96,167 99,167 101,164.5 C103,167 106,167 109,162", 1.8)]
     if kind == "fluster":
         # A wobbling, tight-lipped line: caught out, not amused.
         return [line("M90,166 C92,162 95,162 97,165 C99,168 102,168 104,165 C106,162 109,162 111,166", 1.9),
@@ -452,26 +451,33 @@ def arms_folded():
     far_cuff = cuff("M112,382 L120,380 L126,404 L118,410 Z")
     near_cuff = cuff("M88,382 L80,380 L74,404 L82,410 Z")
     far_hand = skin("M114,386 C104,388 96,394 94,402 C96,410 106,414 118,410 Z")
-    near_hand = skin("M84,384 C96,378 110,382 118,390 C124,396 122,406 114,410 C104,414 92,412 84,408 Z",
-                     ["M106,398 C110,398 116,400 119,402", "M104,404 C108,405 112,406 116,407"])
-    return [near, far, far_cuff, far_hand, near_cuff, near_hand], []
+    near_fingers = [shape(capsule(102, y0, 102 + reach, y0 + 3, 2.9), "url(#tsSkin)", 1.0)
+                    for y0, reach in ((388, 16), (393.5, 18.5), (399, 18), (404.5, 14.5))]
+    near_back = skin("M84,384 C92,380 100,382 106,386 L106,408 C98,412 90,412 84,408 Z",
+                     ["M101,388 C103,395 103,401 101,407"])
+    return [near, far, far_cuff, far_hand, near_cuff, near_fingers, near_back], []
 
 
-def arms_raised():
-    """Both fists held up close in front of her chest, trembling: 'th-that was not fair!'."""
+def forearms_up():
+    """Both arms bent at her sides, the forearms rising in front of her chest to the wrists at
+    (74, 288) and (126, 288): the sleeves and cuffs, as (sleeves, cuffs)."""
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,318 20,340 C28,352 40,352 48,344 "
                   "C56,328 66,312 74,298 L60,288 C52,302 44,314 40,324 C40,304 40,290 42,272 "
                   "C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     far = sleeve("M164,222 C180,226 188,242 186,262 C186,290 186,318 180,340 C172,352 160,352 152,344 "
                  "C144,328 134,312 126,298 L140,288 C148,302 156,314 160,324 C160,304 160,290 158,272 "
                  "C158,250 160,232 164,222 Z", "M184,264 C176,270 166,270 158,264")
-    near_cuff = cuff("M58,290 L74,300 L81,290 L65,279 Z")
-    far_cuff = cuff("M142,290 L126,300 L119,290 L135,279 Z")
+    return [near, far], [cuff("M58,290 L74,300 L81,290 L65,279 Z"), cuff("M142,290 L126,300 L119,290 L135,279 Z")]
+
+
+def arms_raised():
+    """Both fists held up close in front of her chest, trembling: 'th-that was not fair!'."""
+    sleeves, cuffs = forearms_up()
     near_fist = hand(74, 288, angle=34, scale=1.2, curled=(0, 1, 2, 3))
     far_fist = hand(126, 288, angle=-34, scale=1.2, mirror=True, curled=(0, 1, 2, 3))
     shake = [line("M34,244 C30,250 30,256 32,262", 1.2), line("M26,240 C20,248 20,258 24,266", 1.2),
              line("M166,244 C170,250 170,256 168,262", 1.2), line("M174,240 C180,248 180,258 176,266", 1.2)]
-    return [near, far, shake], [near_cuff, far_cuff, near_fist, far_fist]
+    return [*sleeves, shake], [*cuffs, near_fist, far_fist]
 
 
 def capsule(x0, y0, x1, y1, half_width):
@@ -496,18 +502,33 @@ def hand(x, y, angle=0, scale=1.0, mirror=False, curled=()):
     are folded down."""
     parts = []
     for k, (bx, length, half, lean) in enumerate(FINGERS):
-        if k in curled:
-            parts.append(shape(capsule(bx, PALM_TOP + 1, bx + lean * 0.2, PALM_TOP - 3.5, half), "url(#tsSkin)", 1.1))
-        else:
+        if k not in curled:
             parts.append(shape(capsule(bx, PALM_TOP + 1, bx + lean, PALM_TOP - length, half), "url(#tsSkin)", 1.1))
-    thumb_tip = (15, -15) if curled else (16, -16)
-    parts.append(shape(capsule(8, -6, *thumb_tip, 2.8), "url(#tsSkin)", 1.1))
+    if not curled:
+        parts.append(shape(capsule(8, -6, 16, -16, 2.8), "url(#tsSkin)", 1.1))
     parts.append(path("M-8.5,0 C-10.5,-6 -10.5,-14 -9.8,-19.5 L9.2,-19.5 C10.8,-14 10.5,-7 8.5,0 Z", "url(#tsSkin)"))
     parts.append(line("M-9.8,-19 C-10.5,-13 -10.5,-6 -8.5,0", 1.1))
     parts.append(line("M9.3,-17 C10.6,-12 10.4,-6 8.5,0", 1.1))
     parts.append(line("M-4,-8 C-1,-4 3,-4 5,-9", 0.8, SKIN_SHADE))
+    # A curled finger folds down over the palm: its knuckle rounds the palm's top, its tip rests below.
+    for k, (bx, length, half, lean) in enumerate(FINGERS):
+        if k in curled:
+            parts.append(shape(capsule(bx, PALM_TOP - 1.5, bx + lean * 0.15, PALM_TOP + 7, half), "url(#tsSkin)", 1.1))
+    if curled:
+        # The thumb lies across the folded fingers.
+        parts.append(shape(capsule(9, -5, 0, -12, 2.8), "url(#tsSkin)", 1.1))
     flip = " scale(-1,1)" if mirror else ""
     return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)}){flip}")]
+
+
+def fist(x, y, angle, scale):
+    """A hand closed round a handle, seen from the back: knuckles up, thumb over the top."""
+    parts = [shape("M-9,4 C-11,-4 -8,-12 0,-13 C8,-14 14,-10 14,-2 C15,6 10,11 2,11 C-4,11 -8,9 -9,4 Z",
+                   "url(#tsSkin)", 1.2),
+             line("M4,-12 C6,-6 6,0 4,6", 0.9), line("M9,-10 C11,-5 11,1 9,6", 0.9),
+             shape("M-6,-6 C-2,-12 6,-14 10,-12 C8,-8 2,-6 -4,-2 Z", "url(#tsSkin)", 1.0),
+             line("M-4,-6 C-2,-4 0,-4 2,-5", 0.8, SKIN_SHADE)]
+    return [group(parts, transform=f"translate({num(x)},{num(y)}) rotate({num(angle)}) scale({num(scale)})")]
 
 
 def arms_proud():
@@ -516,13 +537,12 @@ def arms_proud():
                  "C186,348 162,352 146,352 L142,334 C162,334 182,330 198,322 C186,306 172,290 162,272 "
                  "C160,254 160,234 164,222 Z", "M192,264 C184,272 172,274 162,270")
     far_cuff = cuff("M150,334 L142,334 L144,354 L152,353 Z")
-    far_hand = skin("M144,334 C136,332 130,338 130,346 C130,354 138,360 146,356 C148,350 148,340 144,334 Z",
-                    ["M134,342 L140,343", "M134,348 L140,349"])
+    far_hand = fist(138, 345, angle=-90, scale=0.85)
     near = sleeve("M36,222 C20,226 12,242 14,262 C14,290 14,316 20,334 C28,346 42,346 48,336 "
                   "C50,316 52,296 56,278 L42,272 C42,250 40,232 36,222 Z", "M16,264 C24,270 34,270 42,264")
     near_forearm = sleeve("M22,330 C28,310 36,290 46,272 L62,280 C56,298 50,316 46,336 C40,346 26,344 22,330 Z")
     near_cuff = cuff("M44,270 L64,278 L68,268 L48,260 Z")
-    near_hand = hand(56, 268, angle=12, scale=1.2, curled=(0, 1))
+    near_hand = hand(56, 268, angle=12, scale=1.2, curled=(0, 1, 2))
     return [near, far, far_cuff, far_hand], [near_forearm, near_cuff, near_hand]
 
 

@@ -3,12 +3,33 @@
 
 namespace tess::screens {
 
-void Choice::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Choices.ChoiceScreen(ChoiceMode::Press);
+namespace {
+
+// The options the open choice offers: the ones it marked live.
+tess::Choice::LiveOptions LiveOptions(const PointerInput& input) {
+  tess::Choice::LiveOptions live{};
+  for (int i = 1; i <= tess::Choice::OptionCount; ++i) live[i] = input.ActiveButtons[i] != 0;
+  return live;
 }
 
-void Choice::Release() { f.Choices.ChoiceScreen(ChoiceMode::Release); }
+}  // namespace
+
+void Choice::Open() {
+  f.Screens.ClearActiveButtons();
+  const tess::Choice::LiveOptions live = f.Choices.Open();
+  for (int i = 1; i <= tess::Choice::OptionCount; ++i)
+    if (live[i]) f.Input.ActiveButtons[i] = 1;
+}
+
+void Choice::Press(int x, int y) {
+  f.Input.PressedButton = HitTest(x, y);
+  f.Choices.Press(f.Input.PressedButton, LiveOptions(f.Input));
+}
+
+// The option taken, the story goes on at the scene it names.
+void Choice::Release() {
+  if (f.Choices.Release(f.Input.PressedButton)) f.Screens.SetScreen(ScreenState::Story);
+}
 
 int Choice::HitTest(int x, int y) const { return HitTestLayout(x, y, ChoiceGrid); }
 

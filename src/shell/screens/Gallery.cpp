@@ -10,18 +10,60 @@ constexpr int ThumbnailHotspot = 6, BackHotspot = 7;
 
 }  // namespace
 
-void Gallery::Compose() { f.Menus.GalleryScreen(GalleryMode::ComposeGallery); }
-
-// A thumbnail first; beside the thumbnails, the back button.
-void Gallery::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
-  pressed = ThumbnailHit(x, y);
-  if (pressed > 0) f.Menus.GalleryScreen(GalleryMode::ThumbnailPressed);
-  if (pressed == 0) pressed = HitTest(x, y);
-  f.Menus.GalleryScreen(GalleryMode::PressedLook);
+std::string Gallery::Caption(int n) {
+  std::string digits = std::to_string(n);
+  return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
 }
 
-void Gallery::Release() { f.Menus.GalleryScreen(GalleryMode::GalleryRelease); }
+// The gallery has no finishing step: its thumbnails and back button react as soon as the wipe
+// ends, and they do not use ActiveButtons.
+void Gallery::Compose() {
+  f.Files.DrawImage(0, 0, PictureId::GalleryBackground, true);
+  DrawButton(ButtonLook::Normal, BackHotspot, true);
+  for (int n = 1; n <= CgCount; ++n) {
+    f.Play.CurrentCg = static_cast<uint8_t>(n);
+    DrawButton(f.Progress.CgUnlocked[n] > 0 ? ButtonLook::Normal : ButtonLook::Lit, ThumbnailHotspot, true);
+  }
+  DrawCaptions();
+  f.Play.CurrentCg = 0;
+  f.Play.ScriptCursor = 0;
+  f.Cg.SetViewedFromGallery(false);
+}
+
+void Gallery::DrawCaptions() {
+  for (int n = 1; n <= CgCount; ++n) {
+    const int x = ThumbPosition(ThumbCoordinate::X, n), y = ThumbPosition(ThumbCoordinate::Y, n);
+    const int w = ThumbMetric(1, ThumbField::Width), h = ThumbMetric(1, ThumbField::Height);
+    f.Gfx.SetTextStyle(TextBackground::Transparent, 14, Black);
+    f.Gfx.TextOut(x + w - 38, y + h - 20, Caption(n), true);
+    f.Gfx.SetTextStyle(TextBackground::Transparent, 14, White);
+    f.Gfx.TextOut(x + 7, y + 9, Caption(n), true);
+  }
+}
+
+// A thumbnail first; beside the thumbnails, the back button. A locked thumbnail is refused; an
+// unlocked one becomes the current CG, and the press is the thumbnail hotspot's.
+void Gallery::Press(int x, int y) {
+  int32_t& pressed = f.Input.PressedButton;
+  pressed = ThumbnailHit(x, y);
+  if (pressed > 0) {
+    if (f.Progress.CgUnlocked[pressed] == 0) {
+      pressed = 0;
+      f.Sound.PlayCue(Cue::Refused);
+    } else {
+      f.Play.CurrentCg = static_cast<uint8_t>(pressed);
+      pressed = ThumbnailHotspot;
+    }
+  }
+  if (pressed == 0) pressed = HitTest(x, y);
+  if (pressed > 0) ShowPressed(pressed);
+}
+
+void Gallery::Release() {
+  const int32_t pressed = f.Input.PressedButton;
+  if (pressed == ThumbnailHotspot) f.Screens.SetScreen(ScreenState::GalleryView);
+  if (pressed == BackHotspot) f.Screens.ResetAndStart(StartMode::BackToTitle);
+}
 
 int Gallery::HitTest(int x, int y) const { return InRect(x, y, GalleryLayout.BackRect) ? BackHotspot : 0; }
 

@@ -6,36 +6,73 @@ namespace tess::screens {
 
 namespace {
 
-// The panel's buttons on the screen.
-constexpr GridLayout PanelButtons() {
-  GridLayout g = GalleryLayout.PanelButtons;
-  g.X += GalleryLayout.PanelRect.Left;
-  g.Y += GalleryLayout.PanelRect.Top;
-  return g;
-}
+enum PanelButton : int32_t { Panel = 0, Save = 1, Show = 2, Back = 3 };
 
 }  // namespace
 
-void GalleryView::Compose() { f.Menus.GalleryScreen(GalleryMode::ComposeView); }
-
-void GalleryView::Finish() { f.Menus.GalleryScreen(GalleryMode::FinishView); }
-
-void GalleryView::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Menus.GalleryScreen(GalleryMode::ViewPress);
+// The CG's last picture, the one its show ends on.
+void GalleryView::Compose() {
+  if (const CgEntry* e = f.Cg.CurrentEntry())
+    f.Cg.LoadCgPicture(e->Alternate == 0 ? e->Number : e->Alternate, CgTarget::BackBuffer);
+  f.ImageCG.Clear();
 }
 
-void GalleryView::Release() { f.Menus.GalleryScreen(GalleryMode::ViewRelease); }
+// Save and back are always live; the show only for a CG that scrolls.
+void GalleryView::Finish() {
+  PointerInput& input = f.Input;
+  f.Screens.ClearActiveButtons();
+  DrawButton(ButtonLook::Normal, Panel, false);
+  input.ActiveButtons[Save] = 1;
+  const CgEntry* e = f.Cg.CurrentEntry();
+  if (e && (e->StepX != 0 || e->StepY != 0)) input.ActiveButtons[Show] = 1;
+  input.ActiveButtons[Back] = 1;
+  for (int n = 1; n <= GalleryLayout.PanelButtons.Count; ++n)
+    if (input.ActiveButtons[n] == 1) DrawButton(ButtonLook::Normal, n, false);
+}
 
-int GalleryView::HitTest(int x, int y) const { return HitTestLayout(x, y, PanelButtons()); }
+void GalleryView::DrawAgain() {
+  f.Screens.SwitchWithoutWipe(ScreenState::GalleryView);
+  Compose();
+  f.Gfx.RevealRect(WholeScreen);
+  Finish();
+}
 
-// Hotspot 0 is the panel itself.
+// A live button first draws the whole view again, so the pressed look is the only one changed.
+void GalleryView::Press(int x, int y) {
+  int32_t& pressed = f.Input.PressedButton;
+  pressed = HitTest(x, y);
+  if (pressed > 0) {
+    if (f.Input.ActiveButtons[pressed] == 0) {
+      f.Sound.PlayCue(Cue::Refused);
+      pressed = 0;
+    } else {
+      DrawAgain();
+    }
+  }
+  if (pressed > 0) ShowPressed(pressed);
+}
+
+void GalleryView::Release() {
+  const int32_t pressed = f.Input.PressedButton;
+  if (pressed == Save) {
+    f.Cg.ExportCg();
+    DrawButton(ButtonLook::Normal, Save, false);
+  } else if (pressed == Show) {
+    f.Cg.SetViewedFromGallery(true);
+    f.Screens.SetScreen(ScreenState::CgShow);
+  } else if (pressed == Back) {
+    f.Screens.SetScreen(ScreenState::Gallery);
+  }
+}
+
+int GalleryView::HitTest(int x, int y) const { return HitTestLayout(x, y, GalleryPanelButtons()); }
+
 void GalleryView::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
-  if (n == 0)
-    f.Gfx.DrawImagePart({0, 0, 130, 28}, GalleryLayout.PanelRect, PictureId::GalleryPanel, toBackBuffer);
+  if (n == Panel)
+    f.Gfx.DrawImagePart(GalleryPanelCell, GalleryLayout.PanelRect, PictureId::GalleryPanel, toBackBuffer);
   else if (n >= 1 && n <= 4)
-    f.Gfx.DrawImagePart(Rect::XYWH(29 * (n - 1), 28 + 22 * static_cast<int>(look), 29, 22),
-                        Rect::XYWH(671 + 30 * (n - 1), 553, 29, 22), PictureId::GalleryPanel, toBackBuffer);
+    f.Gfx.DrawImagePart(GalleryPanelButtonCell(look, n), GridCellRect(n - 1, GalleryPanelButtons()),
+                        PictureId::GalleryPanel, toBackBuffer);
 }
 
 }  // namespace tess::screens

@@ -1,3 +1,4 @@
+#include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 #include "shell/screens/Screens.h"
 
@@ -16,6 +17,11 @@ void Logo::TransitionStep(int step) {
     f.Screens.ContinueAsTitlesWipe();
 }
 
-void Logo::Compose() { f.Menus.LogoScreen(); }
+void Logo::Compose() {
+  f.Files.DrawFullScreen(PictureId::LogoBackground, false);
+  f.Files.DrawImage(LogoAt.X, LogoAt.Y, PictureId::Logo, false);
+  f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
+  f.Screens.Object<Title>(ScreenState::Title).Compose();
+}
 
 }  // namespace tess::screens

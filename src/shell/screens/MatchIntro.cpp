@@ -3,27 +3,30 @@
 
 namespace tess::screens {
 
-void MatchIntro::Compose() { f.Intro.MatchIntroStep(IntroMode::Compose); }
-
-void MatchIntro::Finish() { f.Intro.MatchIntroStep(IntroMode::Finish); }
-
-void MatchIntro::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Intro.MatchIntroStep(IntroMode::Press);
+void MatchIntro::Compose() {
+  f.Intro.Compose();
+  f.Screens.ClearActiveButtons();
 }
 
-void MatchIntro::Release() { f.Intro.MatchIntroStep(IntroMode::Release); }
+void MatchIntro::Finish() { f.Intro.Finish(); }
+
+void MatchIntro::Press(int x, int y) {
+  f.Input.PressedButton = HitTest(x, y);
+  f.Intro.Press(f.Input.PressedButton);
+}
+
+void MatchIntro::Release() { f.Intro.Release(f.Input.PressedButton); }
 
 int MatchIntro::HitTest(int x, int y) const { return HitTestLayout(x, y, IntroGrid); }
 
 // Koma_Timer is the introduction's clock after the pick: its step counts every tick, and ticks
 // 1..3 reveal the pick, show the last lines and leave for the match.
 void MatchIntro::KomaTick(int step) {
-  f.Koma_Timer.Tag = f.Koma_Timer.Tag + 1;
+  f.Koma.Step = f.Koma.Step + 1;
   switch (step) {
-    case 1: f.Intro.MatchIntroStep(IntroMode::Reveal); break;
-    case 2: f.Intro.MatchIntroStep(IntroMode::LastLines); break;
-    case 3: f.Intro.MatchIntroStep(IntroMode::Leave); break;
+    case 1: f.Intro.Reveal(); break;
+    case 2: f.Intro.ShowLastLines(); break;
+    case 3: f.Intro.Leave(); break;
     default: break;
   }
 }

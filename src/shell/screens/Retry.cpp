@@ -4,29 +4,61 @@
 
 namespace tess::screens {
 
-void Retry::Compose() { f.Menus.RetryScreen(RetryMode::Compose); }
+namespace {
 
-void Retry::Finish() { f.Menus.RetryScreen(RetryMode::Finish); }
+enum RetryButton : int32_t { Again = 1, ToTitle = 2, Third = 3 };
 
-void Retry::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Menus.RetryScreen(RetryMode::Press);
+}  // namespace
+
+// Every button starts in its not-live look.
+void Retry::Compose() {
+  f.Files.DrawImage(0, 0, PictureId::RetryBackground, true);
+  // The archive holds portraits for the first character only; others show none.
+  if (f.Play.Character == 1)
+    f.Gfx.DrawMasked(RetryPortraitAt.X, RetryPortraitAt.Y, PictureId::PortraitBase + 1, PictureId::PortraitMaskBase + 1, *f.BackBuffer);
+  f.Gfx.DrawNumber(RetryStageAt.X, RetryStageAt.Y, f.Match.Stage, true);
+  f.Gfx.DrawNumber(RetriesLeftAt.X, RetriesLeftAt.Y, f.Match.RetriesLeft, true);
+  for (int n : {Third, ToTitle, Again}) DrawButton(ButtonLook::Lit, n, true);
+  f.Screens.ClearActiveButtons();
 }
 
-void Retry::Release() { f.Menus.RetryScreen(RetryMode::Release); }
+// Button 3 keeps its not-live look.
+void Retry::Finish() {
+  PointerInput& input = f.Input;
+  input.ActiveButtons[ToTitle] = 1;
+  if (f.Match.RetriesLeft > 0) input.ActiveButtons[Again] = 1;
+  for (int n : {ToTitle, Again})
+    if (input.ActiveButtons[n] == 1) DrawButton(ButtonLook::Normal, n, false);
+}
+
+void Retry::Press(int x, int y) {
+  int32_t& pressed = f.Input.PressedButton;
+  pressed = HitTest(x, y);
+  if (pressed != 0 && f.Input.ActiveButtons[pressed] == 0) pressed = 0;
+  if (pressed > 0) ShowPressed(pressed);
+}
+
+void Retry::Release() {
+  const int32_t pressed = f.Input.PressedButton;
+  if (pressed == Again) {
+    f.Match.RetriesLeft = static_cast<uint8_t>(f.Match.RetriesLeft - 1);
+    f.Screens.SetScreen(ScreenState::MatchIntro);
+  } else if (pressed == ToTitle) {
+    f.Screens.ResetAndStart(StartMode::BackToTitle);
+  }
+}
 
 // Button 3 stands apart from the column of buttons 1 and 2.
 int Retry::HitTest(int x, int y) const {
   const int hit = HitTestLayout(x, y, RetryGrid);
-  return hit == 0 && InRect(x, y, RetryButton3) == 1 ? 3 : hit;
+  return hit == 0 && InRect(x, y, RetryButton3) == 1 ? Third : hit;
 }
 
 void Retry::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
-  if (n == 1 || n == 2)
-    f.Gfx.DrawImagePart(CellRect(look, n, 81, 29, {0, 96}), GridCellRect(n - 1, RetryGrid), PictureId::Buttons,
-                        toBackBuffer);
-  else if (n == 3)
-    f.Gfx.DrawImagePart(CellRect(look, 0, 81, 29, {0, 96}), RetryButton3, PictureId::Buttons, toBackBuffer);
+  if (n == Again || n == ToTitle)
+    f.Gfx.DrawImagePart(RetryButtonCell(look, n), GridCellRect(n - 1, RetryGrid), PictureId::Buttons, toBackBuffer);
+  else if (n == Third)
+    f.Gfx.DrawImagePart(RetryButtonCell(look, n), RetryButton3, PictureId::Buttons, toBackBuffer);
 }
 
 }  // namespace tess::screens

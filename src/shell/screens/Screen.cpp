@@ -21,4 +21,9 @@ void Screen::TransitionStep(int step) {
 
 void Screen::GiveMenuBack() { f.ReSet_Btn.SetEnabled(true); }
 
+void Screen::ShowPressed(int n) {
+  f.Sound.PlayCue(Cue::Click);
+  DrawButton(ButtonLook::Pressed, n, false);
+}
+
 }  // namespace tess

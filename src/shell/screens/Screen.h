@@ -2,7 +2,7 @@
 // One screen as the screen machine and the pointer meet it: what the screen does at each moment
 // of its life. The screen machine owns one object per ScreenState and calls the current one; a
 // screen does nothing at a moment it does not override.
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 
@@ -35,10 +35,12 @@ class Screen {
   // Hotspot n in one of its looks, on BackBuffer or the screen.
   virtual void DrawButton(ButtonLook, int, bool) {}
 
-  // A tick of Koma_Timer, whose Tag is `step`.
+  // A tick of Koma_Timer at `step` (KomaClock).
   virtual void KomaTick(int) {}
 
  protected:
+  // A press on live button n: heard, and the button drawn pressed.
+  void ShowPressed(int n);
   TXP_Form& f;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
-// The game's screens, one class per ScreenState, each defined in the file of its name. A screen's
-// procedures (TitleScreen, MatchScreen, ChoiceScreen, ...) stay with the unit that draws it; the
-// object says which of them runs at which moment, where its hotspots lie and how its buttons look.
+// The game's screens, one class per ScreenState, each defined in the file of its name: all that
+// the screen does at each moment, where its hotspots lie and how its buttons look. The story's
+// and the match's own rules stay with the interpreter and the match, which the screens call.
+#include <string>
+#include <vector>
+
 #include "shell/screens/Screen.h"
 
 namespace tess::screens {
@@ -26,21 +29,32 @@ class Title final : public Screen {
   void Move(int x, int y) override;
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+
+ private:
+  void DrawLiveButtons();
 };
 
 class Gallery final : public Screen {
  public:
   using Screen::Screen;
+  // A thumbnail's caption: "  1" .. "  5", the number padded on the left to three characters.
+  static std::string Caption(int n);
   void Compose() override;
   void Press(int x, int y) override;
   void Release() override;
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+
+ private:
+  void DrawCaptions();
 };
 
 class GalleryView final : public Screen {
  public:
   using Screen::Screen;
+  // The view becomes current and is drawn again at once, whole: after a CG shown from it, and
+  // under a press of a live button.
+  void DrawAgain();
   void Compose() override;
   void Finish() override;
   void Press(int x, int y) override;
@@ -64,6 +78,8 @@ class Retry final : public Screen {
 class EndNotice final : public Screen {
  public:
   using Screen::Screen;
+  // The notice's closing words.
+  static std::vector<std::string> Lines();
   void Finish() override;
   void Press(int x, int y) override;
   void Release() override;
@@ -81,6 +97,8 @@ class Story final : public Screen {
 class Choice final : public Screen {
  public:
   using Screen::Screen;
+  // The choice opens: its options drawn over the page, the ones offered live.
+  void Open();
   void Press(int x, int y) override;
   void Release() override;
   int HitTest(int x, int y) const override;

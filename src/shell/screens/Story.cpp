@@ -9,7 +9,7 @@ void Story::Compose() { f.Story.RunScript(SceneStart); }
 // the gallery view instead of the story.
 void Story::Finish() {
   if (f.Cg.ViewedFromGallery())
-    f.Menus.GalleryScreen(GalleryMode::BackToView);
+    f.Screens.Object<GalleryView>(ScreenState::GalleryView).DrawAgain();
   else
     f.Story.ShowTextPage(PageIndent::Full);
 }

@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
   if (!commands) return 2;
   tess::SimSettings settings;
   if (options.Profile) settings.Profile = fs::absolute(*options.Profile);
-  settings.PicturesFolder = options.PicturesDir ? fs::absolute(*options.PicturesDir).string() : DefaultPicturesFolder();
+  settings.PicturesFolder = [folder = options.PicturesDir ? fs::absolute(*options.PicturesDir).string() : DefaultPicturesFolder()] {
+    return folder;
+  };
 
   if (options.GameDir) {
     std::error_code error;

@@ -40,7 +40,7 @@ TEST_F(ArchiveReadingTest, AChangeOfTheArchiveShowsAtTheNextDraw) {
 
   archive.SetScript("*start\nほかの台本");
   archive.Write();
-  g().Files.LoadScript();
+  g().Files.LoadScript(g().ScriptLines.get());
   EXPECT_EQ(g().ScriptLines->Get(1), "ほかの台本");
 }
 

@@ -72,7 +72,7 @@ TEST_F(CgPresentationTest, DiagonalStepsLeavingBothRangesEndTheShowOnce) {
   const auto shown = Scroll(804, 604, 4, 4);
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
-  EXPECT_EQ(g().Cha_Timer.Tag, 0) << "one new transition, not two";
+  EXPECT_EQ(g().Screens.TransitionStep(), 0) << "one new transition, not two";
 }
 
 TEST_F(CgPresentationTest, APressEndsTheShowWithTheAlternateAsClosingPicture) {
@@ -174,14 +174,14 @@ TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder)
 
 TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   BootToTitle();
-  g().Cg.SetCgSpeed(CgScrollSpeed::Slow);
+  g().SetCgSpeed(CgScrollSpeed::Slow);
   EXPECT_TRUE(g().CG_O.Checked());
   EXPECT_FALSE(g().CG_F.Checked());
   EXPECT_FALSE(g().CG_H.Checked());
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   EXPECT_EQ(g().CG_Timer.Interval(), 100);
-  g().Cg.SetCgSpeed(static_cast<CgScrollSpeed>(0));
-  EXPECT_EQ(g().Cg.CgSpeed, 3);
+  g().SetCgSpeed(static_cast<CgScrollSpeed>(0));
+  EXPECT_EQ(g().Settings.CgSpeed, CgScrollSpeed::Slow);
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 遅");
   g().CG_FClick(g().CG_H);
   EXPECT_EQ(g().CG_Timer.Interval(), 20);
@@ -189,6 +189,11 @@ TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {
   g().CG_FClick(g().CG_F);
   EXPECT_EQ(g().CG_Timer.Interval(), 40);
   EXPECT_EQ(g().CG_Btn.Caption(), "CG 普通");
+}
+
+TEST(FindCgByNumber, FirstEntryWithThatNumber) {
+  EXPECT_EQ(FindCgByNumber(CgTable, 3), 3);
+  EXPECT_EQ(FindCgByNumber(CgTable, 9), 0);
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(CompositingTest, WithTheArchiveGoneDrawingDoesNothingButTheScriptCannotLo
   g().Gfx.DrawMasked(0, 0, 14, 20, g().ImageBa);
   g().Gfx.DrawSprite({0, 0, 10, 10}, {0, 0, 10, 10}, 10, false);
   EXPECT_TRUE(g().ImageBa == screen);
-  EXPECT_THROW(g().Files.LoadScript(), FileOpenError);
+  EXPECT_THROW(g().Files.LoadScript(g().ScriptLines.get()), FileOpenError);
   g().BackBuffer->Fill(WholeScreen, 0x0F0F0F);
   g().Gfx.WipeStep(3);
   EXPECT_EQ(g().ImageBa.Pixel(64, 0), Rgb{0x0F0F0F}) << "the band copy needs no archive";

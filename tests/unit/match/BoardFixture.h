@@ -54,8 +54,7 @@ inline Rows Picture(const Board& board) {
 
 // Plays a legal move with the match flow's bookkeeping: place, turn every marked disc, settle.
 inline void PlayMove(Board& board, int32_t mover, int col, int row) {
-  int32_t phase = mover;
-  PlaceDisc(board, mover, col, row, phase);
+  PlaceDisc(board, mover, col, row);
   for (int c = 1; c <= 8; ++c)
     for (int r = 1; r <= 8; ++r)
       if (board.Marks[c][r] == MarkToTurn) {

@@ -113,9 +113,8 @@ TEST(BoardSetupTest, MarkModesClearOnlyWhatTheySay) {
 TEST(BoardMovesTest, MarkingLegalMovesSettlesTheLastMoveAndReplacesOldLegalMarks) {
   Board board;
   SetupBoard(board, BoardSetup::Start, PlayerSide);
-  int32_t phase = 1;
   MarkLegalMoves(board, PlayerSide);
-  PlaceDisc(board, PlayerSide, 4, 3, phase);
+  PlaceDisc(board, PlayerSide, 4, 3);
   board.Squares[4][4] = PlayerSide;  // the flip animation turned it and left mark 2
   board.Marks[4][4] = MarkSettled;
   board.Marks[8][8] = MarkLegal;     // a stale legal mark from an earlier turn
@@ -183,12 +182,10 @@ TEST_P(PlaceDiscTest, MarksExactlyTheBracketedDiscs) {
   const auto [col, row] = c.square;
   ASSERT_EQ(board.Marks[col][row], MarkLegal);
   const Board before = board;
-  int32_t phase = c.side;
 
-  PlaceDisc(board, c.side, col, row, phase);
+  PlaceDisc(board, c.side, col, row);
 
   EXPECT_EQ(Picture(board), c.after);
-  EXPECT_EQ(phase, c.side + 2);
   EXPECT_EQ(board.Marks[col][row], MarkPlaced);
   // Only the placed disc changes hands here; the match flow turns the others one by one.
   for (int cc = 1; cc <= 8; ++cc)
@@ -264,8 +261,7 @@ TEST(CornerRuleTest, PlayingACornerAllowsItsThreeNeighboursWhoeverPlaysIt) {
                                       << " side " << side);
       Board board = CornerTakeable(c.corner, side);
       const Board before = board;
-      int32_t phase = side;
-      PlaceDisc(board, side, c.corner.first, c.corner.second, phase);
+      PlaceDisc(board, side, c.corner.first, c.corner.second);
       for (int col = 1; col <= 8; ++col)
         for (int row = 1; row <= 8; ++row) {
           const bool neighbour = std::find(c.neighbours.begin(), c.neighbours.end(),
@@ -280,8 +276,7 @@ TEST(CornerRuleTest, PlayingNextToACornerChangesNothing) {
   Board board = BoardFrom({"........", "........", "..O.....", "...X....",
                            "........", "........", "........", "........"});
   const Board before = board;
-  int32_t phase = 1;
-  PlaceDisc(board, PlayerSide, 2, 2, phase);
+  PlaceDisc(board, PlayerSide, 2, 2);
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row)
       EXPECT_EQ(board.Eval[col][row].Allowed, before.Eval[col][row].Allowed);
@@ -371,8 +366,7 @@ uint64_t CheckPosition(const Board& board, int32_t mover) {
       }
       if (!(moves & Bit(col, row))) continue;
       Board placed = marked;
-      int32_t phase = mover;
-      PlaceDisc(placed, mover, col, row, phase);
+      PlaceDisc(placed, mover, col, row);
       EXPECT_EQ(MarkedSquares(placed), flips) << "move " << col << "," << row << " on "
                                               << testing::PrintToString(Picture(board));
     }

@@ -56,7 +56,7 @@ void MatchTest::StartMatch(int firstTurn) {
 
 void MatchTest::SetPosition(const Rows& rows, int side) {
   game->Board = BoardFrom(rows);
-  game->Match.MatchPhase = side;
+  game->Match.MatchPhase = ToMove(side);
   MarkLegalMoves(game->Board, side);
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row) game->MatchDraw.DrawCell(col, row, static_cast<CellLook>(game->Board.Squares[col][row]), false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/MatchFixture.h"
+#include "shell/screens/Screen.h"
 
 namespace tess::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   g().Screens.SetScreen(ScreenState::Match);
   FinishTransition();
   EXPECT_EQ(g().Koma_Timer.Interval(), 250);
-  EXPECT_EQ(g().Koma_Timer.Tag, 2);
+  EXPECT_EQ(g().Koma.Step, 2);
   host.ClearRecords();
   const int64_t start = clock.Now();
 
@@ -54,11 +55,11 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   EXPECT_EQ(SquareLook(4, 5), Look::DiscA);
   EXPECT_EQ(SquareLook(5, 5), Look::Background);
   EXPECT_EQ(g().Board.Squares[4][4], EmptySquare) << "the model is set up only after the last disc";
-  EXPECT_EQ(m().MatchPhase, PhaseNone);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::None);
 
   EXPECT_EQ(After(start, DiscCueTimes(250)), (Times{1000}));
   EXPECT_EQ(SquareLook(5, 5), Look::DiscB);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_EQ(Picture(g().Board), (Rows{"........", "........", "...*....", "..*OX...",
                                       "...XO*..", "....*...", "........", "........"}));
   EXPECT_EQ(m().PlayerDiscs, 2);
@@ -66,7 +67,7 @@ TEST_F(MatchFlowTest, OpeningPlacesFourDiscs250MsApartBeforeThePlayersFirstTurn)
   EXPECT_EQ(m().AiLevel, 2);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
   EXPECT_EQ(g().Koma_Timer.Interval(), 50);
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_EQ(Count(CueYourTurn), 1);
@@ -80,7 +81,7 @@ TEST_F(MatchFlowTest, ComputerMovingFirstPlaysTheDrawnSquare) {
   StartMatch(2);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscB) << "the player's disc";
   EXPECT_EQ(SquareLook(5, 4), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
   EXPECT_TRUE(Cleared(PlayerTurnAt));
   EXPECT_FALSE(g().Ani_Timer.Enabled());
@@ -94,7 +95,7 @@ TEST_F(MatchFlowTest, ComputerMovingFirstPlaysTheDrawnSquare) {
   EXPECT_EQ(m().MoveCol, 6);
   EXPECT_EQ(m().MoveRow, 5);
   EXPECT_EQ(SquareLook(6, 5), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPlaced);
   EXPECT_EQ(g().Board.Marks[5][5], MarkToTurn);
 }
 
@@ -120,7 +121,7 @@ TEST_F(MatchFlowTest, PressesBesideLegalSquaresOnlySoundTheRefusal) {
   }
   EXPECT_EQ(Count(CueRefused), 5);
   EXPECT_EQ(host.Sounds.size(), 5u);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_EQ(m().MoveCol, 4) << "the last press, on the occupied (4,4), is stored all the same";
   EXPECT_EQ(m().MoveRow, 4);
@@ -133,12 +134,12 @@ TEST_F(MatchFlowTest, ALegalPressDrawsTheDiscAtOnceAndTheReleaseAnywherePlacesIt
   EXPECT_EQ(SquareLook(4, 3), Look::DiscA);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{CueDisc});
   EXPECT_EQ(g().Board.Squares[4][3], EmptySquare) << "placed only at the release";
-  EXPECT_EQ(g().Play.PressedButton, 1);
+  EXPECT_EQ(g().Input.PressedButton, 1);
   ReleaseAt(790, 10);
   EXPECT_EQ(g().Board.Squares[4][3], PlayerSide);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   EXPECT_TRUE(g().Game_Timer.Enabled());
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
 }
 
 TEST_F(MatchFlowTest, PressesOutsideThePlayersTurnDoNothing) {
@@ -174,9 +175,9 @@ TEST_F(MatchFlowTest, DiscsTurn300MsApartAndTheComputerAnswers400MsAfterItsTurnI
   EXPECT_EQ(After(release, DiscCueTimes(550)), (Times{pace + 100, pace + 400}));
   EXPECT_EQ(SquareLook(4, 3), Look::DiscA);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscA);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   Wait(50);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove) << "the move ends 300 ms after its last disc";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove) << "the move ends 300 ms after its last disc";
   EXPECT_EQ(m().PlayerDiscs, 5);
   EXPECT_EQ(m().CpuDiscs, 1);
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
@@ -189,15 +190,15 @@ TEST_F(MatchFlowTest, DiscsTurn300MsApartAndTheComputerAnswers400MsAfterItsTurnI
   EXPECT_EQ(m().MoveRow, 4);
   EXPECT_EQ(SquareLook(4, 2), Look::DiscB);
   EXPECT_EQ(SquareLook(4, 4), Look::DiscB);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerAnnounced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerAnnounced);
   EXPECT_EQ(Count(CueYourTurn), 1);
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_TRUE(g().Ani_Timer.Enabled());
 
   Wait(399);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerAnnounced);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerAnnounced);
   Wait(1);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove) << "presses are taken 400 ms after the announcement";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove) << "presses are taken 400 ms after the announcement";
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_EQ(g().Board.Marks[5][1], MarkLegal);
 }
@@ -224,15 +225,15 @@ TEST_F(MatchFlowTest, WhenTheComputerCannotMoveItPassesAndThePlayerGoesOn) {
   SetPosition(ComputerBlocked, PlayerSide);
   const int64_t release = PlaySquare(4, 3);
   Wait(500 + 350);
-  ASSERT_EQ(m().MatchPhase, PhaseCpuToMove);
+  ASSERT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   Wait(399);
   EXPECT_TRUE(Cleared(CpuPassAt));
   Wait(1);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPassed);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPassed);
   EXPECT_TRUE(Shows(CpuPassAt, PassMarker));
   Wait(400);
   EXPECT_EQ(clock.Now() - release, 1650);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   EXPECT_TRUE(Shows(CpuPassAt, PassMarker)) << "the pass marker stays through the player's turn";
   EXPECT_TRUE(Shows(PlayerTurnAt, TurnMarker));
   EXPECT_FALSE(g().Game_Timer.Enabled());
@@ -244,20 +245,20 @@ TEST_F(MatchFlowTest, WhenNeitherSideCanMoveTheMatchEndsWithTheCountsAsTheyStand
   SetPosition(ComputerBlocked, PlayerSide);
   PlaySquare(4, 3);
   Wait(1650);
-  ASSERT_EQ(m().MatchPhase, PhasePlayerToMove);
+  ASSERT_EQ(m().MatchPhase, MatchPhase::PlayerToMove);
   const int64_t release = PlaySquare(6, 6);
   Wait(750);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Cleared(CpuPassAt)) << "the computer's turn clears its old pass marker";
   Wait(800);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   EXPECT_EQ(m().PlayerDiscs, 6);
   EXPECT_EQ(m().CpuDiscs, 1);
-  EXPECT_EQ(m().MatchResult, 2);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonNarrowly);
   EXPECT_EQ(g().Game_Timer.Interval(), 100);
   Wait(100);
   EXPECT_EQ(clock.Now() - release, 1650);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_TRUE(Shows(PlayerResultAt, ResultMarker));
   EXPECT_TRUE(Cleared(CpuPassAt));
   EXPECT_TRUE(Cleared(PlayerTurnAt));
@@ -271,23 +272,23 @@ const Rows PlayerBlocked = With({{2, "X......."}, {3, "O......."}, {4, "O.......
 TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipesThemOut) {
   StartMatch(1);
   SetPosition(PlayerBlocked, PlayerSide);
-  m().MatchPhase = PhasePlayerAnnounced;  // as the computer's move leaves it
+  m().MatchPhase = MatchPhase::PlayerAnnounced;  // as the computer's move leaves it
   g().Game_Timer.SetEnabled(true);
   Wait(g().Game_Timer.Interval());
-  EXPECT_EQ(m().MatchPhase, PhasePlayerMustPass);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerMustPass);
   EXPECT_EQ(At(429, 558), Sheet(0, 106)) << "the pass button";
   EXPECT_FALSE(g().Game_Timer.Enabled());
 
   host.ClearRecords();
   Click(300, 300);
   EXPECT_TRUE(host.Sounds.empty()) << "a press beside the button does nothing";
-  EXPECT_EQ(m().MatchPhase, PhasePlayerMustPass);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerMustPass);
 
   g().MouseDown(MouseButton::Left, 482, 575);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{CuePress});
   EXPECT_EQ(At(429, 558), Sheet(0, 124)) << "the pressed look";
   ReleaseAt(10, 10);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuToMove);
   EXPECT_TRUE(Shows(PlayerPassAt, PassMarker));
   EXPECT_TRUE(Shows(CpuTurnAt, TurnMarker));
   EXPECT_TRUE(g().Game_Timer.Enabled());
@@ -299,12 +300,12 @@ TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipes
   EXPECT_EQ(SquareLook(1, 1), Look::DiscB);
   Wait(pace + 50);
   EXPECT_EQ(g().Board.Squares[1][2], ComputerSide);
-  EXPECT_EQ(m().MatchPhase, PhaseCpuPlaced) << "the end of a move is found by the next turning step";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::CpuPlaced) << "the end of a move is found by the next turning step";
   Wait(50 + 200 + 50);
   EXPECT_EQ(m().PlayerDiscs, 0);
   EXPECT_EQ(m().CpuDiscs, 8);
-  EXPECT_EQ(m().MatchResult, 3) << "a wipe-out ends the match with squares left";
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown) << "a loss is shown at once";
+  EXPECT_EQ(m().MatchResult, MatchResult::Lost) << "a wipe-out ends the match with squares left";
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown) << "a loss is shown at once";
   EXPECT_TRUE(Shows(CpuResultAt, ResultMarker));
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(3));
 
@@ -318,13 +319,13 @@ TEST_F(MatchFlowTest, APlayerWhoTakesTheLastComputerDiscWinsAfterThatMove) {
   SetPosition(With({{4, "...O...."}, {5, "...X...."}}), PlayerSide);
   const int64_t release = PlaySquare(4, 3);
   Wait(850);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
-  EXPECT_EQ(m().MatchResult, 2);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonNarrowly);
   Wait(99);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerWon);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   Wait(1);
   EXPECT_EQ(clock.Now() - release, 950) << "the win is shown 100 ms after the end of the move";
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_EQ(At(198, 546), Digit(150, 0)) << "the player's count, 3";
   EXPECT_EQ(At(213, 546), Digit(45, 0));
   EXPECT_EQ(At(716, 546), Digit(0, 0)) << "the computer's count, 0";
@@ -341,8 +342,8 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
   Wait(950);
   EXPECT_EQ(m().PlayerDiscs, 63);
   EXPECT_EQ(m().CpuDiscs, 1);
-  EXPECT_EQ(m().MatchResult, 1);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonClearly);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_EQ(At(198, 546), Digit(90, 0));
   EXPECT_EQ(At(213, 546), Digit(45, 0));
   EXPECT_EQ(At(701, 546), Digit(150, 0));
@@ -356,7 +357,8 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
 // --- Results -----------------------------------------------------------------------------------
 
 struct ResultCase {
-  int player, cpu, result;
+  int player, cpu;
+  MatchResult result;
   ScreenState next;
 };
 
@@ -369,13 +371,13 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
   m().CpuDiscs = c.cpu;
   g().MatchPlay.FinishMatch();
   EXPECT_EQ(m().MatchResult, c.result);
-  const bool won = c.result != 3;
-  EXPECT_EQ(m().MatchPhase, won ? PhasePlayerWon : PhaseResultShown) << "a win waits for the next tick";
+  const bool won = c.result != MatchResult::Lost;
+  EXPECT_EQ(m().MatchPhase, won ? MatchPhase::PlayerWon : MatchPhase::ResultShown) << "a win waits for the next tick";
   EXPECT_TRUE(g().Game_Timer.Enabled());
   Wait(100);
-  EXPECT_EQ(m().MatchPhase, PhaseResultShown);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(won ? 2 : 3));
   EXPECT_TRUE(Shows(won ? PlayerResultAt : CpuResultAt, ResultMarker));
   EXPECT_TRUE(Cleared(won ? CpuResultAt : PlayerResultAt));
@@ -387,12 +389,12 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, MatchResultTest,
-                         ::testing::Values(ResultCase{44, 20, 1, ScreenState::Story},
-                                           ResultCase{64, 0, 1, ScreenState::Story},
-                                           ResultCase{43, 21, 2, ScreenState::Story},
-                                           ResultCase{34, 30, 2, ScreenState::Story},
-                                           ResultCase{32, 32, 3, ScreenState::Retry},
-                                           ResultCase{14, 50, 3, ScreenState::Retry}));
+                         ::testing::Values(ResultCase{44, 20, MatchResult::WonClearly, ScreenState::Story},
+                                           ResultCase{64, 0, MatchResult::WonClearly, ScreenState::Story},
+                                           ResultCase{43, 21, MatchResult::WonNarrowly, ScreenState::Story},
+                                           ResultCase{34, 30, MatchResult::WonNarrowly, ScreenState::Story},
+                                           ResultCase{32, 32, MatchResult::Lost, ScreenState::Retry},
+                                           ResultCase{14, 50, MatchResult::Lost, ScreenState::Retry}));
 
 // --- Leaving a match ---------------------------------------------------------------------------
 
@@ -418,18 +420,18 @@ TEST_F(MatchFlowTest, TimerTicksOnAnotherScreenDrawNothing) {
   StartMatch(1);
   PlaySquare(4, 3);
   Wait(550);
-  ASSERT_EQ(g().Koma_Timer.Tag, 1) << "(4,4) is turned in the model, its picture due";
+  ASSERT_EQ(g().Koma.Step, 1) << "(4,4) is turned in the model, its picture due";
   g().Screens.SwitchWithoutWipe(ScreenState::Title);
   g().ImageBa.Fill(WholeScreen, Black);
   host.ClearRecords();
-  g().MatchPlay.KomaTick(1);
-  g().MatchPlay.KomaTick(0);
-  g().MatchPlay.KomaTick(2);
+  g().Screens.Current().KomaTick(1);
+  g().Screens.Current().KomaTick(0);
+  g().Screens.Current().KomaTick(2);
   g().MatchPlay.GameTick();
   EXPECT_EQ(g().ImageBa, Bitmap(800, 600, Black));
   EXPECT_TRUE(host.Sounds.empty());
-  EXPECT_EQ(g().Koma_Timer.Tag, 1);
-  EXPECT_EQ(m().MatchPhase, PhasePlayerPlaced);
+  EXPECT_EQ(g().Koma.Step, 1);
+  EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
 }
 
 }  // namespace

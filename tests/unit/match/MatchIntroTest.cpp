@@ -107,7 +107,7 @@ TEST_P(PickOutcomeTest, RevealsThePickedSquareAndTheBlocksOfTheOutcome) {
   Wait(1);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
   EXPECT_FALSE(g().Koma_Timer.Enabled());
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_FALSE(g().Ani_Timer.Enabled());
   EXPECT_EQ(g().Anim.PortraitAnimMode, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(MatchIntroTest, TheMatchStartsFromTheDecidedFirstMove) {
   Wait(1100);
   FinishTransition();
   Wait(1000);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseCpuToMove);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::CpuToMove);
   EXPECT_EQ(SquareLook(5, 4), Look::DiscA) << "the computer moves first with disc A";
   EXPECT_EQ(g().Board.Squares[5][4], ComputerSide);
 }
@@ -176,6 +176,20 @@ TEST_F(IntroScriptTest, AMissingLabelShowsNothing) {
   EXPECT_EQ(ScreenTexts(), (std::vector<std::string>{"200,520 「先手決めです」"}));
   EXPECT_EQ(At(0, 380), Face1);
   EXPECT_TRUE(host.Errors.empty());
+}
+
+// A block far longer than the screen draws the lines that reach the screen and no more.
+TEST_F(IntroScriptTest, ABlockLongerThanTheScreenDrawsOnlyWhatIsOnIt) {
+  std::string script = IntroScript;
+  const std::string old = "*sel_m1\n「先手決めです」\n「どうぞ」\nEND\n";
+  std::string lines;
+  for (int k = 0; k < 5000; ++k) lines += "「長い」\n";
+  script.replace(script.find(old), old.size(), "*sel_m1\n" + lines + "END\n");
+  UseScript(script);
+  EnterIntro(0);
+  const std::vector<std::string> texts = ScreenTexts();
+  ASSERT_EQ(texts.size(), 2u + 4u) << "two lines of the board's box, and the speech from y = 520 to 580";
+  EXPECT_EQ(texts.back(), "200,580 「長い」");
 }
 
 // The block runs off the end of the script: the error ends that step and is reported; the

@@ -40,7 +40,7 @@ TEST_F(PortraitAnimTest, EachModeDrawsItsPartsFrameAtItsPlace) {
   for (const FrameCase& c : cases) {
     g().ImageBa.Fill(WholeScreen, Black);
     anim().PortraitAnimMode = c.mode;
-    g().Ani_Timer.Tag = c.tick;
+    g().Anim.Tick = c.tick;
     anim().DrawPortraitFrame();
     EXPECT_EQ(At(c.at.X, c.at.Y), TinyArchive::DefaultColour(c.picture)) << "mode " << c.mode << " tick " << c.tick;
     EXPECT_EQ(At(c.at.X + 7, c.at.Y + 7), TinyArchive::DefaultColour(c.picture)) << "the whole frame is copied";
@@ -50,26 +50,26 @@ TEST_F(PortraitAnimTest, EachModeDrawsItsPartsFrameAtItsPlace) {
 
 TEST_F(PortraitAnimTest, FirstFrameComesAtTheFirstTickAndTheCounterWrapsAfterOneHundred) {
   Start(1);
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
   Wait(199);
   EXPECT_EQ(At(619, 111), Black);
   Wait(1);
   EXPECT_EQ(At(619, 111), TinyArchive::DefaultColour(32));
-  EXPECT_EQ(g().Ani_Timer.Tag, 1);
-  g().Ani_Timer.Tag = 99;
+  EXPECT_EQ(g().Anim.Tick, 1);
+  g().Anim.Tick = 99;
   Wait(200);
-  EXPECT_EQ(g().Ani_Timer.Tag, 100);
+  EXPECT_EQ(g().Anim.Tick, 100);
   Wait(200);
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
 }
 
 TEST_F(PortraitAnimTest, StartingWhileRunningOnlyResetsTheCounter) {
   Start(1);
   Wait(750);
   Start(1);
-  EXPECT_EQ(g().Ani_Timer.Tag, 0);
+  EXPECT_EQ(g().Anim.Tick, 0);
   Wait(50);
-  EXPECT_EQ(g().Ani_Timer.Tag, 1) << "the timer's period goes on undisturbed";
+  EXPECT_EQ(g().Anim.Tick, 1) << "the timer's period goes on undisturbed";
 }
 
 TEST_F(PortraitAnimTest, StopDisablesTheTimerAndClearsTheMode) {
@@ -85,7 +85,7 @@ TEST_F(PortraitAnimTest, ModeZeroDrawsNothingButTheCounterAdvances) {
   anim().PortraitAnimMode = 0;
   g().Ani_Timer.SetEnabled(true);
   Wait(400);
-  EXPECT_EQ(g().Ani_Timer.Tag, 2);
+  EXPECT_EQ(g().Anim.Tick, 2);
   EXPECT_EQ(g().ImageBa, Bitmap(800, 600, Black));
 }
 

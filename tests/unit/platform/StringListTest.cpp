@@ -72,5 +72,29 @@ TEST(StringListTest, IndexOfIgnoresTheCaseOfAsciiLettersOnly) {
   EXPECT_EQ(list.IndexOf("*maid"), -1);
 }
 
+// The index of names answers as a search from the first line would: the first definition,
+// ASCII case ignored, never a line whose "=" comes first, and it follows what is added or cleared.
+TEST(StringListTest, IndexOfNameFindsTheFirstDefinition) {
+  StringList list = ListOf({"=orphan", "face=5", "Face=6", "顔=1", "text without", "bg=", "a=b=c"});
+  EXPECT_EQ(list.IndexOfName("face"), 1);
+  EXPECT_EQ(list.IndexOfName("FACE"), 1);
+  EXPECT_EQ(list.IndexOfName("顔"), 3);
+  EXPECT_EQ(list.IndexOfName("bg"), 5);
+  EXPECT_EQ(list.IndexOfName("a"), 6);
+  EXPECT_EQ(list.IndexOfName("a=b"), -1);  // the name ends at the first "="
+  EXPECT_EQ(list.IndexOfName(""), -1);
+  EXPECT_EQ(list.IndexOfName("orphan"), -1);
+  EXPECT_EQ(list.IndexOfName("text without"), -1);
+  list.Add("late=1");
+  list.Add("face=7");
+  EXPECT_EQ(list.IndexOfName("late"), 7);
+  EXPECT_EQ(list.IndexOfName("face"), 1);
+  list.LoadFromUtf8("face=9\n");
+  EXPECT_EQ(list.IndexOfName("face"), 0);
+  EXPECT_EQ(list.IndexOfName("late"), -1);
+  list.Clear();
+  EXPECT_EQ(list.IndexOfName("face"), -1);
+}
+
 }  // namespace
 }  // namespace tess

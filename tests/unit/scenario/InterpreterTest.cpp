@@ -155,7 +155,7 @@ TEST_F(InterpreterTest, ACgRightAfterAWipeIsStillShown) {
   ClickOn();
   Wait(27 * 30);  // the garden's transition, whose finish meets the CG
   EXPECT_TRUE(g().Cha_Timer.Enabled());
-  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(g().Screens.TransitionStep(), 1) << "the new transition skips its composing step";
   EXPECT_EQ(Back(400, 100), Rgb{0x780000}) << "so the CG was prepared by the CG step itself";
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
@@ -171,7 +171,7 @@ TEST_F(InterpreterTest, AMatchRightAfterAWipeStillComposesItsIntroduction) {
   ClickOn();
   Wait(27 * 30);  // the garden's transition, whose finish meets the match
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
-  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition skips its composing step";
+  EXPECT_EQ(g().Screens.TransitionStep(), 1) << "the new transition skips its composing step";
   EXPECT_EQ(g().Match.HiddenPick, 2) << "so the introduction was composed by the match step itself";
   EXPECT_EQ(Back(3, 3), PictureColour(9)) << "the board picture (8x8 in the test archive)";
   FinishTransition();
@@ -296,7 +296,7 @@ TEST_P(MatchCommandTest, TakesTheNextSceneFromItsNumberLine) {
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Play.SceneNumber, GetParam().scene);
   EXPECT_EQ(g().Play.ScriptCursor, 0);
-  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Scene);
   EXPECT_EQ(g().Story.IntroFaceShown, 0);
   EXPECT_EQ(g().Progress.CanContinue, 1);
 }
@@ -322,7 +322,7 @@ TEST_F(InterpreterTest, AJumpRunsTheOpeningCommandOfItsEnding) {
   StartStory(std::string("*op\nbg=room\n一\njump=\n1\n") + Endings);
   TakePage();
   ClickOn();
-  EXPECT_EQ(g().Play.LabelKind, 4);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Ending);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   FinishTransition();
   EXPECT_EQ(Screen(400, 100), PictureColour(13));
@@ -378,7 +378,7 @@ TEST_F(InterpreterTest, ThePromptAppearsOneIntervalAfterThePageAndBobs) {
   EXPECT_EQ(prompts(), (std::vector<int>{575, 570}));
   Wait(200);
   ClickOn();
-  EXPECT_EQ(g().Text_Timer.Tag, 0) << "a new page starts the blink from its first phase";
+  EXPECT_EQ(g().Story.PromptPhase(), 0) << "a new page starts the blink from its first phase";
 }
 
 // However its page came (by a wipe, or by a click while the previous page's blink was halfway

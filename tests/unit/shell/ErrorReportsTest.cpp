@@ -69,5 +69,17 @@ TEST_F(ErrorBoxesTest, AnEmptyArchiveGivesOneBoxAtStartUpAndTheMenuStillWorks) {
   EXPECT_EQ(host.CloseRequests, 1);
 }
 
+// What is wrong with the script as a whole is said once at start-up, and the game still starts
+// with what it could take.
+TEST_F(ErrorBoxesTest, AScriptSavedAsUtf8IsWarnedOfOnceAtStartUp) {
+  archive.SetScriptBytes("bg=1\r\nroom=0\r\n*op\r\nbg=room\r\n一\r\n＜\r\n");
+  BootToTitle();
+  ASSERT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
+  EXPECT_NE(host.Errors[0].find("UTF-8"), std::string::npos) << host.Errors[0];
+  g().Click(g().Start_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
+}
+
 }  // namespace
 }  // namespace tess::test

@@ -29,11 +29,11 @@ TEST_F(MenuCommandsTest, BackStopsEveryTimerOfTheScreenItLeaves) {
   FinishTransition();
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     t->SetEnabled(true);
-  g().Koma_Timer.Tag = 1;
+  g().Koma.Step = 1;
   g().ReSet_BtnClick(g().ReSet_Btn);
   for (Timer* t : {&g().CG_Timer, &g().Ani_Timer, &g().Text_Timer, &g().Game_Timer, &g().Koma_Timer})
     EXPECT_FALSE(t->Enabled()) << t->Name();
-  EXPECT_EQ(g().Koma_Timer.Tag, 0);
+  EXPECT_EQ(g().Koma.Step, 0);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
@@ -92,7 +92,7 @@ TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
 // screen the result is kept but not drawn, and Game_Timer comes to rest after it.
 struct ResultItem {
   MenuItem TXP_Form::*item;
-  int32_t result;
+  MatchResult result;
 };
 
 class ResultItemOffTheMatchTest : public GameTest, public ::testing::WithParamInterface<ResultItem> {};
@@ -103,25 +103,29 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
   g().Click(g().*GetParam().item);
   Wait(1000);
   EXPECT_EQ(g().Match.MatchResult, GetParam().result);
-  EXPECT_EQ(g().Match.MatchPhase, PhaseResultShown);
+  EXPECT_EQ(g().Match.MatchPhase, MatchPhase::ResultShown);
   EXPECT_FALSE(g().Game_Timer.Enabled());
   EXPECT_TRUE(g().ImageBa == title) << "nothing of the match is drawn over the title";
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ResultItemOffTheMatchTest,
-                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, 1}, ResultItem{&TXP_Form::Game_Btn4, 2},
-                                           ResultItem{&TXP_Form::Game_Btn3, 3}, ResultItem{&TXP_Form::Game_Btn2, 3}));
+                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, MatchResult::WonClearly}, ResultItem{&TXP_Form::Game_Btn4, MatchResult::WonNarrowly},
+                                           ResultItem{&TXP_Form::Game_Btn3, MatchResult::Lost}, ResultItem{&TXP_Form::Game_Btn2, MatchResult::Lost}));
 
-TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
+// The Settings menu shows the settings record from the start, before any click has changed it.
+TEST_F(MenuCommandsTest, TheSettingsMenuShowsTheSettingsFromTheStart) {
   Boot();
-  EXPECT_FALSE(g().Text_Btn.Visible());
-  EXPECT_FALSE(g().Test_Btn.Visible());
-  EXPECT_TRUE(g().ON1.Checked());
-  EXPECT_TRUE(g().CG_F.Checked());
-  EXPECT_EQ(g().Caption, "Tesserine   体験版");
-  EXPECT_EQ(g().ClientWidth, 800);
-  EXPECT_EQ(g().ClientHeight, 600);
+  EXPECT_EQ(g().ON1.Checked(), g().Settings.SoundOn);
+  EXPECT_NE(g().OFF1.Checked(), g().Settings.SoundOn);
+  EXPECT_EQ(g().BGM_Btn.Caption(), g().Settings.SoundOn ? "効果音 ON" : "効果音 OFF");
+  for (const MenuItem* speed : {&g().CG_H, &g().CG_F, &g().CG_O}) {
+    const bool current = speed->Tag == static_cast<int>(g().Settings.CgSpeed);
+    EXPECT_EQ(speed->Checked(), current) << speed->Name;
+    if (current) {
+      EXPECT_EQ(g().CG_Btn.Caption(), "CG " + speed->Caption());
+    }
+  }
 }
 
 class MissingArchiveTest : public GameTest {

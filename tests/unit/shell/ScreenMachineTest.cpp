@@ -26,8 +26,8 @@ TEST_F(ScreenMachineTest, LogoThenTitleWipedInOverTwentyFiveSteps) {
   EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(5)) << "step 1 copies band 0";
   EXPECT_EQ(g().ImageBa.Pixel(100, 300), TinyArchive::DefaultColour(1));
   Wait(24 * 30);
-  EXPECT_EQ(g().Cha_Timer.Tag, 26);
   EXPECT_TRUE(*g().BackBuffer == g().ImageBa) << "after step 25 the screen is BackBuffer, pixel for pixel";
+  EXPECT_TRUE(g().Cha_Timer.Enabled()) << "the finishing step is still to come";
   EXPECT_FALSE(g().Start_Btn.Enabled());
   Wait(30);
   EXPECT_FALSE(g().Cha_Timer.Enabled());
@@ -62,7 +62,7 @@ TEST_F(ScreenMachineTest, ATransitionBegunInAFinishingStepStartsAtItsWipe) {
   g().Screens.ResetAndStart(StartMode::NewGame);
   Wait(27 * 30);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
-  EXPECT_EQ(g().Cha_Timer.Tag, 1) << "the new transition continues at step 1";
+  EXPECT_EQ(g().Screens.TransitionStep(), 1) << "the new transition continues at step 1";
   FinishTransition();
   EXPECT_EQ(g().ImageBa.Pixel(400, 300), TinyArchive::DefaultColour(13));
 }
@@ -93,13 +93,13 @@ TEST_F(ScreenMachineTest, AStepThatFailsIsReportedOnceAndTheTransitionRunsToItsE
 TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag) {
   BootToTitle();
   g().Progress.CanContinue = 1;
-  g().Cg.SetCgSpeed(CgScrollSpeed::Slow);
+  g().SetCgSpeed(CgScrollSpeed::Slow);
   g().Match.Stage = 4;
   g().Match.RetriesLeft = 0;
   g().ReStart_BtnClick(g().ReStart_Btn);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
   EXPECT_EQ(g().Progress.CanContinue, 0);
-  EXPECT_EQ(g().Cg.CgSpeed, 2);
+  EXPECT_EQ(g().Settings.CgSpeed, CgScrollSpeed::Normal);
   EXPECT_TRUE(g().CG_F.Checked());
   EXPECT_EQ(g().Match.Stage, 1);
   EXPECT_EQ(g().Match.RetriesLeft, 3);

@@ -4,6 +4,7 @@
 // ScriptOffset. The file is sparse, so the gaps cost nothing.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -36,6 +37,8 @@ class TinyArchive {
   void SetPictureBytes(int imageId, std::vector<uint8_t> bytes) { images_[imageId] = std::move(bytes); }
   // UTF-8 lines separated by "\n"; stored as CP932 with CR LF.
   void SetScript(const std::string& text);
+  // Bytes stored as they stand, as the packer writes the shipped script.
+  void SetScriptBytes(std::string bytes) { script_ = std::move(bytes); }
   // Writes data/kelbo_t.red, the four sounds and readme.txt.
   void Write() const;
   void RemoveArchive() const;

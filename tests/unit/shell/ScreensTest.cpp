@@ -1,4 +1,4 @@
-#include "shell/MenuScreens.h"
+#include "shell/screens/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace tess::test {
 namespace {
 
 // Button sheets whose pixels tell which cell was drawn.
-class MenuScreensTest : public GameTest {
+class ScreensTest : public GameTest {
  protected:
   void SetUp() override {
     archive.SetPicture(6, CoordinatePicture(375, 183));
@@ -26,7 +26,7 @@ class MenuScreensTest : public GameTest {
   }
 };
 
-TEST_F(MenuScreensTest, TitleShowsButtonsOneAndFourUntilTheStoryReachesAMatch) {
+TEST_F(ScreensTest, TitleShowsButtonsOneAndFourUntilTheStoryReachesAMatch) {
   BootToTitle();
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 0, 1}), g().Input.ActiveButtons);
   EXPECT_EQ(At(477, 200), CoordinateColour(0, 0));
@@ -41,7 +41,7 @@ TEST_F(MenuScreensTest, TitleShowsButtonsOneAndFourUntilTheStoryReachesAMatch) {
   EXPECT_EQ(At(477, 268), CoordinateColour(0, 48));
 }
 
-TEST_F(MenuScreensTest, PressShowsThePressedLookWithACueAndTheReleaseActs) {
+TEST_F(ScreensTest, PressShowsThePressedLookWithACueAndTheReleaseActs) {
   BootToTitle();
   host.ClearRecords();
   g().MouseDown(MouseButton::Left, 480, 205);
@@ -50,22 +50,22 @@ TEST_F(MenuScreensTest, PressShowsThePressedLookWithACueAndTheReleaseActs) {
   g().MouseMove(700, 100);
   EXPECT_EQ(At(477, 200), CoordinateColour(125, 0)) << "no highlight change while a button is held";
   g().MouseUp(MouseButton::Right, 480, 205);
-  EXPECT_EQ(g().Play.PressedButton, 1) << "the right button does not end the press";
+  EXPECT_EQ(g().Input.PressedButton, 1) << "the right button does not end the press";
   g().MouseUp(MouseButton::Left, 10, 10);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story) << "released anywhere, the pressed button acts";
 }
 
-TEST_F(MenuScreensTest, PressOnAButtonThatIsNotLiveIsDroppedSilently) {
+TEST_F(ScreensTest, PressOnAButtonThatIsNotLiveIsDroppedSilently) {
   BootToTitle();
   host.ClearRecords();
   g().MouseDown(MouseButton::Left, 480, 270);  // the gallery button, not live yet
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
   EXPECT_TRUE(host.Sounds.empty());
   g().MouseUp(MouseButton::Left, 480, 270);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
-TEST_F(MenuScreensTest, HighlightFollowsThePointerInsideTheScreenOnly) {
+TEST_F(ScreensTest, HighlightFollowsThePointerInsideTheScreenOnly) {
   BootToTitle();
   g().MouseMove(500, 310);
   EXPECT_EQ(At(477, 302), CoordinateColour(250, 72));
@@ -76,13 +76,13 @@ TEST_F(MenuScreensTest, HighlightFollowsThePointerInsideTheScreenOnly) {
   EXPECT_EQ(At(477, 200), CoordinateColour(250, 0)) << "x = 0 is outside the range that updates it";
 }
 
-TEST_F(MenuScreensTest, TitleExitButtonClosesTheWindow) {
+TEST_F(ScreensTest, TitleExitButtonClosesTheWindow) {
   BootToTitle();
   Click(480, 310);
   EXPECT_EQ(host.CloseRequests, 1);
 }
 
-TEST_F(MenuScreensTest, GalleryRefusesALockedThumbnailAndOpensAnUnlockedOne) {
+TEST_F(ScreensTest, GalleryRefusesALockedThumbnailAndOpensAnUnlockedOne) {
   BootToTitle();
   g().Progress.CgUnlocked[2] = 1;
   g().Screens.SetScreen(ScreenState::Gallery);
@@ -104,7 +104,7 @@ TEST_F(MenuScreensTest, GalleryRefusesALockedThumbnailAndOpensAnUnlockedOne) {
   EXPECT_EQ(g().Play.CurrentCg, 2);
 }
 
-TEST_F(MenuScreensTest, GalleryCaptionsAreWrittenForEveryThumbnailInWhiteOverBlack) {
+TEST_F(ScreensTest, GalleryCaptionsAreWrittenForEveryThumbnailInWhiteOverBlack) {
   BootToTitle();
   host.ClearRecords();
   g().Screens.SetScreen(ScreenState::Gallery);
@@ -122,7 +122,7 @@ TEST_F(MenuScreensTest, GalleryCaptionsAreWrittenForEveryThumbnailInWhiteOverBla
   EXPECT_EQ(texts[9].Text, "  5");
 }
 
-TEST_F(MenuScreensTest, GalleryViewOfACgWithoutStepsHasOnlySaveAndBack) {
+TEST_F(ScreensTest, GalleryViewOfACgWithoutStepsHasOnlySaveAndBack) {
   BootToTitle();
   g().Progress.CgUnlocked[3] = 1;
   g().Play.CurrentCg = 3;
@@ -140,7 +140,7 @@ TEST_F(MenuScreensTest, GalleryViewOfACgWithoutStepsHasOnlySaveAndBack) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Gallery);
 }
 
-TEST_F(MenuScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
+TEST_F(ScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
   BootToTitle();
   g().Match.RetriesLeft = 3;
   g().Screens.SetScreen(ScreenState::Retry);
@@ -165,7 +165,7 @@ TEST_F(MenuScreensTest, RetryButtonOneIsLiveOnlyWhileRetriesAreLeft) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
-TEST_F(MenuScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsToTheTitle) {
+TEST_F(ScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsToTheTitle) {
   BootToTitle();
   host.ClearRecords();
   g().Screens.SwitchWithoutWipe(ScreenState::EndNotice);
@@ -185,7 +185,7 @@ TEST_F(MenuScreensTest, EndNoticeSentenceComesAfterTheWipeAndAnyReleaseReturnsTo
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
-TEST_F(MenuScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
+TEST_F(ScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
   BootToTitle();
   g().Progress.CanContinue = 1;
   g().Screens.SetScreen(ScreenState::Title);
@@ -198,7 +198,7 @@ TEST_F(MenuScreensTest, TitleGalleryButtonAndTheGallerysBackButtonGoBothWays) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
 
-TEST_F(MenuScreensTest, InputWaitsWhileADiscIsTurning) {
+TEST_F(ScreensTest, InputWaitsWhileADiscIsTurning) {
   BootToTitle();
   g().Koma_Timer.SetEnabled(true);
   host.ClearRecords();
@@ -207,7 +207,7 @@ TEST_F(MenuScreensTest, InputWaitsWhileADiscIsTurning) {
   EXPECT_TRUE(host.Sounds.empty());
 }
 
-TEST_F(MenuScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
+TEST_F(ScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
   archive.SetCg(4, Solid(800, 600, 0x445566));
   BootToTitle();
   g().CgEntries[2] = {5, 4, 0, 0, "x"};  // position 2 shows CG 5 and closes on CG 4
@@ -227,7 +227,7 @@ TEST_F(MenuScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
   EXPECT_EQ(At(671, 553), CoordinateColour(0, 28)) << "the save button returns to its normal look";
 }
 
-TEST_F(MenuScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
+TEST_F(ScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
   archive.SetPicture(3, CoordinatePicture(165, 23));
   archive.SetPicture(4, Solid(8, 8, Black));  // the wide digit sheet runs on into slot 4
   archive.SetPicture(26, Solid(270, 480, 0x00AA00));
@@ -243,10 +243,8 @@ TEST_F(MenuScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
   EXPECT_EQ(At(694, 406), CoordinateColour(30, 0)) << "the retries' units digit";
 }
 
-TEST(FindCgByNumber, FirstEntryWithThatNumber) {
-  EXPECT_EQ(FindCgByNumber(CgTable, 3), 3);
-  EXPECT_EQ(FindCgByNumber(CgTable, 9), 0);
-  EXPECT_EQ(ThumbnailCaption(4), "  4");
+TEST(GalleryCaption, TheNumberPaddedToThreeCharacters) {
+  EXPECT_EQ(screens::Gallery::Caption(4), "  4");
 }
 
 }  // namespace
