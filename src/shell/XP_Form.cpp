@@ -49,12 +49,12 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
+      Story(Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
       Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
       Anim(Ani_Timer, Files, Play),
       MatchPlay(Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
       MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
       Script(ScriptLines, Play, Match.MatchResult, CgEntries),
-      Story(Play, Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
       Choices(Play, Gfx, Sound, Text_Timer, Story),
       Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
   timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
