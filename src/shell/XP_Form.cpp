@@ -263,10 +263,10 @@ void TXP_Form::Game_Btn1Click(MenuItem& item) {
 }
 
 void TXP_Form::Pass_BtnClick(MenuItem&) {
-  MatchDraw.DrawPassButton(static_cast<ButtonLook>(Pass_Btn.Tag), false);
+  MatchDraw.DrawPassButton(passLook_, false);
   MatchDraw.DrawMatchPanel(PanelMark::Pass, 2, false);
   MatchDraw.DrawMatchPanel(PanelMark::Pass, 1, false);
-  Pass_Btn.Tag = (Pass_Btn.Tag + 1) % 2;
+  passLook_ = passLook_ == ButtonLook::Normal ? ButtonLook::Pressed : ButtonLook::Normal;
 }
 
 // A press and a menu command are the player doing something: any error may be shown again.

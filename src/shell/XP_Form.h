@@ -172,6 +172,7 @@ class TXP_Form {
   void WireTimers();
   std::vector<MenuItem*> menuItems_;
   std::vector<Timer*> timers_;
+  ButtonLook passLook_ = ButtonLook::Normal;  // the look the hidden pass item draws next
 };
 
 }  // namespace tess
