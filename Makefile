@@ -102,23 +102,28 @@ deb-deps:
 	@dpkg-checkbuilddeps >/dev/null 2>&1 || { $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends ./; }
 
-# The tree is built from a copy in $(1)/tesserine: dpkg-buildpackage writes the packages beside the
-# tree it builds ($(1)) and leaves its own build folder inside it.
-define build_deb
+# The package is built from a copy of the tree in $(1)/tesserine: dpkg-buildpackage writes the
+# packages beside the tree it builds ($(1)) and leaves its own build folder inside it.
+define copy_tree
 	rm -rf $(1) && mkdir -p $(1)/tesserine
 	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
+endef
+define build_deb
 	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
 	  { tail -40 $(1)/build.log; exit 1; }
 endef
 
-# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb.
+# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb and tesserine-data_VERSION_all.deb.
 deb: deb-deps
+	$(call copy_tree,$(DEBDIR))
 	$(call build_deb,$(DEBDIR))
 	@ls $(DEBDIR)/*.deb
 
-# Two builds of the package in two folders must give the same bytes; the first is then checked
-# (lintian, its fields and files) and played.
+# Two builds of the package, from two copies of the tree made at once in two folders, must give the
+# same bytes; the first is then checked (lintian, its fields and files) and played.
 deb-test: deb-deps deps-test
+	$(call copy_tree,$(DEBDIR)/one)
+	rm -rf $(DEBDIR)/two && mkdir -p $(DEBDIR)/two && cp -a $(DEBDIR)/one/tesserine $(DEBDIR)/two/
 	$(call build_deb,$(DEBDIR)/one)
 	$(call build_deb,$(DEBDIR)/two)
 	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)
