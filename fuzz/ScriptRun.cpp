@@ -35,7 +35,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 #include "shell/XP_Form.h"
 
 namespace tess::fuzz {
@@ -147,13 +147,7 @@ class Player {
         AddGrid(points, ThumbRow(1));
         points.push_back(Centre(GalleryLayout.BackRect));
         break;
-      case ScreenState::GalleryView: {
-        GridLayout buttons = GalleryLayout.PanelButtons;
-        buttons.X += GalleryLayout.PanelRect.Left;
-        buttons.Y += GalleryLayout.PanelRect.Top;
-        AddGrid(points, buttons);
-        break;
-      }
+      case ScreenState::GalleryView: AddGrid(points, GalleryPanelButtons()); break;
       case ScreenState::Retry:
         AddGrid(points, RetryGrid);
         points.push_back(Centre(RetryButton3));
@@ -218,11 +212,11 @@ class Player {
     const PlayState& play = game_.Play;
     const MatchVariables& match = game_.Match;
     std::vector<int64_t> position = {static_cast<int>(game_.Screens.CurrentScreen()), game_.Screens.TransitionStep(),
-                                     play.SceneNumber, play.ScriptCursor, play.LabelKind, play.Character,
+                                     play.SceneNumber, play.ScriptCursor, static_cast<int>(play.LabelKind), play.Character,
                                      play.CurrentCg, play.CurrentBackground, game_.Story.IntroFaceShown,
                                      game_.TimerStep(game_.CG_Timer), game_.Koma_Timer.Enabled(), game_.Koma.Step,
                                      game_.Game_Timer.Enabled(), static_cast<int>(match.MatchPhase), match.Stage,
-                                     match.MatchResult, match.RetriesLeft, game_.Progress.CanContinue};
+                                     static_cast<int>(match.MatchResult), match.RetriesLeft, game_.Progress.CanContinue};
     position.insert(position.end(), game_.Progress.CgUnlocked.begin(), game_.Progress.CgUnlocked.end());
     return position;
   }

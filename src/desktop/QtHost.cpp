@@ -17,8 +17,8 @@ namespace tess {
 
 namespace {
 
-// Boxes carry the application's title, as they always have; the application name is the
-// program's name on the desktop ("tesserine").
+// Boxes carry the game's title, which tells the player which game a box comes from; the
+// application name is the program's name on the desktop ("tesserine").
 QString BoxTitle() { return QString::fromUtf8(ApplicationTitle); }
 
 }  // namespace

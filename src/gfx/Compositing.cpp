@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gfx/Archive.h"
+#include "gfx/ScreenLayout.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/Picture.h"
@@ -98,12 +99,12 @@ void Compositor::SetTextStyle(TextBackground background, int size, Rgb colour) {
 }
 
 void Compositor::DrawTextLine(int row, const std::string& text) {
-  const Rect box{50, 50 + 20 * row, 550, 70 + 20 * row};
+  const Rect box = TextLineBox(row);
   ShadeRect(box, false);
   ShadeRect(box, true);
   SetTextStyle(TextBackground::Transparent, 12, White);
-  TextOut(60, 50 + 20 * row, text, false);
-  TextOut(60, 50 + 20 * row, text, true);
+  TextOut(box.Left + TextLineIndent, box.Top, text, false);
+  TextOut(box.Left + TextLineIndent, box.Top, text, true);
 }
 
 void Compositor::WipeStep(int step) {

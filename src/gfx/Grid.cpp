@@ -2,17 +2,6 @@
 
 namespace tess {
 
-Rect CellRect(ButtonLook look, int index, int width, int height, Point origin) {
-  const int left = origin.X + static_cast<int>(look) * width, top = origin.Y + index * height;
-  return {left, top, left + width, top + height};
-}
-
-Rect GridCellRect(int k, const GridLayout& g) {
-  const int left = g.GapX != 0 ? g.X + k * (g.Width + g.GapX) : g.X;
-  const int top = g.GapX != 0 ? g.Y : g.Y + k * (g.Height + g.GapY);
-  return {left, top, left + g.Width, top + g.Height};
-}
-
 // Every range is half-open: the left and top edges belong to a cell, the right and bottom do not.
 int HitTestGrid(Axis kind, int x, int y, const GridLayout& g) {
   if (kind == Axis::Column) {

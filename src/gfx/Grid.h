@@ -19,8 +19,17 @@ struct GridLayout {
   int32_t X, Y, Width, Height, GapX, GapY, Count;
 };
 
-Rect CellRect(ButtonLook look, int index, int width, int height, Point origin);
-Rect GridCellRect(int k, const GridLayout& layout);
+// The cell of `look` (a column) and `index` (a row) on a sheet of width x height cells from origin.
+constexpr Rect CellRect(ButtonLook look, int index, int width, int height, Point origin) {
+  const int left = origin.X + static_cast<int>(look) * width, top = origin.Y + index * height;
+  return {left, top, left + width, top + height};
+}
+// Cell k (from 0) of a grid.
+constexpr Rect GridCellRect(int k, const GridLayout& g) {
+  const int left = g.GapX != 0 ? g.X + k * (g.Width + g.GapX) : g.X;
+  const int top = g.GapX != 0 ? g.Y : g.Y + k * (g.Height + g.GapY);
+  return {left, top, left + g.Width, top + g.Height};
+}
 // The cell of a column or a row under (x, y): 1..Count or 0.
 int HitTestGrid(Axis kind, int x, int y, const GridLayout& layout);
 // A screen's hotspot under (x, y): its layout is a column when gapX is 0, else a row.

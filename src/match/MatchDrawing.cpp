@@ -14,8 +14,6 @@ using namespace MatchSheetCells;
 
 }  // namespace
 
-Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
-
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
 // neighbouring ranges hit nothing.
 int32_t PixelToCell(int v, Axis axis) {
@@ -32,7 +30,7 @@ void MatchDrawing::DrawMatchScreen(MatchScreenPart part) {
   } else if (part == MatchScreenPart::Everything) {
     DrawMatchScreen(MatchScreenPart::BoardOnly);
     DrawSideBadges(true);
-    DrawPortrait(3 * play_.Character - 2, true);
+    DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), true);
     gfx_.DrawNumber(StageNumberAt.X, StageNumberAt.Y, match_.Stage, true);
     DrawMatchPanel(PanelMark::RetryMarks, match_.RetriesLeft, true);
   }

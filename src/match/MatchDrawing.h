@@ -24,9 +24,14 @@ inline constexpr GridLayout PassButtonLayout{429, 558, 54, 18, 0, 0, 1};
 inline constexpr Rect RetryIcons = Rect::XYWH(428, 536, 19, 17);
 
 // The 53x53 rectangle of square (col, row).
-Rect SquareRect(int col, int row);
+constexpr Rect SquareRect(int col, int row) { return {56 * col - 7, 56 * row - 9, 56 * col + 46, 56 * row + 44}; }
 // Column (v = x) or row (v = y) under the pixel; 0 if none.
 int32_t PixelToCell(int v, Axis axis);
+
+// The opponent's three portraits on the match screen: while she plays, and after the match as the
+// player won or lost. Character c has portraits 3c - 2 .. 3c.
+enum class Pose : int32_t { AtPlay = 0, PlayerWon = 1, PlayerLost = 2 };
+constexpr int PortraitNumber(int32_t character, Pose pose) { return 3 * character - 2 + static_cast<int>(pose); }
 
 enum class MatchScreenPart : int32_t { Everything = 0, BoardOnly = 1 };
 // What a square shows; the disc looks are numbered as the sides.

@@ -46,16 +46,18 @@ void MatchFlow::ResetMatch(MatchReset reset) {
     case MatchReset::NewGame:
       m.MatchPhase = MatchPhase::None;
       m.Stage = 1;
-      m.AiLevel = m.PlayerColour = m.FirstTurn = m.MatchResult = m.HiddenPick = 0;
+      m.AiLevel = m.PlayerColour = m.FirstTurn = m.HiddenPick = 0;
+      m.MatchResult = MatchResult::None;
       m.RetriesLeft = 3;
       m.PlayerDiscs = m.CpuDiscs = 0;
       break;
     case MatchReset::BeforeIntroduction:
-      m.PlayerColour = m.FirstTurn = m.MatchResult = 0;
+      m.PlayerColour = m.FirstTurn = 0;
+      m.MatchResult = MatchResult::None;
       m.HiddenPick = host_.Random(2) == 0 ? 1 : 2;
       break;
     case MatchReset::StartOfPlay:
-      m.MatchResult = 0;
+      m.MatchResult = MatchResult::None;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
       SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
@@ -75,9 +77,8 @@ void MatchFlow::StartOpening() {
 }
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
-void MatchFlow::PressOnBoard() {
+void MatchFlow::PressOnBoard(int32_t pressed) {
   const MatchVariables& m = m_;
-  const int32_t pressed = play_.PressedButton;
   if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
   if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
     sound_.PlayCue(Cue::Click);
@@ -85,9 +86,8 @@ void MatchFlow::PressOnBoard() {
   }
 }
 
-void MatchFlow::ReleaseOnBoard() {
+void MatchFlow::ReleaseOnBoard(int32_t pressed) {
   MatchVariables& m = m_;
-  const int32_t pressed = play_.PressedButton;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
       board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
     PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
@@ -111,17 +111,17 @@ void MatchFlow::StartPlay() {
 }
 
 // The square is chosen at the press; where the button is released does not matter.
-void MatchFlow::BoardClick(int x, int y) {
+void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
   MatchVariables& m = m_;
   if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
     if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-      play_.PressedButton = 1;
+      pressed = 1;
       draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
   } else if (m.MatchPhase == MatchPhase::PlayerMustPass) {
-    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) play_.PressedButton = 1;
+    if (InRect(x, y, GridCellRect(0, PassButtonLayout)) == 1) pressed = 1;
   }
 }
 
@@ -141,7 +141,7 @@ void MatchFlow::GameTick() {
     case MatchPhase::CpuPlaced:
       gameTimer_.SetEnabled(false);
       if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
-      draw_.DrawPortrait(3 * play_.Character - 2, false);
+      draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
       koma_.Ticks.SetEnabled(true);
       break;
     case MatchPhase::PlayerAnnounced: BeginTurn(PlayerSide); break;
@@ -288,7 +288,7 @@ void MatchFlow::ShowTurn(int side) {
     aniTimer_.SetEnabled(true);
   } else {
     aniTimer_.SetEnabled(false);
-    draw_.DrawPortrait(3 * play_.Character - 2, false);
+    draw_.DrawPortrait(PortraitNumber(play_.Character, Pose::AtPlay), false);
     anim_.Tick = 0;
   }
 }
@@ -297,11 +297,11 @@ void MatchFlow::ShowTurn(int side) {
 void MatchFlow::FinishMatch() {
   MatchVariables& m = m_;
   if (m.PlayerDiscs > m.CpuDiscs) {
-    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? 1 : 2;
+    m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? MatchResult::WonClearly : MatchResult::WonNarrowly;
     m.MatchPhase = MatchPhase::PlayerWon;
     gameTimer_.SetInterval(BeforeWinShown);
   } else {
-    m.MatchResult = 3;
+    m.MatchResult = MatchResult::Lost;
     ShowResult();
   }
   if (!gameTimer_.Enabled()) gameTimer_.SetEnabled(true);
@@ -319,8 +319,8 @@ void MatchFlow::ShowResult() {
 void MatchFlow::DrawResult() {
   const MatchVariables& m = m_;
   draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
-  const bool won = m.MatchResult == 1 || m.MatchResult == 2;
-  draw_.DrawPortrait(3 * play_.Character - (won ? 1 : 0), false);
+  const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
+  draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
   draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
   gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
   gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
@@ -329,7 +329,7 @@ void MatchFlow::DrawResult() {
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (m_.MatchResult == 3) {
+  if (m_.MatchResult == MatchResult::Lost) {
     events_.MatchOver(false);
     return;
   }

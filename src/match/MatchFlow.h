@@ -40,10 +40,11 @@ class MatchFlow {
   void ComposeMatch();
   void StartOpening();
   void StartPlay();
-  // At a press: the pressed square, or the pass button, then the press itself.
-  void BoardClick(int x, int y);
-  void PressOnBoard();
-  void ReleaseOnBoard();
+  // At a press: the pressed square is chosen, and `pressed` becomes 1 for a legal square or the
+  // pass button; then the press of that hotspot, and its release.
+  void BoardClick(int x, int y, int32_t& pressed);
+  void PressOnBoard(int32_t pressed);
+  void ReleaseOnBoard(int32_t pressed);
   void GameTick();
   // A tick of Koma_Timer on the Match screen: 2..5 the opening, 0 the next disc to turn, 1 its
   // picture.

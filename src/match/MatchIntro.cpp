@@ -54,14 +54,14 @@ std::string SpeechFaceName(IntroBlock block, int character) {
   return FaceName(character) + (block == IntroBlock::BeforeMatch ? "4" : "");
 }
 
-bool MatchIntro::UndecidedPick() const { return m_.FirstTurn == 0 && IsPick(play_.PressedButton); }
+bool MatchIntro::UndecidedPick(int32_t pressed) const { return m_.FirstTurn == 0 && IsPick(pressed); }
 
-void MatchIntro::Press() {
-  if (UndecidedPick()) sound_.PlayCue(Cue::Click);
+void MatchIntro::Press(int32_t pressed) {
+  if (UndecidedPick(pressed)) sound_.PlayCue(Cue::Click);
 }
 
-void MatchIntro::Release() {
-  if (UndecidedPick()) Decide();
+void MatchIntro::Release(int32_t pressed) {
+  if (UndecidedPick(pressed)) Decide(pressed);
 }
 
 void MatchIntro::Compose() {
@@ -78,9 +78,9 @@ void MatchIntro::Finish() {
   IntroSpeech(IntroBlock::BeforePick);
 }
 
-void MatchIntro::Decide() {
+void MatchIntro::Decide(int32_t pick) {
   MatchVariables& m = m_;
-  m.FirstTurn = m.PlayerColour = play_.PressedButton == m.HiddenPick ? 1 : 2;
+  m.FirstTurn = m.PlayerColour = pick == m.HiddenPick ? 1 : 2;
   koma_.Ticks.SetInterval(RevealInterval);
   koma_.Step = 0;
   koma_.Ticks.SetEnabled(true);

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "gfx/Grid.h"
 #include "match/KomaClock.h"
+#include "match/MatchDrawing.h"
 #include "match/MatchEvents.h"
 #include "match/MatchVariables.h"
 #include "platform/Rect.h"
@@ -25,6 +27,11 @@ class Timer;
 // The two squares of the board the player picks from.
 inline constexpr int PickRow = 4;
 inline constexpr int Pick1Column = 3, Pick2Column = 6;
+// The two picks as a row of hotspots: their squares.
+inline constexpr GridLayout IntroGrid = [] {
+  const Rect first = SquareRect(Pick1Column, PickRow), second = SquareRect(Pick2Column, PickRow);
+  return GridLayout{first.Left, first.Top, first.Width(), first.Height(), second.Left - first.Right, 0, 2};
+}();
 
 inline constexpr Rect IntroTextBox{105, 103, 439, 155};
 // Where the first line of a block stands, over the board and in the text window; lines follow
@@ -56,11 +63,11 @@ class MatchIntro {
         script_(script), lines_(lines), koma_(koma), events_(events) {}
 
   // The screen's moments: composed on BackBuffer (with a new hidden pick), finished with the two
-  // covered picks and the first lines; the press and release of PressedButton.
+  // covered picks and the first lines; the press and release of hotspot `pressed`.
   void Compose();
   void Finish();
-  void Press();
-  void Release();
+  void Press(int32_t pressed);
+  void Release(int32_t pressed);
   // Koma_Timer's steps after the pick: the pick revealed, the last lines, the match.
   void Reveal();
   void ShowLastLines();
@@ -72,9 +79,9 @@ class MatchIntro {
 
  private:
   // The pick decides FirstTurn and starts Koma_Timer.
-  void Decide();
-  // A pick pressed before the first move is decided.
-  bool UndecidedPick() const;
+  void Decide(int32_t pick);
+  // True for a pick pressed before the first move is decided.
+  bool UndecidedPick(int32_t pressed) const;
   void ShowBlock(const std::string& label, Point at);
   MatchVariables& m_;
   const PlayState& play_;

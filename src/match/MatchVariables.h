@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "match/MatchPhase.h"
+#include "scenario/Labels.h"
 
 namespace tess {
 
@@ -12,7 +13,7 @@ struct MatchVariables {
   uint8_t AiLevel = 0;      // 2..5, from Stage
   uint8_t PlayerColour = 0; // 1: the player's discs are disc A; equal to FirstTurn
   uint8_t FirstTurn = 0;    // 1 the player moves first, 2 the computer; 0 undecided
-  uint8_t MatchResult = 0;  // 0 none; 1 won with 44 or more; 2 won with fewer; 3 lost or drawn
+  tess::MatchResult MatchResult = tess::MatchResult::None;  // won clearly with 44 discs or more
   uint8_t HiddenPick = 0;   // 1 or 2: the introduction's square that wins the first move
   uint8_t RetriesLeft = 3;
   int32_t PlayerDiscs = 0, CpuDiscs = 0;

@@ -1,6 +1,7 @@
 #include "scenario/Choice.h"
 
 #include "gfx/Compositing.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/SoundCues.h"
 #include "platform/StringList.h"
 #include "platform/Timer.h"
@@ -13,15 +14,9 @@ namespace tess {
 
 namespace {
 
-constexpr int OptionX = 200, OptionTop = 520, OptionPitch = 20;
 // The options stand in a text window of their own, darkened afresh as a page's is, so nothing of
 // the page before shows between or beside them. A face beside that page (the one who asks) stays.
 constexpr Rect BesideFace{FacePanel.Right, TextWindow.Top, TextWindow.Right, TextWindow.Bottom};
-
-Rect OptionRow(int option) {
-  const int top = OptionTop + OptionPitch * (option - 1);
-  return {OptionX, top, TextWindow.Right, top + OptionPitch};
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ Choice::LiveOptions Choice::Open() {
   textTimer_.SetEnabled(false);
   gfx_.ShadeRect(story_.FaceBesidePage() ? BesideFace : TextWindow, false);
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-  play_.LabelKind = 0;
+  play_.LabelKind = LabelKind::Scene;
   LiveOptions live{};
   bool anyOption = false;
   for (int i = 1; i <= OptionCount; ++i) {
@@ -47,23 +42,21 @@ Choice::LiveOptions Choice::Open() {
 
 // An absent option cannot be pressed; a live one turns grey, drawn on its row darkened afresh so
 // that no edge of the white text shows around the grey.
-void Choice::Press(const LiveOptions& live) {
-  int32_t& pressed = play_.PressedButton;
+void Choice::Press(int32_t& pressed, const LiveOptions& live) {
   if (pressed < 1 || pressed > OptionCount) return;
   if (!live[pressed]) {
     pressed = 0;
     return;
   }
   sound_.PlayCue(Cue::Click);
-  gfx_.ShadeRect(OptionRow(pressed), false);
+  gfx_.ShadeRect(ChoiceRow(pressed), false);
   gfx_.SetTextStyle(TextBackground::Transparent, 12, MiddleGrey);
   DrawOption(pressed, OptionText(pressed));
 }
 
 // The option pressed is taken wherever the button comes up.
-bool Choice::Release() {
+bool Choice::Release(int32_t option) {
   PlayState& play = play_;
-  const int32_t option = play.PressedButton;
   if (option < 1 || option > OptionCount) return false;
   const OptionTarget target =
       TakeOption(option, story_.NumberLine(play.ScriptCursor + OptionNumberLine(0, option)), play.SceneNumber, play.Character);
@@ -79,7 +72,8 @@ const std::string& Choice::BlockLine(int offset) { return story_.Line(play_.Scri
 const std::string& Choice::OptionText(int option) { return BlockLine(OptionTextLine(0, option)); }
 
 void Choice::DrawOption(int option, const std::string& text) {
-  gfx_.TextOut(OptionX, OptionTop + OptionPitch * (option - 1), text);
+  const Rect row = ChoiceRow(option);
+  gfx_.TextOut(row.Left, row.Top, text);
 }
 
 }  // namespace tess

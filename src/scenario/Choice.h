@@ -27,10 +27,10 @@ class Choice {
 
   // Draws the block's options over the page; gives the options that can be pressed.
   LiveOptions Open();
-  // The press of PressedButton, which is set back to 0 when it is no live option.
-  void Press(const LiveOptions& live);
+  // A press on hotspot `pressed`, which is set back to 0 when it is no live option.
+  void Press(int32_t& pressed, const LiveOptions& live);
   // The option pressed is taken: the next scene is set. False when no option was pressed.
-  bool Release();
+  bool Release(int32_t option);
 
  private:
   // Line ScriptCursor + offset of the open choice block.

@@ -14,6 +14,7 @@
 #include "gfx/CgPresentation.h"
 #include "gfx/Compositing.h"
 #include "gfx/PictureCatalogue.h"
+#include "gfx/ScreenLayout.h"
 #include "platform/Errors.h"
 #include "platform/IntText.h"
 #include "platform/StringList.h"
@@ -121,7 +122,7 @@ void Interpreter::StartMatch() {
   const std::string& next = Line(play.ScriptCursor);
   if (!next.empty()) play.SceneNumber = NumberLine(play.ScriptCursor);
   play.ScriptCursor = 0;
-  play.LabelKind = 0;
+  play.LabelKind = LabelKind::Scene;
   IntroFaceShown = 0;
   events_.MatchReached();
 }
@@ -132,7 +133,7 @@ void Interpreter::ShowEndNotice() {
   play.ScriptCursor = 0;
   IntroFaceShown = 0;
   files_.DrawImage(0, 0, PictureId::BackgroundBase, true);
-  files_.DrawImage(80, 20, PictureId::EndNotice, true);
+  files_.DrawImage(EndNoticeAt.X, EndNoticeAt.Y, PictureId::EndNotice, true);
   events_.EndNoticeReached();
 }
 
@@ -143,7 +144,7 @@ void Interpreter::ShowEndNotice() {
 std::optional<int32_t> Interpreter::Jump() {
   PlayState& play = play_;
   const int32_t ending = NumberLine(play.ScriptCursor);
-  play.LabelKind = 4;
+  play.LabelKind = LabelKind::Ending;
   play.ScriptCursor = script_.FindLabel(ending);
   if (play.ScriptCursor == 0) Refuse(MissingLabelReason(script_.BuildLabel(ending), false));
   if (!endingsSincePage_.Enter(ending)) Refuse(EndingsCircleReason(script_.BuildLabel(ending)));

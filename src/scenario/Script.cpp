@@ -27,20 +27,20 @@ int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view n
 }
 
 // A Character without a story has no prefix; the choice screen never lets one be chosen.
-std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character) {
+std::string BuildLabel(int32_t n, LabelKind labelKind, MatchResult matchResult, int32_t character) {
   const std::string prefix =
       character >= 0 && character < int32_t{LabelPrefix.size()} ? std::string(LabelPrefix[character]) : std::string();
   const std::string number = std::to_string(n);
   switch (labelKind) {
-    case 0:
+    case LabelKind::Scene:
       if (n == 0) return "*op";
-      return prefix + number + (matchResult == 2 ? "_b" : "");
-    case 1:
-    case 2: return prefix + "com_" + number;
-    case 3: return prefix + "change_1";
-    case 4: return "*end_" + number;
-    default: return {};
+      return prefix + number + (matchResult == MatchResult::WonNarrowly ? "_b" : "");
+    case LabelKind::FirstOption:
+    case LabelKind::SecondOption: return prefix + "com_" + number;
+    case LabelKind::CharacterChange: return prefix + "change_1";
+    case LabelKind::Ending: return "*end_" + number;
   }
+  return {};
 }
 
 int32_t LineAfter(const StringList& lines, std::string_view label) { return lines.IndexOf(label) + 1; }

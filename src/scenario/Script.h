@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gfx/ArchiveTables.h"
+#include "scenario/Labels.h"
 #include "scenario/PlayState.h"
 
 namespace tess {
@@ -46,7 +47,7 @@ int32_t FindCg(const std::array<CgEntry, CgCount + 1>& table, std::string_view n
 
 // The lookups of the Script class over any list of lines and play state, for the tools that read
 // a script without playing it (the scene map, the checker). Script's members call these.
-std::string BuildLabel(int32_t n, int32_t labelKind, int32_t matchResult, int32_t character);
+std::string BuildLabel(int32_t n, LabelKind labelKind, MatchResult matchResult, int32_t character);
 // Index of the first line equal to label (ASCII case ignored) + 1; 0 when absent.
 int32_t LineAfter(const StringList& lines, std::string_view label);
 // Index of the line that defines name (its first assignment line, case ignored); -1 when none.
@@ -59,7 +60,7 @@ class Script {
  public:
   // The lookups over the game's script lines, for its play state; a label after a match also
   // depends on the match's result (see BuildLabel), and a CG name on the CG table.
-  Script(const std::unique_ptr<StringList>& lines, const PlayState& play, const uint8_t& matchResult,
+  Script(const std::unique_ptr<StringList>& lines, const PlayState& play, const MatchResult& matchResult,
          const std::array<CgEntry, CgCount + 1>& cgEntries)
       : lines_(lines), play_(play), matchResult_(matchResult), cgEntries_(cgEntries) {}
 
@@ -76,7 +77,7 @@ class Script {
   const StringList& Lines() const;
   const std::unique_ptr<StringList>& lines_;
   const PlayState& play_;
-  const uint8_t& matchResult_;
+  const MatchResult& matchResult_;
   const std::array<CgEntry, CgCount + 1>& cgEntries_;
 };
 

@@ -45,7 +45,7 @@ class Walker {
   }
 
  private:
-  using Key = std::tuple<int32_t, int32_t, int32_t, int, int, int>;
+  using Key = std::tuple<int32_t, int32_t, int32_t, LabelKind, MatchResult, int>;
 
   // False when this scene was already followed in this state.
   bool FirstVisit(int32_t labelLine, const StoryState& s) {
@@ -100,7 +100,7 @@ class Walker {
         case CmdJump: {
           const auto ending = Number(line, "the jump");
           if (!ending) return;
-          s.LabelKind = 4;
+          s.LabelKind = LabelKind::Ending;
           const std::string label = BuildLabel(*ending, s.LabelKind, s.MatchResult, s.Character);
           const int32_t target = LineAfter(lines_, label);
           if (target == 0) return Fault(line, "no label \"" + label + "\" for the jump");
@@ -147,12 +147,13 @@ class Walker {
       s.SceneNumber = *scene;
     }
     s.CanContinue = true;
-    s.LabelKind = 0;
+    s.LabelKind = LabelKind::Scene;
     if (s.Stage >= LastStageFollowed) return;
     ++s.Stage;
-    for (const auto& [result, why] : {std::pair{1, "the scene after a clear win"}, {2, "the scene after a narrow win"}}) {
+    for (const auto& [result, why] :
+         {std::pair{MatchResult::WonClearly, "the scene after a clear win"}, {MatchResult::WonNarrowly, "the scene after a narrow win"}}) {
       StoryState won = s;
-      won.MatchResult = static_cast<uint8_t>(result);
+      won.MatchResult = result;
       queue_.push_back({won, line, why});
     }
   }

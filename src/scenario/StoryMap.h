@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/ArchiveTables.h"
+#include "scenario/Labels.h"
 #include "scenario/StoryStep.h"
 
 namespace tess {
@@ -22,8 +23,8 @@ class StringList;
 struct StoryState {
   int32_t SceneNumber = 0;
   int32_t Stage = 1;
-  uint8_t LabelKind = 0;
-  uint8_t MatchResult = 0;
+  tess::LabelKind LabelKind = tess::LabelKind::Scene;
+  tess::MatchResult MatchResult = tess::MatchResult::None;
   uint8_t Character = 1;
   bool CanContinue = false;                    // a match step has been passed
   std::array<bool, CgCount + 1> CgUnlocked{};  // by CgTable position 1..5

@@ -25,7 +25,7 @@ std::optional<TextPage> ReadPage(const StringList& lines, int32_t first, const P
 }
 
 OptionTarget TakeOption(int32_t option, int32_t number, int32_t sceneNumber, uint8_t character) {
-  const uint8_t kind = static_cast<uint8_t>(option);
+  const LabelKind kind = OptionLabel(option);
   if (option != ChangeOption) return {number, kind, character};
   if (number != character && HasStory(number)) return {1, kind, static_cast<uint8_t>(number)};
   return {sceneNumber, kind, character};

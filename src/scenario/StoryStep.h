@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 
+#include "scenario/Labels.h"
+
 namespace tess {
 
 class StringList;
@@ -53,7 +55,7 @@ constexpr int32_t OptionNumberLine(int32_t block, int32_t option) { return block
 // What the next scene's label is built from once an option is taken.
 struct OptionTarget {
   int32_t SceneNumber;
-  uint8_t LabelKind;
+  tess::LabelKind LabelKind;
   uint8_t Character;
 };
 

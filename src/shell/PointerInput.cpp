@@ -16,7 +16,7 @@ bool PointerInput::InputBlocked() const { return f.Cha_Timer.Enabled() || f.Koma
 
 void PointerInput::ImageBaMouseDown(MouseButton button, int x, int y) {
   if (button != MouseButton::Left || InputBlocked()) return;
-  f.Play.PressedButton = 0;
+  PressedButton = 0;
   f.Screens.Current().Press(x, y);
 }
 
@@ -24,13 +24,13 @@ void PointerInput::ImageBaMouseDown(MouseButton button, int x, int y) {
 void PointerInput::ImageBaMouseUp(MouseButton button, int, int) {
   if (button != MouseButton::Left || InputBlocked()) return;
   f.Screens.Current().Release();
-  f.Play.PressedButton = 0;
+  PressedButton = 0;
 }
 
 // Movement is looked at only while no button is held down (only the title takes it).
 void PointerInput::ImageBaMouseMove(int x, int y) {
   if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) return;
-  if (f.Cha_Timer.Enabled() || f.Play.PressedButton > 0) return;
+  if (f.Cha_Timer.Enabled() || PressedButton > 0) return;
   f.Screens.Current().Move(x, y);
 }
 

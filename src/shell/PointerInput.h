@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 
@@ -17,6 +17,8 @@ class PointerInput {
   explicit PointerInput(TXP_Form& form) : f(form) {}
 
   std::array<uint8_t, 5> ActiveButtons{};  // [1..4]; entry 0 unused (hotspot 0 is never live)
+  int32_t PressedButton = 0;  // the hotspot pressed at button-down, until the button comes up
+  int32_t TitleButton = 0;    // the title's button remembered at its press
 
   // The current screen's hotspot under (x, y), and the drawing of its hotspot n.
   int HitTestScreen(int x, int y) const;

@@ -172,7 +172,11 @@ void ScreenMachine::ResetOptions() {
   f.SetCgSpeed(CgScrollSpeed::Normal);
 }
 
-void ScreenMachine::ResetPlayState() { f.Play = PlayState{}; }
+void ScreenMachine::ResetPlayState() {
+  f.Play = PlayState{};
+  f.Input.PressedButton = 0;
+  f.Input.TitleButton = 0;
+}
 
 void ScreenMachine::ResetAndStart(StartMode start) {
   ResetPlayState();

@@ -9,14 +9,14 @@ namespace tess {
 
 namespace {
 
-void AddPlayState(Json& state, const PlayState& play) {
-  state.Add("PressedButton", play.PressedButton)
+void AddPlayState(Json& state, const PlayState& play, const PointerInput& input) {
+  state.Add("PressedButton", input.PressedButton)
       .Add("SceneNumber", play.SceneNumber)
       .Add("ScriptCursor", play.ScriptCursor)
       .Add("CurrentCg", play.CurrentCg)
       .Add("CurrentBackground", play.CurrentBackground)
-      .Add("TitleButton", play.TitleButton)
-      .Add("LabelKind", play.LabelKind)
+      .Add("TitleButton", input.TitleButton)
+      .Add("LabelKind", static_cast<int>(play.LabelKind))
       .Add("Character", play.Character);
 }
 
@@ -27,7 +27,7 @@ void AddMatchVariables(Json& state, const MatchVariables& match) {
       .Add("AiLevel", match.AiLevel)
       .Add("PlayerColour", match.PlayerColour)
       .Add("FirstTurn", match.FirstTurn)
-      .Add("MatchResult", match.MatchResult)
+      .Add("MatchResult", static_cast<int>(match.MatchResult))
       .Add("HiddenPick", match.HiddenPick)
       .Add("RetriesLeft", match.RetriesLeft)
       .Add("PlayerDiscs", match.PlayerDiscs)
@@ -106,7 +106,7 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   state.Add("Clock", clock)
       .Add("CurrentScreen", ScreenValue(game.Screens.CurrentScreen()))
       .Add("TransitionStep", game.Screens.TransitionStep());
-  AddPlayState(state, game.Play);
+  AddPlayState(state, game.Play, game.Input);
   state.Add("ScriptAt", ScriptAt(game));
   AddMatchVariables(state, game.Match);
   state.Add("IntroFaceShown", game.Story.IntroFaceShown)

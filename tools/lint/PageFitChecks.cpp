@@ -12,8 +12,8 @@
 #include "platform/StringList.h"
 #include "scenario/Interpreter.h"
 #include "scenario/Script.h"
+#include "gfx/ScreenLayout.h"
 #include "scenario/StoryStep.h"
-#include "shell/Hotspots.h"
 
 namespace tess {
 

@@ -7,7 +7,7 @@
 #include "gfx/PictureCatalogue.h"
 #include "match/MatchDrawing.h"
 #include "match/MatchIntro.h"
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 

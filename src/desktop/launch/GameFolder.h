@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's files are. The game has always read them relative to its working directory,
-// so a start in a folder holding the archive changes nothing. Started anywhere else (from a
+// Where the game's files are. The game reads them relative to its working directory, the folder
+// it is started in, so a start in a folder holding the archive changes nothing. Started anywhere else (from a
 // desktop entry, from the repository root), it looks in the game folder the build packs beside
 // the executable, then in the installed data folder, and makes the first that holds the archive
 // its working directory.

@@ -22,13 +22,13 @@ void Choice::Open() {
 }
 
 void Choice::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Choices.Press(LiveOptions(f.Input));
+  f.Input.PressedButton = HitTest(x, y);
+  f.Choices.Press(f.Input.PressedButton, LiveOptions(f.Input));
 }
 
 // The option taken, the story goes on at the scene it names.
 void Choice::Release() {
-  if (f.Choices.Release()) f.Screens.SetScreen(ScreenState::Story);
+  if (f.Choices.Release(f.Input.PressedButton)) f.Screens.SetScreen(ScreenState::Story);
 }
 
 int Choice::HitTest(int x, int y) const { return HitTestLayout(x, y, ChoiceGrid); }

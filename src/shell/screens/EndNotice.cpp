@@ -11,7 +11,6 @@ constexpr const char* NoticeLines[] = {
     "紬とのお話の続きは、製品版でお楽しみください。",
     "またいつでも、テッセリン館へお越しくださいね。",
 };
-constexpr int NoticeX = 200, NoticeY = 330, LinePitch = 24;
 
 }  // namespace
 
@@ -19,10 +18,10 @@ std::vector<std::string> EndNotice::Lines() { return {std::begin(NoticeLines), s
 
 void EndNotice::Finish() {
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
-  int y = NoticeY;
+  int y = EndNoticeTextAt.Y;
   for (const char* line : NoticeLines) {
-    f.Gfx.TextOut(NoticeX, y, line);
-    y += LinePitch;
+    f.Gfx.TextOut(EndNoticeTextAt.X, y, line);
+    y += EndNoticeLinePitch;
   }
 }
 

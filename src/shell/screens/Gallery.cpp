@@ -44,7 +44,7 @@ void Gallery::DrawCaptions() {
 // A thumbnail first; beside the thumbnails, the back button. A locked thumbnail is refused; an
 // unlocked one becomes the current CG, and the press is the thumbnail hotspot's.
 void Gallery::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = ThumbnailHit(x, y);
   if (pressed > 0) {
     if (f.Progress.CgUnlocked[pressed] == 0) {
@@ -60,7 +60,7 @@ void Gallery::Press(int x, int y) {
 }
 
 void Gallery::Release() {
-  const int32_t pressed = f.Play.PressedButton;
+  const int32_t pressed = f.Input.PressedButton;
   if (pressed == ThumbnailHotspot) f.Screens.SetScreen(ScreenState::GalleryView);
   if (pressed == BackHotspot) f.Screens.ResetAndStart(StartMode::BackToTitle);
 }

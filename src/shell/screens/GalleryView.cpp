@@ -8,14 +8,6 @@ namespace {
 
 enum PanelButton : int32_t { Panel = 0, Save = 1, Show = 2, Back = 3 };
 
-// The panel's buttons on the screen.
-constexpr GridLayout PanelButtons() {
-  GridLayout g = GalleryLayout.PanelButtons;
-  g.X += GalleryLayout.PanelRect.Left;
-  g.Y += GalleryLayout.PanelRect.Top;
-  return g;
-}
-
 }  // namespace
 
 // The CG's last picture, the one its show ends on.
@@ -47,7 +39,7 @@ void GalleryView::DrawAgain() {
 
 // A live button first draws the whole view again, so the pressed look is the only one changed.
 void GalleryView::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed > 0) {
     if (f.Input.ActiveButtons[pressed] == 0) {
@@ -61,7 +53,7 @@ void GalleryView::Press(int x, int y) {
 }
 
 void GalleryView::Release() {
-  const int32_t pressed = f.Play.PressedButton;
+  const int32_t pressed = f.Input.PressedButton;
   if (pressed == Save) {
     f.Cg.ExportCg();
     DrawButton(ButtonLook::Normal, Save, false);
@@ -73,14 +65,14 @@ void GalleryView::Release() {
   }
 }
 
-int GalleryView::HitTest(int x, int y) const { return HitTestLayout(x, y, PanelButtons()); }
+int GalleryView::HitTest(int x, int y) const { return HitTestLayout(x, y, GalleryPanelButtons()); }
 
 void GalleryView::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n == Panel)
-    f.Gfx.DrawImagePart({0, 0, 130, 28}, GalleryLayout.PanelRect, PictureId::GalleryPanel, toBackBuffer);
+    f.Gfx.DrawImagePart(GalleryPanelCell, GalleryLayout.PanelRect, PictureId::GalleryPanel, toBackBuffer);
   else if (n >= 1 && n <= 4)
-    f.Gfx.DrawImagePart(Rect::XYWH(29 * (n - 1), 28 + 22 * static_cast<int>(look), 29, 22),
-                        Rect::XYWH(671 + 30 * (n - 1), 553, 29, 22), PictureId::GalleryPanel, toBackBuffer);
+    f.Gfx.DrawImagePart(GalleryPanelButtonCell(look, n), GridCellRect(n - 1, GalleryPanelButtons()),
+                        PictureId::GalleryPanel, toBackBuffer);
 }
 
 }  // namespace tess::screens

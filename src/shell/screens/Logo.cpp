@@ -19,7 +19,7 @@ void Logo::TransitionStep(int step) {
 
 void Logo::Compose() {
   f.Files.DrawFullScreen(PictureId::LogoBackground, false);
-  f.Files.DrawImage(250, 270, PictureId::Logo, false);
+  f.Files.DrawImage(LogoAt.X, LogoAt.Y, PictureId::Logo, false);
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   f.Screens.Object<Title>(ScreenState::Title).Compose();
 }

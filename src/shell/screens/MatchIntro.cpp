@@ -11,11 +11,11 @@ void MatchIntro::Compose() {
 void MatchIntro::Finish() { f.Intro.Finish(); }
 
 void MatchIntro::Press(int x, int y) {
-  f.Play.PressedButton = HitTest(x, y);
-  f.Intro.Press();
+  f.Input.PressedButton = HitTest(x, y);
+  f.Intro.Press(f.Input.PressedButton);
 }
 
-void MatchIntro::Release() { f.Intro.Release(); }
+void MatchIntro::Release() { f.Intro.Release(f.Input.PressedButton); }
 
 int MatchIntro::HitTest(int x, int y) const { return HitTestLayout(x, y, IntroGrid); }
 

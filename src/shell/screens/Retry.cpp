@@ -15,9 +15,9 @@ void Retry::Compose() {
   f.Files.DrawImage(0, 0, PictureId::RetryBackground, true);
   // The archive holds portraits for the first character only; others show none.
   if (f.Play.Character == 1)
-    f.Gfx.DrawMasked(82, 93, PictureId::PortraitBase + 1, PictureId::PortraitMaskBase + 1, *f.BackBuffer);
-  f.Gfx.DrawNumber(544, 406, f.Match.Stage, true);
-  f.Gfx.DrawNumber(679, 406, f.Match.RetriesLeft, true);
+    f.Gfx.DrawMasked(RetryPortraitAt.X, RetryPortraitAt.Y, PictureId::PortraitBase + 1, PictureId::PortraitMaskBase + 1, *f.BackBuffer);
+  f.Gfx.DrawNumber(RetryStageAt.X, RetryStageAt.Y, f.Match.Stage, true);
+  f.Gfx.DrawNumber(RetriesLeftAt.X, RetriesLeftAt.Y, f.Match.RetriesLeft, true);
   for (int n : {Third, ToTitle, Again}) DrawButton(ButtonLook::Lit, n, true);
   f.Screens.ClearActiveButtons();
 }
@@ -32,14 +32,14 @@ void Retry::Finish() {
 }
 
 void Retry::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed != 0 && f.Input.ActiveButtons[pressed] == 0) pressed = 0;
   if (pressed > 0) ShowPressed(pressed);
 }
 
 void Retry::Release() {
-  const int32_t pressed = f.Play.PressedButton;
+  const int32_t pressed = f.Input.PressedButton;
   if (pressed == Again) {
     f.Match.RetriesLeft = static_cast<uint8_t>(f.Match.RetriesLeft - 1);
     f.Screens.SetScreen(ScreenState::MatchIntro);
@@ -56,10 +56,9 @@ int Retry::HitTest(int x, int y) const {
 
 void Retry::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n == Again || n == ToTitle)
-    f.Gfx.DrawImagePart(CellRect(look, n, 81, 29, {0, 96}), GridCellRect(n - 1, RetryGrid), PictureId::Buttons,
-                        toBackBuffer);
+    f.Gfx.DrawImagePart(RetryButtonCell(look, n), GridCellRect(n - 1, RetryGrid), PictureId::Buttons, toBackBuffer);
   else if (n == Third)
-    f.Gfx.DrawImagePart(CellRect(look, 0, 81, 29, {0, 96}), RetryButton3, PictureId::Buttons, toBackBuffer);
+    f.Gfx.DrawImagePart(RetryButtonCell(look, n), RetryButton3, PictureId::Buttons, toBackBuffer);
 }
 
 }  // namespace tess::screens

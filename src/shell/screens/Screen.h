@@ -2,7 +2,7 @@
 // One screen as the screen machine and the pointer meet it: what the screen does at each moment
 // of its life. The screen machine owns one object per ScreenState and calls the current one; a
 // screen does nothing at a moment it does not override.
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 

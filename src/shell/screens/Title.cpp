@@ -38,19 +38,19 @@ void Title::DrawLiveButtons() {
 
 // The button is remembered at the press; a press on a button that is not live is dropped.
 void Title::Press(int x, int y) {
-  int32_t& pressed = f.Play.PressedButton;
+  int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
   if (pressed == 0) return;
   if (f.Input.ActiveButtons[pressed] == 0) {
     pressed = 0;
     return;
   }
-  f.Play.TitleButton = pressed;
+  f.Input.TitleButton = pressed;
   ShowPressed(pressed);
 }
 
 void Title::Release() {
-  switch (f.Play.TitleButton) {
+  switch (f.Input.TitleButton) {
     case NewGame: f.Screens.ResetAndStart(StartMode::NewGame); break;
     case Continue: f.Screens.ResetAndStart(StartMode::Continue); break;
     case ToGallery: f.Screens.SetScreen(ScreenState::Gallery); break;
@@ -72,8 +72,7 @@ int Title::HitTest(int x, int y) const { return HitTestLayout(x, y, TitleGrid); 
 
 void Title::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n < 1 || n > TitleGrid.Count) return;
-  f.Gfx.DrawImagePart(CellRect(look, n - 1, 125, 24, {0, 0}), GridCellRect(n - 1, TitleGrid), PictureId::Buttons,
-                      toBackBuffer);
+  f.Gfx.DrawImagePart(TitleButtonCell(look, n), GridCellRect(n - 1, TitleGrid), PictureId::Buttons, toBackBuffer);
 }
 
 }  // namespace tess::screens

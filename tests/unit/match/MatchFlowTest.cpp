@@ -134,12 +134,12 @@ TEST_F(MatchFlowTest, ALegalPressDrawsTheDiscAtOnceAndTheReleaseAnywherePlacesIt
   EXPECT_EQ(SquareLook(4, 3), Look::DiscA);
   EXPECT_EQ(host.Sounds, std::vector<std::string>{CueDisc});
   EXPECT_EQ(g().Board.Squares[4][3], EmptySquare) << "placed only at the release";
-  EXPECT_EQ(g().Play.PressedButton, 1);
+  EXPECT_EQ(g().Input.PressedButton, 1);
   ReleaseAt(790, 10);
   EXPECT_EQ(g().Board.Squares[4][3], PlayerSide);
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerPlaced);
   EXPECT_TRUE(g().Game_Timer.Enabled());
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
 }
 
 TEST_F(MatchFlowTest, PressesOutsideThePlayersTurnDoNothing) {
@@ -254,7 +254,7 @@ TEST_F(MatchFlowTest, WhenNeitherSideCanMoveTheMatchEndsWithTheCountsAsTheyStand
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   EXPECT_EQ(m().PlayerDiscs, 6);
   EXPECT_EQ(m().CpuDiscs, 1);
-  EXPECT_EQ(m().MatchResult, 2);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonNarrowly);
   EXPECT_EQ(g().Game_Timer.Interval(), 100);
   Wait(100);
   EXPECT_EQ(clock.Now() - release, 1650);
@@ -304,7 +304,7 @@ TEST_F(MatchFlowTest, APlayerWithoutAMovePressesThePassButtonAndTheComputerWipes
   Wait(50 + 200 + 50);
   EXPECT_EQ(m().PlayerDiscs, 0);
   EXPECT_EQ(m().CpuDiscs, 8);
-  EXPECT_EQ(m().MatchResult, 3) << "a wipe-out ends the match with squares left";
+  EXPECT_EQ(m().MatchResult, MatchResult::Lost) << "a wipe-out ends the match with squares left";
   EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown) << "a loss is shown at once";
   EXPECT_TRUE(Shows(CpuResultAt, ResultMarker));
   EXPECT_EQ(At(PortraitAt.X, PortraitAt.Y), Portrait(3));
@@ -320,7 +320,7 @@ TEST_F(MatchFlowTest, APlayerWhoTakesTheLastComputerDiscWinsAfterThatMove) {
   const int64_t release = PlaySquare(4, 3);
   Wait(850);
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
-  EXPECT_EQ(m().MatchResult, 2);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonNarrowly);
   Wait(99);
   EXPECT_EQ(m().MatchPhase, MatchPhase::PlayerWon);
   Wait(1);
@@ -342,7 +342,7 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
   Wait(950);
   EXPECT_EQ(m().PlayerDiscs, 63);
   EXPECT_EQ(m().CpuDiscs, 1);
-  EXPECT_EQ(m().MatchResult, 1);
+  EXPECT_EQ(m().MatchResult, MatchResult::WonClearly);
   EXPECT_EQ(m().MatchPhase, MatchPhase::ResultShown);
   EXPECT_EQ(At(198, 546), Digit(90, 0));
   EXPECT_EQ(At(213, 546), Digit(45, 0));
@@ -357,7 +357,8 @@ TEST_F(MatchFlowTest, AFullBoardEndsTheMatchAfterTheLastFlip) {
 // --- Results -----------------------------------------------------------------------------------
 
 struct ResultCase {
-  int player, cpu, result;
+  int player, cpu;
+  MatchResult result;
   ScreenState next;
 };
 
@@ -370,7 +371,7 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
   m().CpuDiscs = c.cpu;
   g().MatchPlay.FinishMatch();
   EXPECT_EQ(m().MatchResult, c.result);
-  const bool won = c.result != 3;
+  const bool won = c.result != MatchResult::Lost;
   EXPECT_EQ(m().MatchPhase, won ? MatchPhase::PlayerWon : MatchPhase::ResultShown) << "a win waits for the next tick";
   EXPECT_TRUE(g().Game_Timer.Enabled());
   Wait(100);
@@ -388,12 +389,12 @@ TEST_P(MatchResultTest, CountsDecideTheResultAndTheNextScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, MatchResultTest,
-                         ::testing::Values(ResultCase{44, 20, 1, ScreenState::Story},
-                                           ResultCase{64, 0, 1, ScreenState::Story},
-                                           ResultCase{43, 21, 2, ScreenState::Story},
-                                           ResultCase{34, 30, 2, ScreenState::Story},
-                                           ResultCase{32, 32, 3, ScreenState::Retry},
-                                           ResultCase{14, 50, 3, ScreenState::Retry}));
+                         ::testing::Values(ResultCase{44, 20, MatchResult::WonClearly, ScreenState::Story},
+                                           ResultCase{64, 0, MatchResult::WonClearly, ScreenState::Story},
+                                           ResultCase{43, 21, MatchResult::WonNarrowly, ScreenState::Story},
+                                           ResultCase{34, 30, MatchResult::WonNarrowly, ScreenState::Story},
+                                           ResultCase{32, 32, MatchResult::Lost, ScreenState::Retry},
+                                           ResultCase{14, 50, MatchResult::Lost, ScreenState::Retry}));
 
 // --- Leaving a match ---------------------------------------------------------------------------
 

@@ -44,13 +44,13 @@ TEST_F(ChoiceTest, OpeningDrawsThePresentOptionsInAFreshlyDarkenedTextWindow) {
   FinishTransition();
   TakePage();
   for (auto [x, y] : Marks) g().ImageBa.SetPixel(x, y, 0x123456);
-  g().Play.LabelKind = 2;
+  g().Play.LabelKind = LabelKind::SecondOption;
   ClickOn();
 
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_FALSE(g().Cha_Timer.Enabled()) << "the choice has no transition";
   EXPECT_FALSE(g().Text_Timer.Enabled()) << "the prompt stops";
-  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Scene);
   EXPECT_EQ(g().Play.ScriptCursor, LineIndex("はい"));
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 0}), g().Input.ActiveButtons);
   EXPECT_EQ(TakePage(), (std::vector<Placed>{{200, 520, "はい"}, {200, 560, "別の人"}}));
@@ -104,7 +104,7 @@ TEST_F(ChoiceTest, AnAbsentOptionCannotBePressed) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Choice);
   EXPECT_TRUE(host.Sounds.empty());
   EXPECT_TRUE(host.Texts.empty());
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
 }
 
 TEST_F(ChoiceTest, WithEveryOptionEmptyNoClickLeavesTheScreen) {
@@ -149,7 +149,7 @@ TEST_P(ChoiceReleaseTest, LeadsToTheOptionsScene) {
   const Release& r = GetParam();
   OpenChoice(std::string("はい\nいいえ\n別の人\n7\n8\n") + r.option3Number + "\n", r.characterBefore);
   Choose(r.option, 700);
-  EXPECT_EQ(g().Play.LabelKind, r.option);
+  EXPECT_EQ(g().Play.LabelKind, OptionLabel(r.option));
   EXPECT_EQ(g().Play.ScriptCursor, 0);
   EXPECT_EQ(g().Play.SceneNumber, r.scene);
   EXPECT_EQ(g().Play.Character, r.character);
@@ -157,7 +157,7 @@ TEST_P(ChoiceReleaseTest, LeadsToTheOptionsScene) {
   TakePage();
   FinishTransition();
   EXPECT_EQ(TakePage(), PageAt(100, {r.page}));
-  EXPECT_EQ(g().Play.LabelKind, r.option) << "until the next match or choice";
+  EXPECT_EQ(g().Play.LabelKind, OptionLabel(r.option)) << "until the next match or choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(

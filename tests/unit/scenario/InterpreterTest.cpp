@@ -296,7 +296,7 @@ TEST_P(MatchCommandTest, TakesTheNextSceneFromItsNumberLine) {
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   EXPECT_EQ(g().Play.SceneNumber, GetParam().scene);
   EXPECT_EQ(g().Play.ScriptCursor, 0);
-  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Scene);
   EXPECT_EQ(g().Story.IntroFaceShown, 0);
   EXPECT_EQ(g().Progress.CanContinue, 1);
 }
@@ -322,7 +322,7 @@ TEST_F(InterpreterTest, AJumpRunsTheOpeningCommandOfItsEnding) {
   StartStory(std::string("*op\nbg=room\n一\njump=\n1\n") + Endings);
   TakePage();
   ClickOn();
-  EXPECT_EQ(g().Play.LabelKind, 4);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Ending);
   EXPECT_TRUE(g().Cha_Timer.Enabled());
   FinishTransition();
   EXPECT_EQ(Screen(400, 100), PictureColour(13));

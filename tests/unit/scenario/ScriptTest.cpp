@@ -55,8 +55,8 @@ TEST_F(ScriptTest, BuildLabelByLabelKindMatchResultAndCharacter) {
       {4, 0, 0, 1, "*end_0"},       {5, 1, 0, 1, ""},
   };
   for (const Case& c : cases) {
-    game.Play.LabelKind = static_cast<uint8_t>(c.kind);
-    game.Match.MatchResult = static_cast<uint8_t>(c.result);
+    game.Play.LabelKind = static_cast<LabelKind>(c.kind);
+    game.Match.MatchResult = static_cast<MatchResult>(c.result);
     game.Play.Character = static_cast<uint8_t>(c.character);
     EXPECT_EQ(game.Script.BuildLabel(c.n), c.label) << "kind " << c.kind << ", n " << c.n;
   }

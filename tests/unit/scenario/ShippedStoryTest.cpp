@@ -33,7 +33,9 @@ struct Page {
 // The play state a scene start reads, as a new game or a won match leaves it.
 struct Start {
   int32_t SceneNumber = 0;
-  uint8_t LabelKind = 0, MatchResult = 0, Character = 1;
+  tess::LabelKind LabelKind = tess::LabelKind::Scene;
+  tess::MatchResult MatchResult = tess::MatchResult::None;
+  uint8_t Character = 1;
   int32_t Stage = 1;
   // What the labels are built from; the Stage changes no page.
   auto Scene() const { return std::tuple(SceneNumber, LabelKind, MatchResult, Character); }
@@ -114,7 +116,7 @@ class ShippedStoryTest : public GameTest {
           if (!scenes_.insert(Here().Scene()).second) return;
           break;
         case ScreenState::MatchIntro:
-          for (const uint8_t result : {1, 2}) {
+          for (const MatchResult result : {MatchResult::WonClearly, MatchResult::WonNarrowly}) {
             Start won = Here();
             won.MatchResult = result;
             ++won.Stage;
@@ -178,7 +180,7 @@ class ShippedStoryTest : public GameTest {
   }
 
   std::deque<Way> ways_;
-  std::set<std::tuple<int32_t, uint8_t, uint8_t, uint8_t>> scenes_;
+  std::set<std::tuple<int32_t, LabelKind, MatchResult, uint8_t>> scenes_;
   std::set<Page> shown_;
 };
 

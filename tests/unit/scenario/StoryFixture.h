@@ -56,7 +56,7 @@ class StoryTest : public GameTest {
   void StartStory(const std::string& body, int scene = 0, int labelKind = 0) {
     BeginStory(body);
     g().Play.SceneNumber = scene;
-    g().Play.LabelKind = static_cast<uint8_t>(labelKind);
+    g().Play.LabelKind = static_cast<LabelKind>(labelKind);
     FinishTransition();
   }
   // A click on the story screen, away from any option.

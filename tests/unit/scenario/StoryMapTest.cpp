@@ -18,8 +18,8 @@ StoryState Arrival(int32_t scene, int32_t stage, int labelKind, int matchResult,
   StoryState s;
   s.SceneNumber = scene;
   s.Stage = stage;
-  s.LabelKind = static_cast<uint8_t>(labelKind);
-  s.MatchResult = static_cast<uint8_t>(matchResult);
+  s.LabelKind = static_cast<LabelKind>(labelKind);
+  s.MatchResult = static_cast<MatchResult>(matchResult);
   s.CanContinue = stage > 1;
   for (const int p : cgs) s.CgUnlocked[p] = true;
   return s;

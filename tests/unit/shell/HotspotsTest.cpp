@@ -1,4 +1,4 @@
-#include "shell/Hotspots.h"
+#include "shell/screens/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -38,28 +38,6 @@ TEST_F(HotspotsTest, EdgesBelongToTheCellOnTheirLeftAndTop) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(HitOn(c.screen, c.x, c.y), c.hit) << ScreenName(c.screen) << " (" << c.x << ", " << c.y << ")";
-}
-
-TEST_F(HotspotsTest, ThumbnailsLieInOneRowWithGapsBetween) {
-  Boot();
-  EXPECT_EQ(ThumbnailHit(122, 120), 1);
-  EXPECT_EQ(ThumbnailHit(167, 149), 1);
-  for (int x = 168; x <= 177; ++x) EXPECT_EQ(ThumbnailHit(x, 130), 0) << x;
-  EXPECT_EQ(ThumbnailHit(346, 135), 5);
-  EXPECT_EQ(ThumbnailHit(346, 150), 0);
-  // Each thumbnail is drawn (46 x 30) where its own hotspot lies.
-  for (int n = 1; n <= 5; ++n) {
-    const int x = ThumbPosition(ThumbCoordinate::X, n), y = ThumbPosition(ThumbCoordinate::Y, n);
-    EXPECT_EQ(ThumbnailHit(x, y), n);
-    EXPECT_EQ(ThumbnailHit(x + 45, y + 29), n);
-  }
-}
-
-TEST(GridGeometry, CellsOfRowsAndColumns) {
-  EXPECT_EQ(GridCellRect(1, RetryGrid), (Rect{530, 203, 611, 232}));
-  EXPECT_EQ(GridCellRect(3, TitleGrid), (Rect{477, 302, 602, 326}));
-  EXPECT_EQ(GridCellRect(1, IntroGrid), (Rect{329, 215, 382, 268}));
-  EXPECT_EQ(CellRect(ButtonLook::Lit, 1, 81, 29, {0, 96}), (Rect{162, 125, 243, 154}));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
 // screen the result is kept but not drawn, and Game_Timer comes to rest after it.
 struct ResultItem {
   MenuItem TXP_Form::*item;
-  int32_t result;
+  MatchResult result;
 };
 
 class ResultItemOffTheMatchTest : public GameTest, public ::testing::WithParamInterface<ResultItem> {};
@@ -110,18 +110,20 @@ TEST_P(ResultItemOffTheMatchTest, KeepsTheResultDrawsNothingAndStopsGameTimer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ResultItemOffTheMatchTest,
-                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, 1}, ResultItem{&TXP_Form::Game_Btn4, 2},
-                                           ResultItem{&TXP_Form::Game_Btn3, 3}, ResultItem{&TXP_Form::Game_Btn2, 3}));
+                         ::testing::Values(ResultItem{&TXP_Form::Game_Btn1, MatchResult::WonClearly}, ResultItem{&TXP_Form::Game_Btn4, MatchResult::WonNarrowly},
+                                           ResultItem{&TXP_Form::Game_Btn3, MatchResult::Lost}, ResultItem{&TXP_Form::Game_Btn2, MatchResult::Lost}));
 
-TEST_F(MenuCommandsTest, HiddenToolsAreHiddenAtStart) {
+// The Settings menu shows the settings record from the start, before any click has changed it.
+TEST_F(MenuCommandsTest, TheSettingsMenuShowsTheSettingsFromTheStart) {
   Boot();
-  EXPECT_FALSE(g().Text_Btn.Visible());
-  EXPECT_FALSE(g().Test_Btn.Visible());
-  EXPECT_TRUE(g().ON1.Checked());
-  EXPECT_TRUE(g().CG_F.Checked());
-  EXPECT_EQ(g().Caption, "Tesserine   体験版");
-  EXPECT_EQ(g().ClientWidth, 800);
-  EXPECT_EQ(g().ClientHeight, 600);
+  EXPECT_EQ(g().ON1.Checked(), g().Settings.SoundOn);
+  EXPECT_NE(g().OFF1.Checked(), g().Settings.SoundOn);
+  EXPECT_EQ(g().BGM_Btn.Caption(), g().Settings.SoundOn ? "効果音 ON" : "効果音 OFF");
+  for (const MenuItem* speed : {&g().CG_H, &g().CG_F, &g().CG_O}) {
+    const bool current = speed->Tag == static_cast<int>(g().Settings.CgSpeed);
+    EXPECT_EQ(speed->Checked(), current) << speed->Name;
+    if (current) EXPECT_EQ(g().CG_Btn.Caption(), "CG " + speed->Caption());
+  }
 }
 
 class MissingArchiveTest : public GameTest {

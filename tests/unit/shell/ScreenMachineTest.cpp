@@ -26,8 +26,8 @@ TEST_F(ScreenMachineTest, LogoThenTitleWipedInOverTwentyFiveSteps) {
   EXPECT_EQ(g().ImageBa.Pixel(0, 0), TinyArchive::DefaultColour(5)) << "step 1 copies band 0";
   EXPECT_EQ(g().ImageBa.Pixel(100, 300), TinyArchive::DefaultColour(1));
   Wait(24 * 30);
-  EXPECT_EQ(g().Screens.TransitionStep(), 26);
   EXPECT_TRUE(*g().BackBuffer == g().ImageBa) << "after step 25 the screen is BackBuffer, pixel for pixel";
+  EXPECT_TRUE(g().Cha_Timer.Enabled()) << "the finishing step is still to come";
   EXPECT_FALSE(g().Start_Btn.Enabled());
   Wait(30);
   EXPECT_FALSE(g().Cha_Timer.Enabled());

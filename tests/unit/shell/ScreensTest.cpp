@@ -50,7 +50,7 @@ TEST_F(ScreensTest, PressShowsThePressedLookWithACueAndTheReleaseActs) {
   g().MouseMove(700, 100);
   EXPECT_EQ(At(477, 200), CoordinateColour(125, 0)) << "no highlight change while a button is held";
   g().MouseUp(MouseButton::Right, 480, 205);
-  EXPECT_EQ(g().Play.PressedButton, 1) << "the right button does not end the press";
+  EXPECT_EQ(g().Input.PressedButton, 1) << "the right button does not end the press";
   g().MouseUp(MouseButton::Left, 10, 10);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story) << "released anywhere, the pressed button acts";
 }
@@ -59,7 +59,7 @@ TEST_F(ScreensTest, PressOnAButtonThatIsNotLiveIsDroppedSilently) {
   BootToTitle();
   host.ClearRecords();
   g().MouseDown(MouseButton::Left, 480, 270);  // the gallery button, not live yet
-  EXPECT_EQ(g().Play.PressedButton, 0);
+  EXPECT_EQ(g().Input.PressedButton, 0);
   EXPECT_TRUE(host.Sounds.empty());
   g().MouseUp(MouseButton::Left, 480, 270);
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);

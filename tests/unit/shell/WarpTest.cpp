@@ -26,10 +26,10 @@ TEST_F(WarpTest, StartsANewGameAtTheSceneWithTheStateOfTheWayThere) {
   EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Story);
   FinishTransition();
   EXPECT_EQ(g().Play.SceneNumber, 3);
-  EXPECT_EQ(g().Play.LabelKind, 0);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Scene);
   EXPECT_EQ(g().Play.Character, 1);
   EXPECT_EQ(g().Match.Stage, 4);
-  EXPECT_EQ(g().Match.MatchResult, 1);
+  EXPECT_EQ(g().Match.MatchResult, MatchResult::WonClearly);
   EXPECT_EQ(g().Progress.CgUnlocked, (std::array<int32_t, 6>{0, 1, 0, 1, 0, 0}));
   EXPECT_EQ(g().Progress.CanContinue, 1);
   EXPECT_EQ(g().Play.ScriptCursor, 74) << "the scene's first page is up";
@@ -39,7 +39,7 @@ TEST_F(WarpTest, AnEndingStartsAsItsJumpWouldStartIt) {
   WarpToScene(g(), "*end_1");
   FinishTransition();
   EXPECT_EQ(g().Play.CurrentCg, 4) << "the ending's first line, a CG, has been shown";
-  EXPECT_EQ(g().Play.LabelKind, 4);
+  EXPECT_EQ(g().Play.LabelKind, LabelKind::Ending);
   EXPECT_EQ(g().Progress.CgUnlocked[4], 1);
 }
 

@@ -1,8 +1,12 @@
-#include "shell/Hotspots.h"
+#include "gfx/ScreenLayout.h"
 
 namespace tess {
 
-int ThumbnailHit(int x, int y) { return HitTestGrid(Axis::Row, x, y, ThumbRow(1)); }
+namespace {
+
+constexpr int ThumbsPerRow = 10;
+
+}  // namespace
 
 int32_t ThumbMetric(int row, ThumbField field) {
   switch (field) {
@@ -23,12 +27,15 @@ GridLayout ThumbRow(int row) {
           ThumbMetric(row, GapX), ThumbMetric(row, GapY), ThumbMetric(row, Count)};
 }
 
-// Ten thumbnails a row; the five CGs fill the first row.
+// Thumbnail n is cell (n - 1) mod 10 of its row's grid.
 int32_t ThumbPosition(ThumbCoordinate coordinate, int n) {
-  const int row = (n - 1) / 10 + 1;
-  if (coordinate == ThumbCoordinate::X) return 56 * ((n - 1) % 10) + 122;
-  if (coordinate == ThumbCoordinate::Y) return 120 + 35 * (row - 1);
+  const int row = (n - 1) / ThumbsPerRow + 1;
+  const Rect cell = GridCellRect((n - 1) % ThumbsPerRow, ThumbRow(row));
+  if (coordinate == ThumbCoordinate::X) return cell.Left;
+  if (coordinate == ThumbCoordinate::Y) return cell.Top;
   return row;
 }
+
+int ThumbnailHit(int x, int y) { return HitTestGrid(Axis::Row, x, y, ThumbRow(1)); }
 
 }  // namespace tess
