@@ -122,7 +122,9 @@ TEST_F(MenuCommandsTest, TheSettingsMenuShowsTheSettingsFromTheStart) {
   for (const MenuItem* speed : {&g().CG_H, &g().CG_F, &g().CG_O}) {
     const bool current = speed->Tag == static_cast<int>(g().Settings.CgSpeed);
     EXPECT_EQ(speed->Checked(), current) << speed->Name;
-    if (current) EXPECT_EQ(g().CG_Btn.Caption(), "CG " + speed->Caption());
+    if (current) {
+      EXPECT_EQ(g().CG_Btn.Caption(), "CG " + speed->Caption());
+    }
   }
 }
 
