@@ -6,14 +6,15 @@ DEBDIR  ?= build-deb
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 # make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
-# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of many thousand lines are
-# reached (libFuzzer would stop at 4,096). An hour that holds 10^7 BMP and 10^6 script runs on a
+# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are
+# reached (libFuzzer would stop at 4,096), and no further: a run's work grows with its script (a
+# run of faces draws every face), and a corpus of scripts of a megabyte slowed it twentyfold. An hour that holds 10^7 BMP and 10^6 script runs on a
 # 15-core machine: make fuzz FUZZ_BMP_SECONDS=300 FUZZ_SCRIPT_SECONDS=3300.
 FUZZ_JOBS           ?= 12
 FUZZ_SECONDS        ?= 60
 FUZZ_BMP_SECONDS    ?= $(FUZZ_SECONDS)
 FUZZ_SCRIPT_SECONDS ?= $(FUZZ_SECONDS)
-FUZZ_SCRIPT_MAX_LEN ?= 1048576
+FUZZ_SCRIPT_MAX_LEN ?= 65536
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
 PLAY_PACKAGES = cmake ninja-build g++ \
