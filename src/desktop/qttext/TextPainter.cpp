@@ -1,5 +1,7 @@
 #include "desktop/qttext/TextPainter.h"
 
+#include "desktop/qttext/TextLayout.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -93,13 +95,13 @@ class ShapedLine {
 
   QList<QGlyphRun> GlyphRuns() const { return layout_.glyphRuns(); }
 
-  // Draws the glyphs of text[start, end) of the line that starts at `origin` on its baseline;
-  // returns the box of the ink the glyphs can reach.
-  QRectF Draw(QPainter& painter, QPointF origin, qsizetype start, qsizetype end) const {
+  // Adds the glyph runs of text[start, end) of the line that starts at `origin` on its baseline
+  // to `pieces`; returns the box of the ink the glyphs can reach.
+  QRectF Place(std::vector<TextPiece>& pieces, QPointF origin, qsizetype start, qsizetype end) const {
     const QPointF topLeft = origin - QPointF(0, line_.ascent());
     QRectF ink;
     for (const QGlyphRun& run : layout_.glyphRuns(static_cast<int>(start), static_cast<int>(end - start))) {
-      painter.drawGlyphRun(topLeft, run);
+      pieces.push_back({run, topLeft, QRect()});
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> places = run.positions();
@@ -115,13 +117,11 @@ class ShapedLine {
 };
 
 // A run of one dash character drawn as a single bar: from where the first glyph's ink starts to
-// where the last one's ends, as thick as the glyph's own stroke. Returns the bar.
-QRect DrawDashRun(QPainter& painter, const QFontMetrics& metrics, QChar dash, int count, int x, int baseline) {
+// where the last one's ends, as thick as the glyph's own stroke.
+QRect DashRunBar(const QFontMetrics& metrics, QChar dash, int count, int x, int baseline) {
   const QRect ink = metrics.boundingRect(dash);
   const int advance = metrics.horizontalAdvance(dash);
-  const QRect bar(x + ink.left(), baseline + ink.top(), advance * (count - 1) + ink.width(), ink.height());
-  painter.fillRect(bar, painter.pen().color());
-  return bar;
+  return QRect(x + ink.left(), baseline + ink.top(), advance * (count - 1) + ink.width(), ink.height());
 }
 
 // The characters in strings of a few dozen: a glyph is loaded once whatever string it is drawn
@@ -246,16 +246,12 @@ void PrepareGlyphs(const std::vector<std::string>& lines) {
   }
 }
 
-void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
-  if (canvas.IsEmpty() || text.empty()) return;
-  const TextStyle& style = canvas.Font;
+TextLayout LayOutText(const TextStyle& style, int x, int y, const std::string& text) {
   const GameFont& font = GameFontOf(style);
   const QString qtext = QString::fromStdString(text);
   const ShapedLine line(qtext, font.Font);
-  const QRect cell(x, y, static_cast<int>(std::lround(line.Width())), font.Metrics.height());
-  CanvasPainter canvasPainter(canvas, style.Colour);
-  QPainter& painter = canvasPainter.Painter;
-  if (style.Opaque) painter.fillRect(cell, QtColour(style.BackColour));
+  TextLayout layout;
+  layout.Cell = QRect(x, y, static_cast<int>(std::lround(line.Width())), font.Metrics.height());
   const int baseline = y + font.Metrics.ascent();
   QRectF ink;
   // Text between dash runs is drawn piece by piece, each from the whole pixel where it stands in
@@ -267,16 +263,35 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
     const int left = x + static_cast<int>(std::lround(line.XOf(start)));
     if (IsDash(first)) {
       while (end < qtext.size() && qtext[end] == first) ++end;
-      ink |= DrawDashRun(painter, font.Metrics, first, static_cast<int>(end - start), left, baseline);
+      const QRect bar = DashRunBar(font.Metrics, first, static_cast<int>(end - start), left, baseline);
+      layout.Pieces.push_back({QGlyphRun(), QPointF(), bar});
+      ink |= bar;
     } else {
       while (end < qtext.size() && !IsDash(qtext[end])) ++end;
-      ink |= line.Draw(painter, QPointF(left - line.XOf(start), baseline), start, end);
+      ink |= line.Place(layout.Pieces, QPointF(left - line.XOf(start), baseline), start, end);
     }
     start = end;
   }
   // Glyphs may reach a little past their cell (accents, antialiased edges): a pixel of margin
   // round the ink's box.
-  const QRect changed = cell.united(ink.toAlignedRect()).adjusted(-1, -1, 1, 1);
+  layout.Changed = layout.Cell.united(ink.toAlignedRect()).adjusted(-1, -1, 1, 1);
+  return layout;
+}
+
+void PaintText(Bitmap& canvas, int x, int y, const std::string& text) {
+  if (canvas.IsEmpty() || text.empty()) return;
+  const TextStyle& style = canvas.Font;
+  const TextLayout layout = LayOutText(style, x, y, text);
+  CanvasPainter canvasPainter(canvas, style.Colour);
+  QPainter& painter = canvasPainter.Painter;
+  if (style.Opaque) painter.fillRect(layout.Cell, QtColour(style.BackColour));
+  for (const TextPiece& piece : layout.Pieces) {
+    if (piece.Bar.isNull())
+      painter.drawGlyphRun(piece.Origin, piece.Glyphs);
+    else
+      painter.fillRect(piece.Bar, painter.pen().color());
+  }
+  const QRect& changed = layout.Changed;
   canvas.MarkChanged(Rect::XYWH(changed.x(), changed.y(), changed.width(), changed.height()));
 }
 
