@@ -86,11 +86,11 @@ deps-web: deps
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
 # The web edition in $(BUILD)/web, to be served by any static server: the native tree packs the
-# game folder and makes the tools the build runs, then the module is built in a WebAssembly tree
+# game folder with its glyph atlas and makes the tools the build runs, then the module is built in a WebAssembly tree
 # of its own.
 web: deps-web
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target game_folder tesserine-cp932-table
+	cmake --build $(BUILD) -j $(JOBS) --target game_folder text_atlas tesserine-cp932-table
 	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
 	  -DTESS_WERROR=$(WERROR) -DTESS_HOST_TOOLS=$(abspath $(BUILD)) \
 	  -DTESS_NATIVE_GAME_DIR=$(abspath $(BUILD))/game -DTESS_WEB_DIR=$(abspath $(BUILD))/web

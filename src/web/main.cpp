@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/AtlasTextPainter.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
 #include "sim/HandlerProfile.h"
@@ -29,11 +30,22 @@ EM_JS(void, PageSetDialogs, (const char* aboutCaption, const char* product, cons
 EM_JS(void, PageSetBoxTitle, (const char* title), { Module.page.setBoxTitle(UTF8ToString(title)); });
 EM_JS(void, PageSetCaption, (const char* caption), { Module.page.setCaption(UTF8ToString(caption)); });
 
+// The game's texts drawn from the glyph atlas beside the archive. Without a readable atlas every
+// text is an error the game reports (its one box), never a silent blank.
+tess::BrowserHost::TextPainter AtlasPainter() {
+  try {
+    auto painter = std::make_shared<const tess::AtlasTextPainter>(tess::LoadTextAtlas("data/text.atlas"));
+    return [painter](tess::Bitmap& canvas, int x, int y, const std::string& text) { painter->Paint(canvas, x, y, text); };
+  } catch (const tess::GameError& error) {
+    return [why = std::string(error.what())](tess::Bitmap&, int, int, const std::string&) { throw tess::TextAtlasError(why); };
+  }
+}
+
 // Everything the module keeps between entries, made by tess_start in the order the desktop makes
 // it: the form's creation, the two dialogs, then the first tick's timeout.
 struct WebGame {
   tess::BrowserClock clock;
-  tess::BrowserHost host{[](tess::Bitmap&, int, int, const std::string&) {}};  // TEMP until the atlas
+  tess::BrowserHost host{AtlasPainter()};
   tess::TXP_Form game{host, clock.Schedule()};
   tess::PageScreen screen{game};
   std::unique_ptr<tess::PageMenu> menu;

@@ -1,9 +1,9 @@
 // What the web edition's tests share: a static server for a folder, the native sim run on a
 // script in a scratch copy of the game folder, and a PNG reader for the sim's shots.
 import { spawn, spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { delimiter, join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 // `python3 -m http.server` on a free port of 127.0.0.1, serving `folder`; close() stops it.
@@ -28,6 +28,19 @@ export async function serve(folder) {
       server.kill();
     }),
   };
+}
+
+// The program `name` as PATH finds it.
+export function onPath(name) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    try {
+      accessSync(join(folder, name), constants.X_OK);
+      return join(folder, name);
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${name} is not on PATH`);
 }
 
 export function scratchFolder() {

@@ -77,7 +77,8 @@
   const items = new Map();  // the game's index -> { button, list, parent, entry }
 
   const menu = {
-    add(index, parent, name, separator, submenu, radio) {
+    add(index, parent, name, separatorFlag, submenuFlag, radioFlag) {
+      const [separator, submenu, radio] = [separatorFlag, submenuFlag, radioFlag].map(Boolean);
       const entry = document.createElement('li');
       const owner = parent < 0 ? null : items.get(parent);
       const list = owner ? owner.list : menubar;
@@ -125,7 +126,8 @@
       if (!owner && menubar.querySelectorAll(':scope > li > button').length === 1) button.tabIndex = 0;
     },
     // An item shows a check mark only while the game has it checked, as the game's own menus do.
-    sync(index, caption, checked, enabled, visible) {
+    sync(index, caption, checkedFlag, enabledFlag, visibleFlag) {
+      const [checked, enabled, visible] = [checkedFlag, enabledFlag, visibleFlag].map(Boolean);
       const item = items.get(index);
       if (!item || item.separator) {
         if (item) item.entry.hidden = !visible;
@@ -435,32 +437,36 @@
     return all;
   }
 
-  // The archive is sent gzip-compressed and unpacked here. A server that itself marks .gz files
-  // as gzip-encoded has the browser unpack it first: those bytes are taken as they come. A missing
-  // archive is left missing, so the game says so itself.
-  async function fetchArchive() {
-    const response = await fetch('data/kelbo_t.red.gz');
+  // The archive and the atlas are sent gzip-compressed and unpacked here, the bar counting the
+  // archive's bytes. A server that itself marks .gz files as gzip-encoded has the browser unpack
+  // them first: those bytes are taken as they come. A missing file is left missing, so that the
+  // game says so itself.
+  async function fetchCompressed(name, showProgress) {
+    const response = await fetch(`${name}.gz`);
     if (!response.ok) return null;
     const total = Number(response.headers.get('Content-Length')) || 0;
-    const bytes = await readAll(response, (n) => { if (total) progress.value = Math.min(n / total, 1); });
-    progress.value = 1;
+    const bytes = await readAll(response, (n) => { if (showProgress && total) progress.value = Math.min(n / total, 1); });
     if (bytes[0] !== 0x1F || bytes[1] !== 0x8B) return bytes;
     const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(unpacked).arrayBuffer());
   }
 
+  async function fetchPlain(name) {
+    const response = await fetch(name);
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  }
+
   async function fetchGameFolder() {
-    const names = await (await fetch('game-files.json')).json();
+    const { files: plain, compressed } = await (await fetch('game-files.json')).json();
     const files = new Map();
-    await Promise.all(names.map(async (name) => {
-      if (name === 'data/kelbo_t.red') {
-        const archive = await fetchArchive();
-        if (archive) files.set(name, archive);
-        return;
-      }
-      const response = await fetch(name);
-      if (response.ok) files.set(name, new Uint8Array(await response.arrayBuffer()));
+    await Promise.all([
+      ...plain.map(async (name) => [name, await fetchPlain(name)]),
+      ...compressed.map(async (name) => [name, await fetchCompressed(name, name === 'data/kelbo_t.red')]),
+    ].map(async (fetched) => {
+      const [name, bytes] = await fetched;
+      if (bytes) files.set(name, bytes);
     }));
+    progress.value = 1;
     return files;
   }
 
