@@ -21,10 +21,11 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file
 
-# What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain, the
-# browser the tests drive and npm, which installs the Playwright that tests/web/package-lock.json
-# pins (it downloads no browser). A node that brings its own npm keeps it.
-WEB_PACKAGES = emscripten chromium $(if $(shell command -v npm),,npm)
+# What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
+# GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
+# installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node
+# that brings its own npm keeps it.
+WEB_PACKAGES = emscripten googletest chromium $(if $(shell command -v npm),,npm)
 WEBTREE = $(BUILD)/wasm
 # Debian's toolchain runs on node, which must find Debian's own modules.
 EMENV = env NODE_PATH=/usr/share/nodejs

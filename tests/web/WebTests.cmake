@@ -1,4 +1,6 @@
-# The web edition's tests, run on the folder `make web` builds beside this tree (build/web) and
+# The web edition's tests, run on what `make web` builds beside this tree (build/web, build/wasm) and
 # against this tree's sim: the page in headless Chromium through Playwright (npm ci in tests/web).
 add_test(NAME web_page COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page.test.mjs ${CMAKE_BINARY_DIR})
 set_tests_properties(web_page PROPERTIES TIMEOUT 300)
+# The SIMD128 pixel kernels against the plain ones, under node (the wasm tree make web builds).
+add_test(NAME web_pixel_rows COMMAND node --no-experimental-fetch ${CMAKE_BINARY_DIR}/wasm/src/web/pixel_rows_tests.js --gtest_brief=1)
