@@ -1,6 +1,7 @@
 #include "platform/AtlasTextPainter.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/Bitmap.h"
 #include "platform/FileStream.h"
@@ -48,6 +49,19 @@ void AtlasTextPainter::Paint(Bitmap& canvas, int x, int y, const std::string& te
     }
   }
   canvas.MarkChanged(placed.Changed.Moved(x, y));
+}
+
+std::vector<std::string> AtlasTextPainter::Lacking(const std::vector<std::string>& texts) const {
+  std::set<int> sizes;
+  for (const auto& [key, placed] : atlas_.Texts) sizes.insert(key.first);
+  std::vector<std::string> lacking;
+  for (const std::string& text : texts) {
+    const bool held = text.empty() || std::all_of(sizes.begin(), sizes.end(), [&](int size) {
+      return atlas_.Texts.count({size, text}) > 0;
+    });
+    if (!held) lacking.push_back(text);
+  }
+  return lacking;
 }
 
 TextAtlas LoadTextAtlas(const std::string& path) {

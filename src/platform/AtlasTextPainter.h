@@ -4,6 +4,7 @@
 // it on a 32-bit surface.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/TextAtlas.h"
 
@@ -18,6 +19,10 @@ class AtlasTextPainter {
   // Draws UTF-8 text in the canvas's Font with the top-left corner of its cell at (x, y), as
   // PaintText does. A text, size or face the atlas does not hold throws TextAtlasError.
   void Paint(Bitmap& canvas, int x, int y, const std::string& text) const;
+
+  // The texts of `texts` that the atlas does not hold at every size it holds: those a script
+  // changed after the atlas was made would draw. Empty when the atlas has them all.
+  std::vector<std::string> Lacking(const std::vector<std::string>& texts) const;
 
  private:
   TextAtlas atlas_;

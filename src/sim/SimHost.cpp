@@ -5,8 +5,6 @@
 #include <iostream>
 #include <utility>
 
-#include "desktop/qttext/TextPainter.h"
-
 namespace tess {
 
 namespace {
@@ -20,7 +18,8 @@ std::mt19937::result_type Seed() {
 
 }  // namespace
 
-SimHost::SimHost(std::string picturesFolder) : random_(Seed()), picturesFolder_(std::move(picturesFolder)) {}
+SimHost::SimHost(std::string picturesFolder, TextDrawer drawText)
+    : random_(Seed()), picturesFolder_(std::move(picturesFolder)), drawText_(std::move(drawText)) {}
 
 bool SimHost::FileExists(const std::string& path) {
   std::error_code error;
@@ -37,7 +36,7 @@ void SimHost::CloseMainWindow() { closeRequested_ = true; }
 
 void SimHost::PlaySound(const std::string& path) { sounds_.push_back(path); }
 
-void SimHost::TextOut(Bitmap& canvas, int x, int y, const std::string& text) { PaintText(canvas, x, y, text); }
+void SimHost::TextOut(Bitmap& canvas, int x, int y, const std::string& text) { drawText_(canvas, x, y, text); }
 
 int SimHost::Random(int n) {
   if (!draws_.empty()) {

@@ -3,6 +3,7 @@
 // recorded for the script to print, modal calls return at once, random draws can be fixed in
 // advance, and closing the window is remembered for the runner to carry out.
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,8 +19,11 @@ struct HostEvent {
 
 class SimHost : public Host {
  public:
+  // How this sim draws text: with Qt, or from the glyph atlas.
+  using TextDrawer = std::function<void(Bitmap& canvas, int x, int y, const std::string& text)>;
+
   // `picturesFolder` is where saved pictures go when the game folder takes no files.
-  explicit SimHost(std::string picturesFolder);
+  SimHost(std::string picturesFolder, TextDrawer drawText);
 
   bool FileExists(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
@@ -46,6 +50,7 @@ class SimHost : public Host {
   std::deque<int> draws_;
   std::mt19937 random_;
   std::string picturesFolder_;
+  TextDrawer drawText_;
   bool closeRequested_ = false;
 };
 

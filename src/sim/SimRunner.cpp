@@ -1,12 +1,12 @@
 #include "sim/SimRunner.h"
 
-#include <QImage>
 #include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/VirtualClock.h"
@@ -83,16 +83,11 @@ ScreenState ParseScreen(const std::string& word) {
 // A field as a check compares it: a string by its characters, anything else as JSON text.
 std::string FieldText(const Json& field) { return field.IsString() ? field.String() : field.Text(); }
 
-void WritePng(const Bitmap& picture, const std::string& file) {
-  const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
-                     picture.Width() * 4, QImage::Format_RGB32);
-  if (!image.save(QString::fromStdString(file), "PNG")) throw ScriptError("cannot write " + file);
-}
-
 }  // namespace
 
-SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, HandlerProfile* profile)
-    : game_(game), clock_(clock), host_(host), out_(out), profile_(profile),
+SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, PictureWriter writePicture,
+                     HandlerProfile* profile)
+    : game_(game), clock_(clock), host_(host), out_(out), writePicture_(std::move(writePicture)), profile_(profile),
       handlers_{{"wait", &SimRunner::Wait},     {"until", &SimRunner::Until},   {"down", &SimRunner::Mouse},
                 {"up", &SimRunner::Mouse},      {"click", &SimRunner::Mouse},   {"move", &SimRunner::Mouse},
                 {"rdown", &SimRunner::Mouse},   {"rup", &SimRunner::Mouse},     {"menu", &SimRunner::Menu},
@@ -211,16 +206,16 @@ void SimRunner::Draw(const Command& command) {
 void SimRunner::Shot(const Command& command) {
   ExpectArguments(command.words, 1, 1);
   if (game_.ImageBaVisible && !game_.ImageBa.IsEmpty()) {
-    WritePng(game_.ImageBa, command.words[1]);
+    WritePicture(game_.ImageBa, command.words[1]);
     return;
   }
-  WritePng(Bitmap(game_.ClientWidth, game_.ClientHeight, game_.Colour), command.words[1]);
+  WritePicture(Bitmap(game_.ClientWidth, game_.ClientHeight, game_.Colour), command.words[1]);
 }
 
 void SimRunner::Buffer(const Command& command) {
   ExpectArguments(command.words, 1, 1);
   if (!game_.BackBuffer) throw ScriptError("there is no BackBuffer");
-  WritePng(*game_.BackBuffer, command.words[1]);
+  WritePicture(*game_.BackBuffer, command.words[1]);
 }
 
 void SimRunner::State(const Command& command) {
@@ -286,5 +281,9 @@ void SimRunner::Fail(const std::string& message) {
 }
 
 void SimRunner::Print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+void SimRunner::WritePicture(const Bitmap& picture, const std::string& file) {
+  if (!writePicture_(picture, file)) throw ScriptError("cannot write " + file);
+}
 
 }  // namespace tess

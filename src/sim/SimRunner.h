@@ -31,6 +31,7 @@
 
 namespace tess {
 
+class Bitmap;
 class TXP_Form;
 class VirtualClock;
 class SimHost;
@@ -38,8 +39,12 @@ class HandlerProfile;
 
 class SimRunner {
  public:
+  // How this sim writes a picture as a PNG file; false when it could not.
+  using PictureWriter = std::function<bool(const Bitmap& picture, const std::string& file)>;
+
   // With a profile, every mouse event and menu click is measured in it.
-  SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, HandlerProfile* profile = nullptr);
+  SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::ostream& out, PictureWriter writePicture,
+            HandlerProfile* profile = nullptr);
 
   void Run(std::istream& commands);
   // True when an expect or until failed, or a line could not be run.
@@ -76,11 +81,13 @@ class SimRunner {
   bool ScreenReached(ScreenState screen) const;
   void Fail(const std::string& message);
   void Print(const std::string& line);
+  void WritePicture(const Bitmap& picture, const std::string& file);
 
   TXP_Form& game_;
   VirtualClock& clock_;
   SimHost& host_;
   std::ostream& out_;
+  PictureWriter writePicture_;
   HandlerProfile* profile_;
   std::map<std::string, Handler> handlers_;
   bool closed_ = false;

@@ -5,6 +5,7 @@
 // a JSON file (see HandlerProfile.h).
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,12 +15,9 @@
 #include "desktop/launch/PicturesFolder.h"
 #include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
+#include "platform/Bitmap.h"
 #include "platform/HeapReserve.h"
-#include "platform/VirtualClock.h"
-#include "shell/XP_Form.h"
-#include "sim/HandlerProfile.h"
-#include "sim/SimHost.h"
-#include "sim/SimRunner.h"
+#include "sim/SimSession.h"
 
 namespace {
 
@@ -55,48 +53,26 @@ int main(int argc, char** argv) {
 
   // The script and the profile are named before the game folder becomes the working directory, so a relative
   // name means what it meant where the sim was started.
-  const std::string script = options.positionalArguments().front().toStdString();
-  const bool profiling = options.isSet(profileFile);
-  const fs::path profilePath = profiling ? fs::absolute(options.value(profileFile).toStdString()) : fs::path();
   std::ifstream file;
-  const bool fromStdin = script == "-";
-  if (!fromStdin) {
-    file.open(script);
-    if (!file) {
-      std::cerr << "tesserine-sim: cannot open the script " << script << "\n";
-      return 2;
-    }
-  }
+  std::istream* const commands = tess::OpenSimScript(options.positionalArguments().front().toStdString(), file);
+  if (!commands) return 2;
+  tess::SimSettings settings;
+  if (options.isSet(profileFile)) settings.Profile = fs::absolute(options.value(profileFile).toStdString());
+  settings.PicturesFolder = options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
+                                                       : tess::DefaultPicturesFolder();
   // Text is drawn by Qt, which needs a GUI application but no screen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   tess::EnterGameFolder(GameFolderFromOptions(options, gameDir), std::cerr);
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
   tess::LoadTextFonts();
-
-  tess::VirtualClock clock;
-  tess::SimHost host(options.isSet(picturesDir) ? fs::absolute(options.value(picturesDir).toStdString()).string()
-                                                : tess::DefaultPicturesFolder());
-  tess::TXP_Form game(host, clock);
-  tess::HandlerProfile profile;
-  if (profiling) profile.WatchTimers(game);
-  const auto create = [&game] { game.Dispatch("FormCreate", [&game] { game.FormCreate(); }); };
-  if (profiling)
-    profile.Measure("FormCreate", create);
-  else
-    create();
-  game.CreateDialogs();
-  tess::PrepareGlyphs(game.TextsToDraw());
-
-  tess::SimRunner runner(game, clock, host, std::cout, profiling ? &profile : nullptr);
-  runner.Run(fromStdin ? std::cin : file);
-  if (profiling) {
-    std::ofstream out(profilePath);
-    out << profile.Report().Text() << "\n";
-    if (!out) {
-      std::cerr << "tesserine-sim: cannot write the profile " << profilePath.string() << "\n";
-      return 2;
-    }
-  }
-  return runner.Failed() ? 1 : 0;
+  const tess::SimFrontEnd frontEnd{
+      tess::PaintText,
+      [](const tess::Bitmap& picture, const std::string& name) {
+        const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                           picture.Width() * 4, QImage::Format_RGB32);
+        return image.save(QString::fromStdString(name), "PNG");
+      },
+      tess::PrepareGlyphs};
+  return tess::PlaySimScript(*commands, settings, frontEnd);
 }

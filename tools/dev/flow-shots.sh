@@ -14,11 +14,7 @@ shots() {
   name=$(basename "$script" .sim)
   dir="$out/$name"
   rm -rf "$dir" && mkdir -p "$dir"
-  # Every command line is followed by a shot; comments and blank lines are dropped.
-  awk -v dir="$dir" '
-    { line = $0; sub(/(^|[ \t])#.*$/, "", line) }
-    line ~ /^[ \t]*$/ { next }
-    { print line; printf "shot %s/%04d.png\n", dir, ++n }' "$script" > "$dir.sim"
+  awk -v dir="$dir" -f "$root/tools/dev/shot-after-each-command.awk" "$script" > "$dir.sim"
   # Each script plays in its own copy of the game folder, so a saved CG never lands in build/game.
   rm -rf "$dir.game" && cp -r "$build/game" "$dir.game"
   (cd "$dir.game" && "$build/tesserine-sim" "$dir.sim" > "$dir.log" 2>&1) || echo "$name: the sim failed (see $dir.log)" >&2

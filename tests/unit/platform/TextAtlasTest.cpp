@@ -72,6 +72,14 @@ TEST(TextAtlasTest, ATextOrFaceItLacksIsAnErrorThatNamesIt) {
   painter.Paint(empty, 0, 0, "B");  // nothing to draw on, nothing to look up
 }
 
+TEST(TextAtlasTest, NamesTheTextsItLacks) {
+  TextAtlas atlas = SmallAtlas();
+  atlas.Texts[{14, "A"}] = atlas.Texts[{12, "A"}];
+  atlas.Texts[{12, "C"}] = atlas.Texts[{12, "A"}];  // at one size only
+  const AtlasTextPainter painter(atlas);
+  EXPECT_EQ(painter.Lacking({"A", "", "B", "C"}), (std::vector<std::string>{"B", "C"}));
+}
+
 // Whatever part of the glyph falls on the canvas is drawn, and nothing else.
 TEST(TextAtlasTest, ClipsAtEveryEdge) {
   const AtlasTextPainter painter(SmallAtlas());
