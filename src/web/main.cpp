@@ -37,7 +37,9 @@ tess::BrowserHost::TextPainter AtlasPainter() {
     auto painter = std::make_shared<const tess::AtlasTextPainter>(tess::LoadTextAtlas("data/text.atlas"));
     return [painter](tess::Bitmap& canvas, int x, int y, const std::string& text) { painter->Paint(canvas, x, y, text); };
   } catch (const tess::GameError& error) {
-    return [why = std::string(error.what())](tess::Bitmap&, int, int, const std::string&) { throw tess::TextAtlasError(why); };
+    return [why = std::string(error.what())](tess::Bitmap&, int, int, const std::string&) {
+      throw tess::TextAtlasError("No text can be drawn without the text atlas: " + why);
+    };
   }
 }
 

@@ -23,9 +23,9 @@ before(async () => { browser = await chromium.launch({ executablePath: onPath('c
 after(async () => { await browser?.close(); });
 
 // The page served from `folder`, on its virtual clock unless `realClock`, loaded; `run` runs with it.
-async function withPage(folder, run, { realClock = false, initScript } = {}) {
+async function withPage(folder, run, { realClock = false, initScript, viewport = { width: 1000, height: 760 } } = {}) {
   const server = await serve(folder);
-  const context = await browser.newContext({ viewport: { width: 1000, height: 760 }, acceptDownloads: true });
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
   const page = await context.newPage();
   if (initScript) await page.addInitScript(initScript);
   const problems = [];
@@ -83,11 +83,16 @@ async function playLine(page, line) {
   }
 }
 
+// In a window with room for twice the screen, each game pixel is a 2 x 2 square and the pointer
+// events are mapped back through that scale.
 test('the canvas shows what the sim shows at the same moments', async () => {
   const shots = PlayedLines.filter((l) => l.startsWith('shot ')).map((l) => l.split(' ')[1]);
   const reference = runSim(sim, game, PlayedLines.map((l) => l.startsWith('shot ') ? `shot ${l.split(' ')[1]}.png` : l));
   try {
     await withPage(web, async (page) => {
+      const box = await page.locator('#screen').boundingBox();
+      assert.deepEqual([box.width, box.height], [1600, 1200]);
+      assert.equal(await page.locator('#screen').evaluate((c) => getComputedStyle(c).imageRendering), 'pixelated');
       for (const line of PlayedLines) {
         if (!line.startsWith('shot ')) {
           await playLine(page, line);
@@ -103,7 +108,7 @@ test('the canvas shows what the sim shows at the same moments', async () => {
         assert.equal(differing, 0, `shot ${name}: pixels that differ from the sim's`);
       }
       assert.equal(shots.length, 4);
-    });
+    }, { viewport: { width: 1700, height: 1300 } });
   } finally {
     reference.remove();
   }
