@@ -3,10 +3,7 @@
 #include <emscripten.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace tess {
 
@@ -19,8 +16,13 @@ EM_JS(void, PageDialog, (const char* name), { Module.page.dialog(UTF8ToString(na
 EM_JS(void, PageError, (const char* text), { Module.page.error(UTF8ToString(text)); });
 EM_JS(void, PageClose, (), { Module.page.close(); });
 EM_JS(void, PageSound, (const char* path), { Module.page.playSound(UTF8ToString(path)); });
-EM_JS(void, PageDownload, (const char* name, const unsigned char* bytes, size_t size), {
-  Module.page.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+// The file's bytes leave the module's file system for the page, which offers them once the
+// handler has ended.
+EM_JS(void, PageDownload, (const char* path, const char* name), {
+  const file = UTF8ToString(path);
+  const bytes = FS.readFile(file);
+  FS.unlink(file);
+  Module.page.download(UTF8ToString(name), bytes);
 });
 
 // Hands every picture the game has saved in its folder to the player as a download (the same
@@ -33,10 +35,7 @@ std::string DownloadSavedPictures() {
   for (const fs::directory_entry& entry : fs::directory_iterator(BrowserHost::GameFolder, error)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !name.starts_with("kelbo_t") || !name.ends_with(".bmp")) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    PageDownload(name.c_str(), bytes.data(), bytes.size());
-    fs::remove(entry.path(), error);
+    PageDownload(entry.path().c_str(), name.c_str());
     names += name + "\n";
   }
   return names;

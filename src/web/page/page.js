@@ -268,7 +268,13 @@
   let dialogs = null;
   let errorBoxOpen = false;
 
+  // A box is laid out once the handler that asked for it has ended (a microtask: before any other
+  // event can reach the game), so its layout is not the handler's time.
   function box(className, title, fill, onClose) {
+    queueMicrotask(() => openBox(className, title, fill, onClose));
+  }
+
+  function openBox(className, title, fill, onClose) {
     const dialog = document.createElement('dialog');
     dialog.className = className;
     const heading = document.createElement('h2');
@@ -291,7 +297,6 @@
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    return dialog;
   }
 
   // A new element with the given properties.
@@ -333,8 +338,10 @@
     };
   }
 
-  // A saved picture goes to the player's downloads; the box that says it was saved names it.
-  function download(name, bytes) {
+  // A saved picture goes to the player's downloads, after the handler that saved it; the box
+  // that says it was saved names it.
+  const download = (name, bytes) => setTimeout(() => offer(name, bytes), 0);
+  function offer(name, bytes) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
     const link = document.createElement('a');
     link.href = url;
