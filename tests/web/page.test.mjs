@@ -28,6 +28,9 @@ async function withPage(folder, run, { realClock = false, initScript, viewport =
   const context = await browser.newContext({ viewport, acceptDownloads: true });
   const page = await context.newPage();
   if (initScript) await page.addInitScript(initScript);
+  const bodies = [];
+  page.on('response', (response) => bodies.push(response.body().then((b) => b.length, () => 0)));
+  page.transferred = async () => (await Promise.all(bodies)).reduce((a, b) => a + b, 0);
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   try {
@@ -85,11 +88,15 @@ async function playLine(page, line) {
 
 // In a window with room for twice the screen, each game pixel is a 2 x 2 square and the pointer
 // events are mapped back through that scale.
-test('the canvas shows what the sim shows at the same moments', async () => {
+test('the canvas shows what the sim shows at the same moments', async (t) => {
   const shots = PlayedLines.filter((l) => l.startsWith('shot ')).map((l) => l.split(' ')[1]);
   const reference = runSim(sim, game, PlayedLines.map((l) => l.startsWith('shot ') ? `shot ${l.split(' ')[1]}.png` : l));
   try {
     await withPage(web, async (page) => {
+      // Everything the page needed for its first frame: the archive went compressed.
+      const transferred = await page.transferred();
+      assert.ok(transferred <= 3e6, `${transferred} bytes loaded`);
+      t.diagnostic(`${transferred} bytes loaded for the first frame`);
       const box = await page.locator('#screen').boundingBox();
       assert.deepEqual([box.width, box.height], [1600, 1200]);
       assert.equal(await page.locator('#screen').evaluate((c) => getComputedStyle(c).imageRendering), 'pixelated');
