@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/AtlasTextPainter.h"
+#include "platform/HeapReserve.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
 #include "sim/HandlerProfile.h"
@@ -76,6 +77,7 @@ extern "C" {
 // With `virtualClock` the page's time stands still from the start and moves only by tess_advance,
 // as the sim's `wait` moves it (for tests that compare the canvas with the sim's shots).
 EMSCRIPTEN_KEEPALIVE void tess_start(bool virtualClock) {
+  tess::ReserveHeap();
   std::filesystem::current_path(tess::BrowserHost::GameFolder);
   web = new WebGame;
   if (virtualClock) web->clock.Freeze();

@@ -489,11 +489,12 @@
       module.FS.writeFile(path, bytes);
     }
     module.FS.mkdirTree('/game');
-    startAudio([...files].filter(([name]) => name.endsWith('.wav')).map(([name, bytes]) => [name, bytes]));
     module.wake = () => module._tess_wake();
     game = module;
     document.getElementById('loading').hidden = true;
     game._tess_start(virtualClock);
+    // After the first frame: making the audio context takes a while in some browsers.
+    startAudio([...files].filter(([name]) => name.endsWith('.wav')));
   }
 
   // For the page's tests: the game on a clock that moves only when told (as the sim's `wait`),
