@@ -62,8 +62,8 @@ async function canvasRgb(page) {
 // events and menu clicks, and at each `shot` its canvas must equal the sim's picture.
 const PlayedLines = [
   'wait 2500', 'shot title', 'expect CurrentScreen Title',
-  // はじめる on the title screen: the pointer onto it, pressed and released.
-  'move 500 205', 'down 500 205', 'up 500 205',
+  // はじめる on the title screen: the pointer onto it (its highlight), pressed and released.
+  'move 500 205', 'shot hover', 'down 500 205', 'up 500 205',
   'wait 1000', 'shot story', 'expect CurrentScreen Story',
   // A click turns the page.
   'move 400 300', 'down 400 300', 'up 400 300', 'shot page', 'expect ScriptAt *op+8',
@@ -89,7 +89,6 @@ async function playLine(page, line) {
 // In a window with room for twice the screen, each game pixel is a 2 x 2 square and the pointer
 // events are mapped back through that scale.
 test('the canvas shows what the sim shows at the same moments', async (t) => {
-  const shots = PlayedLines.filter((l) => l.startsWith('shot ')).map((l) => l.split(' ')[1]);
   const reference = runSim(sim, game, PlayedLines.map((l) => l.startsWith('shot ') ? `shot ${l.split(' ')[1]}.png` : l));
   try {
     await withPage(web, async (page) => {
@@ -114,7 +113,6 @@ test('the canvas shows what the sim shows at the same moments', async (t) => {
         }
         assert.equal(differing, 0, `shot ${name}: pixels that differ from the sim's`);
       }
-      assert.equal(shots.length, 4);
     }, { viewport: { width: 1700, height: 1300 } });
   } finally {
     reference.remove();
