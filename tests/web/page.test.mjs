@@ -1,6 +1,7 @@
 // The web edition's page in Debian's headless Chromium, served on 127.0.0.1 from BUILD_DIR/web:
-// the canvas equals the native sim's shot at the same moments (the page on its virtual clock,
-// played with real pointer events), the menu bar mirrors the game and is keyboard reachable, the
+// it loads at most 3 MB for its first frame, its canvas equals the native sim's shot at the same
+// moments (the page on its virtual clock, played with real pointer events), it sleeps between the
+// game's ticks on its real clock, the menu bar mirrors the game and is keyboard reachable, the
 // version dialog opens and closes, a saved CG arrives as a download with the desktop's bytes, and
 // a damaged archive gives its one error box.
 //   node tests/web/page.test.mjs BUILD_DIR
