@@ -43,8 +43,12 @@
     const ratio = window.devicePixelRatio || 1;
     const fit = Math.min(stage.clientWidth * ratio / ScreenWidth, stage.clientHeight * ratio / ScreenHeight);
     const scale = fit >= 1 ? Math.floor(fit) : fit;
-    canvas.style.width = `${ScreenWidth * scale / ratio}px`;
-    canvas.style.height = `${ScreenHeight * scale / ratio}px`;
+    const width = ScreenWidth * scale, height = ScreenHeight * scale;  // in device pixels
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    // Centred on a whole device pixel, or each game pixel would straddle two.
+    canvas.style.left = `${Math.floor((stage.clientWidth * ratio - width) / 2) / ratio}px`;
+    canvas.style.top = `${Math.floor((stage.clientHeight * ratio - height) / 2) / ratio}px`;
     canvas.classList.toggle('whole-steps', fit >= 1);
   }
   window.addEventListener('resize', fitScreen);
