@@ -99,6 +99,7 @@ test('the canvas shows what the sim shows at the same moments', async (t) => {
       t.diagnostic(`${transferred} bytes loaded for the first frame`);
       const box = await page.locator('#screen').boundingBox();
       assert.deepEqual([box.width, box.height], [1600, 1200]);
+      assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), `the screen at (${box.x}, ${box.y}): on whole pixels`);
       assert.equal(await page.locator('#screen').evaluate((c) => getComputedStyle(c).imageRendering), 'pixelated');
       for (const line of PlayedLines) {
         if (!line.startsWith('shot ')) {
