@@ -6,14 +6,15 @@ DEBDIR  ?= build-deb
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
 # make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
-# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of many thousand lines are
-# reached (libFuzzer would stop at 4,096). An hour that holds 10^7 BMP and 10^6 script runs on a
+# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are
+# reached (libFuzzer would stop at 4,096), and no further: a run's work grows with its script (a
+# run of faces draws every face), and a corpus of scripts of a megabyte slowed it twentyfold. An hour that holds 10^7 BMP and 10^6 script runs on a
 # 15-core machine: make fuzz FUZZ_BMP_SECONDS=300 FUZZ_SCRIPT_SECONDS=3300.
 FUZZ_JOBS           ?= 12
 FUZZ_SECONDS        ?= 60
 FUZZ_BMP_SECONDS    ?= $(FUZZ_SECONDS)
 FUZZ_SCRIPT_SECONDS ?= $(FUZZ_SECONDS)
-FUZZ_SCRIPT_MAX_LEN ?= 1048576
+FUZZ_SCRIPT_MAX_LEN ?= 65536
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
 PLAY_PACKAGES = cmake ninja-build g++ \
@@ -22,10 +23,19 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
 
+# What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
+# GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
+# installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node
+# that brings its own npm keeps it.
+WEB_PACKAGES = emscripten googletest chromium $(if $(shell command -v npm),,npm)
+WEBTREE = $(BUILD)/wasm
+# Debian's toolchain runs on node, which must find Debian's own modules.
+EMENV = env NODE_PATH=/usr/share/nodejs
+
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test build run test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-web build run web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -73,7 +83,23 @@ unit-asan: deps-test
 	done; \
 	if [ $$failed != 0 ]; then echo "sanitizer unit tests failed"; exit 1; fi
 
-test: build unit-asan deb-test
+deps-web: deps
+	$(call install_missing,$(WEB_PACKAGES))
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
+# The web edition in $(BUILD)/web, to be served by any static server: the native tree packs the
+# game folder with its glyph atlas and makes the tools the build runs, then the module is built in a WebAssembly tree
+# of its own.
+web: deps-web
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target game_folder text_atlas tesserine-cp932-table
+	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DTESS_WERROR=$(WERROR) -DTESS_HOST_TOOLS=$(abspath $(BUILD)) \
+	  -DTESS_NATIVE_GAME_DIR=$(abspath $(BUILD))/game -DTESS_WEB_DIR=$(abspath $(BUILD))/web
+	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
+
+test: build unit-asan deb-test web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps-test
@@ -102,23 +128,28 @@ deb-deps:
 	@dpkg-checkbuilddeps >/dev/null 2>&1 || { $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends ./; }
 
-# The tree is built from a copy in $(1)/tesserine: dpkg-buildpackage writes the packages beside the
-# tree it builds ($(1)) and leaves its own build folder inside it.
-define build_deb
+# The package is built from a copy of the tree in $(1)/tesserine: dpkg-buildpackage writes the
+# packages beside the tree it builds ($(1)) and leaves its own build folder inside it.
+define copy_tree
 	rm -rf $(1) && mkdir -p $(1)/tesserine
 	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
+endef
+define build_deb
 	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
 	  { tail -40 $(1)/build.log; exit 1; }
 endef
 
-# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb.
+# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb and tesserine-data_VERSION_all.deb.
 deb: deb-deps
+	$(call copy_tree,$(DEBDIR))
 	$(call build_deb,$(DEBDIR))
 	@ls $(DEBDIR)/*.deb
 
-# Two builds of the package in two folders must give the same bytes; the first is then checked
-# (lintian, its fields and files) and played.
+# Two builds of the package, from two copies of the tree made at once in two folders, must give the
+# same bytes; the first is then checked (lintian, its fields and files) and played.
 deb-test: deb-deps deps-test
+	$(call copy_tree,$(DEBDIR)/one)
+	rm -rf $(DEBDIR)/two && mkdir -p $(DEBDIR)/two && cp -a $(DEBDIR)/one/tesserine $(DEBDIR)/two/
 	$(call build_deb,$(DEBDIR)/one)
 	$(call build_deb,$(DEBDIR)/two)
 	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)

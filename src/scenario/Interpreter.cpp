@@ -198,9 +198,10 @@ void Interpreter::ShowFace(FaceUse use, std::string_view name) {
 
 // A story face's page is the line after it, which may be a face line again, and so on: a run of
 // them is followed one after another, and the faces drawn once the page is up, the last first, so
-// the first face of the run ends on top, as when each was drawn after its page.
+// the first face of the run ends on top, as when each was drawn after its page. Nothing is drawn
+// between the faces of a run, so the panel is revealed for its first face only.
 std::optional<int32_t> Interpreter::BeginStoryFace(std::string_view name, std::vector<std::string>& faces) {
-  RevealFacePanel();
+  if (faces.empty()) RevealFacePanel();
   faces.emplace_back(name);
   return PageOrCommand(PageIndent::BesideFace);
 }

@@ -6,6 +6,7 @@
 //   wait MS                 advance the clock, running every tick that falls due
 //   until SCREEN [MS]       advance until SCREEN is current and no transition runs (20000 ms)
 //   pages SCREEN [MS]       the same, clicking the story's pages on whenever they wait
+//                           (every MS from 0 to 10^9)
 //   down|up|click|move X Y  the left button on the screen picture; rdown|rup the right one
 //   menu NAME               click a menu item by component name (a hidden one too)
 //   warp LABEL              a new game at the scene LABEL, as the way there through the story leaves it

@@ -1,11 +1,14 @@
 """Game folders with one fault each, for the soak: a picture slot broken, the archive cut short,
-the script broken. Each damage is made from the packed archive and a random generator, so a
-session's folder can be made again from its seed.
+the script broken, the rules file a FIFO or far too large, or the archive rewritten in place over
+and over while the game plays. Each damage is made from the packed archive and a random
+generator, so a session's folder can be made again from its seed.
 
 The archive's layout is read from the game's own tables (src/gfx/ArchiveTables.h), so the soak
 and the game can never disagree about where a picture lies.
 """
+import os
 import re
+import threading
 
 FILE_HEADER = 14
 
@@ -154,16 +157,63 @@ SCRIPT_BREAKS = [lines_removed, numbers_that_are_not, a_huge_line, labels_lost, 
                  a_run_of_faces, a_chain_of_endings, endings_round_a_wipe]
 
 
+README_FIFO, README_TOO_LARGE, REWRITTEN_IN_PLACE = "readme.txt a FIFO", "readme.txt too large", "archive rewritten in place"
+FOLDER_BREAKS = [README_FIFO, README_TOO_LARGE, REWRITTEN_IN_PLACE]
+
+
 def kinds(layout):
-    """Every damage the soak goes through, by name: each picture slot, the cut archive, the script."""
+    """Every damage the soak goes through, by name: each picture slot, the cut archive, the script,
+    the folder around the archive."""
     images, cgs, _ = layout
     return ([f"picture {i}" for i in range(len(images))] + [f"CG {n}" for n in range(1, len(cgs) + 1)] +
-            ["archive cut short"] + [f"script: {f.__name__.replace('_', ' ')}" for f in SCRIPT_BREAKS])
+            ["archive cut short"] + [f"script: {f.__name__.replace('_', ' ')}" for f in SCRIPT_BREAKS] +
+            FOLDER_BREAKS)
+
+
+def damage_folder(folder, kind, rng):
+    """The damage of a folder break done beside the (whole) archive; nothing for the other kinds."""
+    readme = os.path.join(folder, "readme.txt")
+    if kind == README_FIFO:
+        os.remove(readme)
+        os.mkfifo(readme)
+    elif kind == README_TOO_LARGE:
+        with open(readme, "wb") as out:
+            if rng.random() < 0.5:
+                out.write("遊び方\r\n".encode("cp932") * 1000)
+                out.truncate(4 << 30)  # sparse: 4 GB that cost nothing
+            else:
+                out.write(b"x" * (3 << 20))  # one line of 3 MB
+
+
+class InPlaceRewrites:
+    """Rewrites the archive in place while the game plays, as a copy over it does: cut to nothing,
+    then written again a piece at a time, over and over. Once stopped, the file is whole."""
+
+    def __init__(self, path, archive):
+        self.path, self.archive = path, archive
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        while not self.stopping.is_set():
+            with open(self.path, "r+b") as out:
+                out.truncate(0)
+                for at in range(0, len(self.archive), 1 << 20):
+                    out.write(self.archive[at:at + (1 << 20)])
+                    out.flush()
+            self.stopping.wait(0.05)
+
+    def stop(self):
+        self.stopping.set()
+        self.thread.join()
 
 
 def damaged(archive, kind, layout, rng):
-    """The archive's bytes with the damage `kind` done to them."""
+    """The archive's bytes with the damage `kind` done to them (a folder break leaves them whole)."""
     images, cgs, script_at = layout
+    if kind in FOLDER_BREAKS:
+        return bytes(archive)
     archive = bytearray(archive)
     if kind.startswith("picture ") or kind.startswith("CG "):
         number = int(kind.split()[-1])

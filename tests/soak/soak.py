@@ -11,7 +11,8 @@ then checks the answer. Random draws are queued by the driver, so a session's co
 (session-N.sim beside its folder) replays it exactly.
 
 Sessions take turns: a whole game folder, then one with one fault (damage.py: each picture slot
-broken in turn, the archive cut short, the script broken), then a whole one again. Worker W of
+broken in turn, the archive cut short, the script broken, the rules file a FIFO or far too large,
+the archive rewritten in place while the game plays), then a whole one again. Worker W of
 JOBS starts at damage W and takes every JOBS-th, so parallel workers share the list out.
 
 A fault, which stops the worker with exit code 1 and the last commands:
@@ -324,6 +325,7 @@ class Worker:
         archive = self.archive if kind is None else damage.damaged(self.archive, kind, self.layout, rng)
         with open(os.path.join(path, "data", "kelbo_t.red"), "wb") as out:
             out.write(archive)
+        damage.damage_folder(path, kind, rng)
         return path
 
     def kind_for(self, number):
@@ -346,7 +348,13 @@ class Worker:
                 log_path = path + ".sim"
                 history.append(f"# session {number} ({kind or 'whole folder'}; {log_path})")
                 session = Session(self.sim, path, log_path, history)
-                self.play(session, player, kind, end, rng)
+                rewrites = (damage.InPlaceRewrites(os.path.join(path, "data", "kelbo_t.red"), self.archive)
+                            if kind == damage.REWRITTEN_IN_PLACE else None)
+                try:
+                    self.play(session, player, kind, end, rng)
+                finally:
+                    if rewrites:
+                        rewrites.stop()
                 session.close()
                 session = None
                 shutil.rmtree(path)
