@@ -27,11 +27,19 @@ TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick xvfb xauth xdotool
+# What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
+# GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
+# installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node
+# that brings its own npm keeps it.
+WEB_PACKAGES = emscripten googletest chromium $(if $(shell command -v npm),,npm)
+WEBTREE = $(BUILD)/wasm
+# Debian's toolchain runs on node, which must find Debian's own modules.
+EMENV = env NODE_PATH=/usr/share/nodejs
 
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-windows build run windows test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -91,7 +99,23 @@ windows: deps-windows
 	  -DTESS_HOST_TOOLS=$(abspath $(BUILD)) -DTESS_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(WINBUILD) -j $(JOBS)
 
-test: build unit-asan deb-test windows
+deps-web: deps
+	$(call install_missing,$(WEB_PACKAGES))
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
+# The web edition in $(BUILD)/web, to be served by any static server: the native tree packs the
+# game folder with its glyph atlas and makes the tools the build runs, then the module is built in a WebAssembly tree
+# of its own.
+web: deps-web
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target game_folder text_atlas tesserine-cp932-table
+	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DTESS_WERROR=$(WERROR) -DTESS_HOST_TOOLS=$(abspath $(BUILD)) \
+	  -DTESS_NATIVE_GAME_DIR=$(abspath $(BUILD))/game -DTESS_WEB_DIR=$(abspath $(BUILD))/web
+	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
+
+test: build unit-asan deb-test web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(WINBUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -121,23 +145,28 @@ deb-deps:
 	@dpkg-checkbuilddeps >/dev/null 2>&1 || { $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends ./; }
 
-# The tree is built from a copy in $(1)/tesserine: dpkg-buildpackage writes the packages beside the
-# tree it builds ($(1)) and leaves its own build folder inside it.
-define build_deb
+# The package is built from a copy of the tree in $(1)/tesserine: dpkg-buildpackage writes the
+# packages beside the tree it builds ($(1)) and leaves its own build folder inside it.
+define copy_tree
 	rm -rf $(1) && mkdir -p $(1)/tesserine
 	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
+endef
+define build_deb
 	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
 	  { tail -40 $(1)/build.log; exit 1; }
 endef
 
-# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb.
+# make deb: $(DEBDIR)/tesserine_VERSION_ARCH.deb and tesserine-data_VERSION_all.deb.
 deb: deb-deps
+	$(call copy_tree,$(DEBDIR))
 	$(call build_deb,$(DEBDIR))
 	@ls $(DEBDIR)/*.deb
 
-# Two builds of the package in two folders must give the same bytes; the first is then checked
-# (lintian, its fields and files) and played.
+# Two builds of the package, from two copies of the tree made at once in two folders, must give the
+# same bytes; the first is then checked (lintian, its fields and files) and played.
 deb-test: deb-deps deps-test
+	$(call copy_tree,$(DEBDIR)/one)
+	rm -rf $(DEBDIR)/two && mkdir -p $(DEBDIR)/two && cp -a $(DEBDIR)/one/tesserine $(DEBDIR)/two/
 	$(call build_deb,$(DEBDIR)/one)
 	$(call build_deb,$(DEBDIR)/two)
 	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)

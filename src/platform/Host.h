@@ -39,6 +39,7 @@ class Host {
 
   // The folder a saved picture goes to when the game's own folder takes no files (an installed
   // game): an absolute host path, usually the player's pictures folder. It need not exist yet.
+  // When there is none the game may use, it throws FileOpenError with the message to show.
   virtual std::string PicturesFolder() = 0;
 
   // False when the game plays from its installed folder, which is the system's whoever runs the

@@ -23,7 +23,7 @@ class VirtualClock : public TimerService {
   bool RunNext(int64_t limit);
   // Runs every tick due up to now + ms, then sets the clock to now + ms.
   void Advance(int64_t ms);
-  // When the next tick falls due; nothing while no timer runs.
+  // When the earliest running timer falls due; nothing while every timer is stopped.
   std::optional<int64_t> NextDue() const;
 
  private:

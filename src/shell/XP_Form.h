@@ -135,7 +135,6 @@ class TXP_Form {
 
   // State, per unit.
   tess::Settings Settings;
-  PlayState Play;
   ProgressRecord Progress;
   int32_t SavedScene = 0;
 
@@ -145,6 +144,9 @@ class TXP_Form {
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;
+  Interpreter Story;
+  // The story's position, as the interpreter keeps it.
+  PlayState& Play = Story.Position();
   CgPresentation Cg;
   PortraitAnimation Anim;
   MatchFlow MatchPlay;
@@ -153,7 +155,6 @@ class TXP_Form {
   tess::Board& Board = MatchPlay.Board;
   MatchDrawing MatchDraw;
   tess::Script Script;
-  Interpreter Story;
   tess::Choice Choices;
   tess::MatchIntro Intro;
 
@@ -171,6 +172,7 @@ class TXP_Form {
   void WireTimers();
   std::vector<MenuItem*> menuItems_;
   std::vector<Timer*> timers_;
+  ButtonLook passLook_ = ButtonLook::Normal;  // the look the hidden pass item draws next
 };
 
 }  // namespace tess

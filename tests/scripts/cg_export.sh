@@ -60,6 +60,7 @@ while IFS='|' read -r environment user_dirs expected; do
 done <<'CASES'
 |                     |$H/Pictures/Tesserine
 XDG_PICTURES_DIR=$H/Bilder |$H/Fotos |$H/Bilder/Tesserine
+XDG_PICTURES_DIR=     |$HOME/Fotos          |$H/Fotos/Tesserine
 |$HOME/Fotos          |$H/Fotos/Tesserine
 |/tmp/elsewhere       |ピクチャフォルダー「/tmp/elsewhere」がホームフォルダー
 |$HOME/../../..       |ピクチャフォルダー「$H/../../..」がホームフォルダー

@@ -18,9 +18,10 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& why) { throw FileOpenError("CGを保存できません（" + why + "）"); }
 
+// A variable set to nothing counts as unset, as the desktop's own programs take it.
 std::optional<std::string> Environment(const char* name) {
   const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
+  return value && *value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 // The path with "." and ".." worked out and no slash at its end.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace {
 // An archive of `script` at the script's offset (the pictures before it left as zeros). What is
 // taken of it points into it, so each test keeps the archive while it looks.
 std::vector<uint8_t> ArchiveWith(const std::string& script) {
-  std::vector<uint8_t> archive(ScriptOffset);
-  archive.insert(archive.end(), script.begin(), script.end());
+  std::vector<uint8_t> archive(ScriptOffset + script.size());
+  std::copy(script.begin(), script.end(), archive.begin() + ScriptOffset);
   return archive;
 }
 

@@ -58,22 +58,6 @@ TEST_F(TimerTest, AdvanceRunsEveryDueTickAndStopsAtItsEnd) {
   EXPECT_EQ(clock_.Now(), 90);
 }
 
-// A real clock's driver (Windows') waits for the next due tick and nothing longer.
-TEST_F(TimerTest, NextDueIsTheEarliestRunningTimersTick) {
-  EXPECT_EQ(clock_.NextDue(), std::nullopt);
-  Timer& slow = Make("slow", 100);
-  Timer& fast = Make("fast", 30);
-  slow.SetEnabled(true);
-  fast.SetEnabled(true);
-  EXPECT_EQ(clock_.NextDue(), 30);
-  clock_.Advance(30);
-  EXPECT_EQ(clock_.NextDue(), 60);
-  fast.SetEnabled(false);
-  EXPECT_EQ(clock_.NextDue(), 100);
-  slow.SetEnabled(false);
-  EXPECT_EQ(clock_.NextDue(), std::nullopt);
-}
-
 TEST_F(TimerTest, EnablingAnEnabledTimerChangesNothing) {
   Timer& timer = Make("T", 100);
   timer.SetEnabled(true);
@@ -201,6 +185,23 @@ TEST_F(TimerTest, AHandlerMayDestroyAnotherTimer) {
   third.SetEnabled(true);
   clock_.Advance(100);
   EXPECT_EQ(ticks_, (Ticks{{"Third", 50}, {"Second", 100}, {"Third", 100}}));
+}
+
+// The web edition arms one browser timeout for the earliest due tick and sleeps until then.
+TEST_F(TimerTest, NextDueIsTheEarliestRunningTimersTick) {
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
+  Timer& slow = Make("Slow", 300);
+  Timer& fast = Make("Fast", 120);
+  slow.SetEnabled(true);
+  clock_.Advance(100);
+  fast.SetEnabled(true);
+  EXPECT_EQ(clock_.NextDue(), 220);
+  clock_.Advance(150);
+  EXPECT_EQ(clock_.NextDue(), 300);
+  slow.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), 340);
+  fast.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
 }
 
 }  // namespace
