@@ -1,9 +1,8 @@
 #include "sim/HandlerProfile.h"
 
-#include <time.h>
-
 #include <algorithm>
 
+#include "platform/ThreadCpuTime.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -11,13 +10,6 @@ namespace tess {
 namespace {
 
 constexpr int64_t Budget = 1'500'000;  // ns: a twentieth of the 30 ms wipe step
-
-// CPU time of this thread: what the handler itself cost, whatever else the machine was doing.
-int64_t ThreadCpuNanoseconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 int64_t Microseconds(int64_t ns) { return (ns + 500) / 1000; }
 
