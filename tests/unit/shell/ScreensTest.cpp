@@ -239,6 +239,21 @@ TEST_F(ScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
   EXPECT_EQ(ChangedArea(black, g().ImageBa), saveCell);
 }
 
+TEST_F(ScreensTest, AFailedSaveIsReportedOnceAndItsButtonComesBackUp) {
+  BootToTitle();
+  // A target that cannot be replaced, even by root: a folder.
+  std::filesystem::create_directory("kelbo_t3.bmp");
+  g().Progress.CgUnlocked[3] = 1;
+  g().Play.CurrentCg = 3;
+  g().Screens.SetScreen(ScreenState::GalleryView);
+  FinishTransition();
+  host.ClearRecords();
+  Click(675, 560);
+  EXPECT_EQ(host.Errors.size(), 1u);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(At(671, 553), CoordinateColour(0, 28)) << "the save button is up again";
+}
+
 TEST_F(ScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
   archive.SetPicture(3, CoordinatePicture(165, 23));
   archive.SetPicture(4, Solid(8, 8, Black));  // the wide digit sheet runs on into slot 4
