@@ -261,10 +261,19 @@ void SimRunner::Deliver(const std::string& what, const std::string& kind, const 
     Print("the window is closed: " + what + " not delivered");
     return;
   }
-  if (profile_)
-    profile_->Measure(kind, event);
-  else
-    event();
+  const auto measured = [this](const std::string& kind, const std::function<void()>& handler) {
+    if (profile_)
+      profile_->Measure(kind, handler);
+    else
+      handler();
+  };
+  measured(kind, event);
+  // A save the event asked for is written after it, as the windowed game's writer thread does,
+  // and its report (the message, or the error) comes as an event of its own at the same moment of
+  // the clock, so that a script sees it where it always has.
+  host_.WriteQueued([&](const std::function<void()>& report) {
+    measured("save written", [&] { game_.Dispatch("ReplaceFile", report); });
+  });
   CloseIfRequested();
 }
 
