@@ -26,7 +26,7 @@ TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test build run test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test build run test unit-asan fuzz soak bench strength deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -97,6 +97,10 @@ soak: build
 BENCH_REPETITIONS ?= 5
 bench: build
 	cd $(BUILD)/game && ../benchmarks --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
+
+# The strong opponent against the game's own at stage 4: the score and the search's time per move.
+strength: build
+	$(BUILD)/strength-series 100
 
 # The package's build dependencies, read from debian/control.
 deb-deps:

@@ -12,6 +12,9 @@ namespace {
 
 using namespace MatchSheetCells;
 
+constexpr int HintSize = 15, LastMoveMarkSize = 11;
+constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
+
 }  // namespace
 
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
@@ -55,6 +58,21 @@ void MatchDrawing::DrawDiscWithSound(int col, int row, int32_t side) {
   if (side != PlayerSide && side != ComputerSide) return;
   DrawCell(col, row, side == PlayerSide ? CellLook::PlayerDisc : CellLook::ComputerDisc, false);
   sound_.PlayCue(Cue::Disc);
+}
+
+void MatchDrawing::DrawCentredPlayerDisc(int col, int row, int size) {
+  const Rect square = SquareRect(col, row);
+  const Rect mark = Rect::XYWH(square.Left + (square.Width() - size) / 2, square.Top + (square.Height() - size) / 2, size, size);
+  gfx_.DrawSprite(PlayerLook(DiscA, DiscB), mark, PictureId::MatchSprites, false);
+}
+
+void MatchDrawing::DrawHint(int col, int row) { DrawCentredPlayerDisc(col, row, HintSize); }
+
+void MatchDrawing::DrawLastMoveMark(int col, int row) { DrawCentredPlayerDisc(col, row, LastMoveMarkSize); }
+
+void MatchDrawing::DrawCounts(int32_t playerDiscs, int32_t cpuDiscs, bool toBackBuffer) {
+  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, playerDiscs, toBackBuffer);
+  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, cpuDiscs, toBackBuffer);
 }
 
 void MatchDrawing::DrawSideBadges(bool toBackBuffer) {

@@ -11,7 +11,7 @@
 // ticks go to whichever screen is current.
 #include "match/MatchFlow.h"
 
-#include "gfx/Compositing.h"
+#include "gfx/Settings.h"
 #include "gfx/SoundCues.h"
 #include "match/MatchDrawing.h"
 #include "match/Opponent.h"
@@ -29,7 +29,6 @@ constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
 constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
-constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
 
 int AiLevelFor(int32_t stage) {
   if (stage == 1) return 2;
@@ -90,6 +89,7 @@ void MatchFlow::ReleaseOnBoard(int32_t pressed) {
   MatchVariables& m = m_;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
       board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    ClearAidsAsPlayerMoves();
     PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(PlayerSide);
     gameTimer_.SetEnabled(true);
@@ -106,8 +106,14 @@ void MatchFlow::StartPlay() {
   ResetMatch(MatchReset::StartOfPlay);
   MarkLegalMoves(board_, m.FirstTurn);
   CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  markedCol_ = markedRow_ = 0;
+  ShowCount();
   ShowTurn(m.FirstTurn);
-  if (m.MatchPhase == MatchPhase::CpuToMove) gameTimer_.SetEnabled(true);
+  if (m.MatchPhase == MatchPhase::PlayerToMove) ShowHints();
+  if (m.MatchPhase == MatchPhase::CpuToMove) {
+    ComputerThinks();
+    gameTimer_.SetEnabled(true);
+  }
 }
 
 // The square is chosen at the press; where the button is released does not matter.
@@ -217,6 +223,7 @@ void MatchFlow::EndOfMove() {
   MatchVariables& m = m_;
   gameTimer_.SetInterval(AfterMove);
   CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  ShowCount();
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
     return;
@@ -233,8 +240,15 @@ void MatchFlow::ComputerTurn() {
   MatchVariables& m = m_;
   if (CountMarks(board_, MarkCount::Legal) > 0) {
     CountFlips(board_);
-    ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    if (settings_.StrongOpponent) {
+      const SearchedMove move = thinking_.Take(board_);
+      m.MoveCol = move.Col;
+      m.MoveRow = move.Row;
+    } else {
+      ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    }
     draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
+    MarkComputersMove();
     PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(ComputerSide);
   } else {
@@ -253,10 +267,13 @@ void MatchFlow::BeginTurn(int side) {
     if (CountMarks(board_, MarkCount::Legal) == 0) {
       draw_.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = MatchPhase::PlayerMustPass;
+    } else {
+      ShowHints();
     }
     gameTimer_.SetEnabled(false);
   } else if (side == ComputerSide) {
     ShowTurn(ComputerSide);
+    ComputerThinks();
   }
 }
 
@@ -276,6 +293,8 @@ void MatchFlow::PassTurn(int side) {
     FinishMatch();
     return;
   }
+  if (side == ComputerSide) ComputerThinks();
+  else ShowHints();
   gameTimer_.SetEnabled(side == ComputerSide);
 }
 
@@ -322,8 +341,41 @@ void MatchFlow::DrawResult() {
   const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
   draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
   draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
-  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
-  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
+  draw_.DrawCounts(m.PlayerDiscs, m.CpuDiscs, false);
+}
+
+void MatchFlow::ComputerThinks() {
+  if (settings_.StrongOpponent) thinking_.Start(board_);
+}
+
+void MatchFlow::ShowCount() {
+  if (settings_.RunningCount) draw_.DrawCounts(m_.PlayerDiscs, m_.CpuDiscs, false);
+}
+
+void MatchFlow::ShowHints() {
+  if (!settings_.MoveHints) return;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row)
+      if (board_.Marks[col][row] == MarkLegal) draw_.DrawHint(col, row);
+}
+
+void MatchFlow::MarkComputersMove() {
+  if (!settings_.LastMoveMark) return;
+  markedCol_ = m_.MoveCol;
+  markedRow_ = m_.MoveRow;
+  draw_.DrawLastMoveMark(markedCol_, markedRow_);
+}
+
+// Before the player's disc is placed: the legal squares are still marked, and the pressed one
+// already shows the player's disc.
+void MatchFlow::ClearAidsAsPlayerMoves() {
+  if (settings_.MoveHints)
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        if (board_.Marks[col][row] == MarkLegal && (col != m_.MoveCol || row != m_.MoveRow))
+          draw_.DrawCell(col, row, CellLook::Empty, false);
+  if (markedCol_ > 0) draw_.DrawCell(markedCol_, markedRow_, CellLook::ComputerDisc, false);
+  markedCol_ = markedRow_ = 0;
 }
 
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
