@@ -75,6 +75,16 @@ void MatchDrawing::DrawCounts(int32_t playerDiscs, int32_t cpuDiscs, bool toBack
   gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, cpuDiscs, toBackBuffer);
 }
 
+void MatchDrawing::DrawRunningCount(int side, int32_t discs) {
+  const Rect box = GridCellRect(side - 1, ResultLayout);
+  const Rect digit = DigitCells.First;
+  ClearRunningCount(side);
+  gfx_.DrawNumber(box.Left + (box.Width() - 2 * digit.Width()) / 2, box.Top + (box.Height() - digit.Height()) / 2, discs,
+                  false);
+}
+
+void MatchDrawing::ClearRunningCount(int side) { ClearPanelCell(ResultLayout, side - 1, false); }
+
 void MatchDrawing::DrawSideBadges(bool toBackBuffer) {
   const int sheet = PictureId::MatchSprites;
   gfx_.DrawSprite(PlayerLook(BadgeA, BadgeB), GridCellRect(0, BadgeLayout), sheet, toBackBuffer);

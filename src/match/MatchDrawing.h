@@ -60,8 +60,12 @@ class MatchDrawing {
   // square the player may play, and a smaller one on the disc the computer played last.
   void DrawHint(int col, int row);
   void DrawLastMoveMark(int col, int row);
-  // Both sides' disc counts in the panel's two count boxes, where the result shows its own.
+  // Both sides' disc counts in the panel's two count boxes, as the result shows them.
   void DrawCounts(int32_t playerDiscs, int32_t cpuDiscs, bool toBackBuffer);
+  // A side's disc count during play, in the middle of the side's wide box (where a pass and the
+  // result are shown): the small box holds the turn marker then.
+  void DrawRunningCount(int side, int32_t discs);
+  void ClearRunningCount(int side);
   // Both sides' badges beside the panel, in the looks PlayerColour gives them.
   void DrawSideBadges(bool toBackBuffer);
   void DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer);

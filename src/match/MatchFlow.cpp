@@ -107,7 +107,8 @@ void MatchFlow::StartPlay() {
   MarkLegalMoves(board_, m.FirstTurn);
   CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
   markedCol_ = markedRow_ = 0;
-  ShowCount();
+  hintsShown_ = false;
+  passShown_[PlayerSide] = passShown_[ComputerSide] = false;
   ShowTurn(m.FirstTurn);
   if (m.MatchPhase == MatchPhase::PlayerToMove) ShowHints();
   if (m.MatchPhase == MatchPhase::CpuToMove) {
@@ -252,7 +253,7 @@ void MatchFlow::ComputerTurn() {
     PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(ComputerSide);
   } else {
-    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    ShowPass(ComputerSide);
     m.MatchPhase = MatchPhase::CpuPassed;
   }
 }
@@ -281,10 +282,10 @@ void MatchFlow::BeginTurn(int side) {
 void MatchFlow::PassTurn(int side) {
   MatchVariables& m = m_;
   if (side == PlayerSide) {
-    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    ShowPass(ComputerSide);
   } else if (side == ComputerSide) {
     if (CountMarks(board_, MarkCount::Legal) > 0) return;
-    draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
+    ShowPass(PlayerSide);
   }
   m.MatchPhase = ToMove(side);
   ShowTurn(side);
@@ -302,6 +303,8 @@ void MatchFlow::PassTurn(int side) {
 void MatchFlow::ShowTurn(int side) {
   if (side != PlayerSide && side != ComputerSide) return;
   draw_.DrawMatchPanel(PanelMark::Turn, side, false);
+  passShown_[side] = false;
+  ShowCount();
   if (side == PlayerSide) {
     sound_.PlayCue(Cue::YourTurn);
     aniTimer_.SetEnabled(true);
@@ -349,11 +352,20 @@ void MatchFlow::ComputerThinks() {
 }
 
 void MatchFlow::ShowCount() {
-  if (settings_.RunningCount) draw_.DrawCounts(m_.PlayerDiscs, m_.CpuDiscs, false);
+  if (!settings_.RunningCount) return;
+  if (!passShown_[PlayerSide]) draw_.DrawRunningCount(PlayerSide, m_.PlayerDiscs);
+  if (!passShown_[ComputerSide]) draw_.DrawRunningCount(ComputerSide, m_.CpuDiscs);
+}
+
+void MatchFlow::ShowPass(int side) {
+  if (settings_.RunningCount) draw_.ClearRunningCount(side);
+  draw_.DrawMatchPanel(PanelMark::Pass, side, false);
+  passShown_[side] = true;
 }
 
 void MatchFlow::ShowHints() {
   if (!settings_.MoveHints) return;
+  hintsShown_ = true;
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row)
       if (board_.Marks[col][row] == MarkLegal) draw_.DrawHint(col, row);
@@ -367,15 +379,16 @@ void MatchFlow::MarkComputersMove() {
 }
 
 // Before the player's disc is placed: the legal squares are still marked, and the pressed one
-// already shows the player's disc.
+// already shows the player's disc. Marks drawn before an option was turned off go too.
 void MatchFlow::ClearAidsAsPlayerMoves() {
-  if (settings_.MoveHints)
+  if (hintsShown_)
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
         if (board_.Marks[col][row] == MarkLegal && (col != m_.MoveCol || row != m_.MoveRow))
           draw_.DrawCell(col, row, CellLook::Empty, false);
   if (markedCol_ > 0) draw_.DrawCell(markedCol_, markedRow_, CellLook::ComputerDisc, false);
   markedCol_ = markedRow_ = 0;
+  hintsShown_ = false;
 }
 
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }

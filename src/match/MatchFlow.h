@@ -73,6 +73,7 @@ class MatchFlow {
   // the player's legal squares, and the mark on the computer's last move, which both go as the
   // player moves.
   void ShowCount();
+  void ShowPass(int side);
   void ShowHints();
   void MarkComputersMove();
   void ClearAidsAsPlayerMoves();
@@ -89,6 +90,8 @@ class MatchFlow {
   MatchEvents& events_;
   const Settings& settings_;
   StrongThinking thinking_;
+  bool hintsShown_ = false;
+  bool passShown_[3] = {};  // by side: its pass marker covers its running count
   int32_t markedCol_ = 0, markedRow_ = 0;  // the computer's move the last-move mark is on; 0 none
 };
 
