@@ -40,7 +40,7 @@ int AiLevelFor(int32_t stage) {
 }  // namespace
 
 void MatchFlow::ResetMatch(MatchReset reset) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   switch (reset) {
     case MatchReset::NewGame:
       m.MatchPhase = MatchPhase::None;
@@ -58,7 +58,7 @@ void MatchFlow::ResetMatch(MatchReset reset) {
     case MatchReset::StartOfPlay:
       m.MatchResult = MatchResult::None;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
-      SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
+      SetupBoard(Board, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
       m.MatchPhase = ToMove(m.FirstTurn);
       anim_.PortraitAnimMode = AnimPortraitFirstPart;
@@ -77,7 +77,7 @@ void MatchFlow::StartOpening() {
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
 void MatchFlow::PressOnBoard(int32_t pressed) {
-  const MatchVariables& m = m_;
+  const MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
   if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
     sound_.PlayCue(Cue::Click);
@@ -86,11 +86,11 @@ void MatchFlow::PressOnBoard(int32_t pressed) {
 }
 
 void MatchFlow::ReleaseOnBoard(int32_t pressed) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
-      board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+      Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
     ClearAidsAsPlayerMoves();
-    PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
+    PlaceDisc(Board, PlayerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(PlayerSide);
     gameTimer_.SetEnabled(true);
   }
@@ -102,10 +102,10 @@ void MatchFlow::ReleaseOnBoard(int32_t pressed) {
 }
 
 void MatchFlow::StartPlay() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   ResetMatch(MatchReset::StartOfPlay);
-  MarkLegalMoves(board_, m.FirstTurn);
-  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  MarkLegalMoves(Board, m.FirstTurn);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
   markedCol_ = markedRow_ = 0;
   hintsShown_ = false;
   passShown_[PlayerSide] = passShown_[ComputerSide] = false;
@@ -119,11 +119,11 @@ void MatchFlow::StartPlay() {
 
 // The square is chosen at the press; where the button is released does not matter.
 void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
-    if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    if (m.MoveCol > 0 && m.MoveRow > 0 && Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
       pressed = 1;
       draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
@@ -137,7 +137,7 @@ void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
 // it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
 // the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const MatchPhase phase = m_.MatchPhase;
+  const MatchPhase phase = State.MatchPhase;
   if (!OnMatchScreen() && phase != MatchPhase::PlayerWon && phase != MatchPhase::ResultShown) {
     gameTimer_.SetEnabled(false);
     return;
@@ -173,7 +173,7 @@ void MatchFlow::DiscStep(int step) {
 void MatchFlow::OpeningStep(int step) {
   KomaClock& koma = koma_;
   koma.Step = koma.Step + 1;
-  const int32_t firstMover = m_.PlayerColour == 1 ? PlayerSide : ComputerSide;
+  const int32_t firstMover = State.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
   switch (step) {
@@ -192,14 +192,14 @@ void MatchFlow::OpeningStep(int step) {
 
 // The model turns the disc now; its picture follows at the next tick.
 void MatchFlow::FindDiscToTurn() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   for (int row = 1; row <= 8; ++row)
     for (int col = 1; col <= 8; ++col) {
-      if (board_.Marks[col][row] != MarkToTurn) continue;
+      if (Board.Marks[col][row] != MarkToTurn) continue;
       m.MoveCol = col;
       m.MoveRow = row;
-      board_.Squares[col][row] = PlacedBy(m.MatchPhase);
-      board_.Marks[col][row] = MarkTurned;
+      Board.Squares[col][row] = PlacedBy(m.MatchPhase);
+      Board.Marks[col][row] = MarkTurned;
       koma_.Step = ShowDiscStep;
       return;
     }
@@ -209,9 +209,9 @@ void MatchFlow::FindDiscToTurn() {
 }
 
 void MatchFlow::ShowTurnedDisc() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlacedBy(m.MatchPhase));
-  board_.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
+  Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
   koma_.Step = FindDiscStep;
   koma_.Ticks.SetEnabled(false);
   gameTimer_.SetInterval(BetweenDiscs);
@@ -221,9 +221,9 @@ void MatchFlow::ShowTurnedDisc() {
 // The match ends when a side has no disc left or the board is full; otherwise the other side's
 // turn comes.
 void MatchFlow::EndOfMove() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   gameTimer_.SetInterval(AfterMove);
-  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
   ShowCount();
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
@@ -238,19 +238,19 @@ void MatchFlow::EndOfMove() {
 }
 
 void MatchFlow::ComputerTurn() {
-  MatchVariables& m = m_;
-  if (CountMarks(board_, MarkCount::Legal) > 0) {
-    CountFlips(board_);
+  MatchVariables& m = State;
+  if (CountMarks(Board, MarkCount::Legal) > 0) {
+    CountFlips(Board);
     if (settings_.StrongOpponent) {
-      const SearchedMove move = thinking_.Take(board_);
+      const SearchedMove move = thinking_.Take(Board);
       m.MoveCol = move.Col;
       m.MoveRow = move.Row;
     } else {
-      ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+      ChooseMove(Board, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
     }
     draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
     MarkComputersMove();
-    PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow);
+    PlaceDisc(Board, ComputerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(ComputerSide);
   } else {
     ShowPass(ComputerSide);
@@ -261,11 +261,11 @@ void MatchFlow::ComputerTurn() {
 // The player's turn waits for a press (or the pass button); the computer's for the next tick of
 // Game_Timer, which the caller enables.
 void MatchFlow::BeginTurn(int side) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   m.MatchPhase = ToMove(side);
-  MarkLegalMoves(board_, side);
+  MarkLegalMoves(Board, side);
   if (side == PlayerSide) {
-    if (CountMarks(board_, MarkCount::Legal) == 0) {
+    if (CountMarks(Board, MarkCount::Legal) == 0) {
       draw_.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = MatchPhase::PlayerMustPass;
     } else {
@@ -280,17 +280,17 @@ void MatchFlow::BeginTurn(int side) {
 
 // `side` takes the turn because the other side passed; a player who could still move cannot pass.
 void MatchFlow::PassTurn(int side) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (side == PlayerSide) {
     ShowPass(ComputerSide);
   } else if (side == ComputerSide) {
-    if (CountMarks(board_, MarkCount::Legal) > 0) return;
+    if (CountMarks(Board, MarkCount::Legal) > 0) return;
     ShowPass(PlayerSide);
   }
   m.MatchPhase = ToMove(side);
   ShowTurn(side);
-  MarkLegalMoves(board_, side);
-  if (CountMarks(board_, MarkCount::Legal) == 0) {
+  MarkLegalMoves(Board, side);
+  if (CountMarks(Board, MarkCount::Legal) == 0) {
     FinishMatch();
     return;
   }
@@ -317,7 +317,7 @@ void MatchFlow::ShowTurn(int side) {
 
 // A draw counts as a loss. A win is shown at the next tick, a loss at once.
 void MatchFlow::FinishMatch() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.PlayerDiscs > m.CpuDiscs) {
     m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? MatchResult::WonClearly : MatchResult::WonNarrowly;
     m.MatchPhase = MatchPhase::PlayerWon;
@@ -330,7 +330,7 @@ void MatchFlow::FinishMatch() {
 }
 
 void MatchFlow::ShowResult() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
   anim_.Tick = 0;
   gameTimer_.SetInterval(AfterMove);
@@ -339,7 +339,7 @@ void MatchFlow::ShowResult() {
 }
 
 void MatchFlow::DrawResult() {
-  const MatchVariables& m = m_;
+  const MatchVariables& m = State;
   draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
   const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
   draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
@@ -348,13 +348,13 @@ void MatchFlow::DrawResult() {
 }
 
 void MatchFlow::ComputerThinks() {
-  if (settings_.StrongOpponent) thinking_.Start(board_);
+  if (settings_.StrongOpponent) thinking_.Start(Board);
 }
 
 void MatchFlow::ShowCount() {
   if (!settings_.RunningCount) return;
-  if (!passShown_[PlayerSide]) draw_.DrawRunningCount(PlayerSide, m_.PlayerDiscs);
-  if (!passShown_[ComputerSide]) draw_.DrawRunningCount(ComputerSide, m_.CpuDiscs);
+  if (!passShown_[PlayerSide]) draw_.DrawRunningCount(PlayerSide, State.PlayerDiscs);
+  if (!passShown_[ComputerSide]) draw_.DrawRunningCount(ComputerSide, State.CpuDiscs);
 }
 
 void MatchFlow::ShowPass(int side) {
@@ -368,13 +368,13 @@ void MatchFlow::ShowHints() {
   hintsShown_ = true;
   for (int col = 1; col <= 8; ++col)
     for (int row = 1; row <= 8; ++row)
-      if (board_.Marks[col][row] == MarkLegal) draw_.DrawHint(col, row);
+      if (Board.Marks[col][row] == MarkLegal) draw_.DrawHint(col, row);
 }
 
 void MatchFlow::MarkComputersMove() {
   if (!settings_.LastMoveMark) return;
-  markedCol_ = m_.MoveCol;
-  markedRow_ = m_.MoveRow;
+  markedCol_ = State.MoveCol;
+  markedRow_ = State.MoveRow;
   draw_.DrawLastMoveMark(markedCol_, markedRow_);
 }
 
@@ -384,7 +384,7 @@ void MatchFlow::ClearAidsAsPlayerMoves() {
   if (hintsShown_)
     for (int col = 1; col <= 8; ++col)
       for (int row = 1; row <= 8; ++row)
-        if (board_.Marks[col][row] == MarkLegal && (col != m_.MoveCol || row != m_.MoveRow))
+        if (Board.Marks[col][row] == MarkLegal && (col != State.MoveCol || row != State.MoveRow))
           draw_.DrawCell(col, row, CellLook::Empty, false);
   if (markedCol_ > 0) draw_.DrawCell(markedCol_, markedRow_, CellLook::ComputerDisc, false);
   markedCol_ = markedRow_ = 0;
@@ -394,11 +394,11 @@ void MatchFlow::ClearAidsAsPlayerMoves() {
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (m_.MatchResult == MatchResult::Lost) {
+  if (State.MatchResult == MatchResult::Lost) {
     events_.MatchOver(false);
     return;
   }
-  m_.Stage = m_.Stage + 1;
+  State.Stage = State.Stage + 1;
   events_.MatchOver(true);
 }
 
