@@ -104,9 +104,10 @@ TEST(Search, NearTheEndItPlaysAMoveOfThePerfectValue) {
 }
 
 // Every side, every stage of the game, and budgets from the smallest (one node: the iteration of
-// depth 1 never finishes) to the default.
+// depth 1 never finishes) to some tens of thousands, where iterations are cut short at several
+// depths. (The strength series checks every move at the default budget.)
 TEST(Search, AlwaysAnswersALegalSquare) {
-  for (int64_t budget : {int64_t{1}, int64_t{500}, DefaultNodeBudget})
+  for (int64_t budget : {int64_t{1}, int64_t{500}, int64_t{30'000}})
     for (int empties : {59, 40, 20, 3})
       for (const Position& p : RandomPositions(5, empties, static_cast<unsigned>(empties))) {
         const SearchedMove move = SearchBestMove(p.board, p.mover, budget);
