@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "desktop/KeyControl.h"
 #include "desktop/Placement.h"
 #include "desktop/ScreenWidget.h"
 #include "shell/XP_Form.h"
@@ -15,6 +16,7 @@ MainWindow::MainWindow(TXP_Form& game) : game_(game), screen_(new ScreenWidget(g
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(screen_);
   menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) { game_.Click(item); });
+  new KeyControl(game, *this, *screen_);
 }
 
 MainWindow::~MainWindow() = default;

@@ -35,9 +35,10 @@ ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), g
 void ScreenWidget::ShowChanges() {
   const Rect changed = game_.ImageBa.TakeChanged();
   const bool shown = game_.ImageBaVisible && !game_.ImageBa.IsEmpty();
-  if (shown != pictureShown_ || game_.Colour != colour_) {
+  if (shown != pictureShown_ || game_.Colour != colour_ || game_.Keys.Marker != marker_) {
     pictureShown_ = shown;
     colour_ = game_.Colour;
+    marker_ = game_.Keys.Marker;
     update();
   } else if (shown && !changed.Empty()) {
     update(changed.Left, changed.Top, changed.Width(), changed.Height());
@@ -60,6 +61,14 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
   const qreal scale = devicePixelRatioF();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
   painter.drawImage(0, 0, image);
+  if (const std::optional<Rect>& m = game_.Keys.Marker) {
+    const QColor colour(RedOf(MarkerColour), GreenOf(MarkerColour), BlueOf(MarkerColour));
+    const int t = MarkerThickness;
+    painter.fillRect(m->Left, m->Top, m->Width(), t, colour);
+    painter.fillRect(m->Left, m->Bottom - t, m->Width(), t, colour);
+    painter.fillRect(m->Left, m->Top, t, m->Height(), colour);
+    painter.fillRect(m->Right - t, m->Top, t, m->Height(), colour);
+  }
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent* event) {

@@ -2,8 +2,10 @@
 // The picture control ImageBa: paints the game's screen bitmap and hands mouse presses, releases
 // and movement to the game in picture pixels.
 #include <QWidget>
+#include <optional>
 
 #include "platform/Colour.h"
+#include "platform/Rect.h"
 
 namespace tess {
 
@@ -28,6 +30,7 @@ class ScreenWidget : public QWidget {
   TXP_Form& game_;
   bool pictureShown_ = false;  // as painted last
   Rgb colour_ = 0;
+  std::optional<Rect> marker_;  // the keys' marker, as painted last
 };
 
 }  // namespace tess

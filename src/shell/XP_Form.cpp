@@ -46,6 +46,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Pass_Btn("Pass_Btn", "パス", 0),
       Screens(*this),
       Input(*this),
+      Keys(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -280,7 +281,20 @@ void TXP_Form::MouseUp(MouseButton button, int x, int y) {
 }
 
 void TXP_Form::MouseMove(int x, int y) {
-  Dispatch("ImageBa", [&] { Input.ImageBaMouseMove(x, y); });
+  Dispatch("ImageBa", [&] {
+    Keys.PointerMoved();
+    Input.ImageBaMouseMove(x, y);
+  });
+}
+
+void TXP_Form::KeyDown(GameKey key) {
+  Errors.PlayerActed();
+  Dispatch("Keyboard", [&] { Keys.KeyDown(key); });
+}
+
+void TXP_Form::Wheel(int steps) {
+  Errors.PlayerActed();
+  Dispatch("Keyboard", [&] { Keys.Wheel(steps); });
 }
 
 void TXP_Form::Click(MenuItem& item) {

@@ -35,6 +35,7 @@
 #include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
+#include "shell/KeyInput.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -85,6 +86,8 @@ class TXP_Form {
   void MouseDown(MouseButton button, int x, int y);
   void MouseUp(MouseButton button, int x, int y);
   void MouseMove(int x, int y);
+  void KeyDown(GameKey key);
+  void Wheel(int steps);
   void Click(MenuItem& item);
 
   Host& host;
@@ -136,13 +139,13 @@ class TXP_Form {
   tess::Settings Settings;
   PlayState Play;
   ProgressRecord Progress;
-  int32_t SavedScene = 0;
   tess::Board Board;
   MatchVariables Match;
 
   // Procedures, per unit.
   ScreenMachine Screens;
   PointerInput Input;
+  KeyInput Keys;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;

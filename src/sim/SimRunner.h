@@ -65,6 +65,8 @@ class SimRunner {
   void RunUntilScreen(const Command& command, bool turnPages);
   void Mouse(const Command& command);
   void Menu(const Command& command);
+  void Key(const Command& command);
+  void Wheel(const Command& command);
   void Warp(const Command& command);
   void Draw(const Command& command);
   void Shot(const Command& command);
