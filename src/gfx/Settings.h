@@ -13,4 +13,12 @@ struct Settings {
   CgScrollSpeed CgSpeed = CgScrollSpeed::Normal;
 };
 
+// Every setting with the name it is stored under, for the code that treats them all alike (the
+// settings file): a new setting is added here as well as above.
+template <typename Visit>
+void ForEachSetting(Settings& s, Visit&& visit) {
+  visit("SoundOn", s.SoundOn);
+  visit("CgSpeed", s.CgSpeed);
+}
+
 }  // namespace tess
