@@ -23,10 +23,19 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
 
+# What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
+# GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
+# installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node
+# that brings its own npm keeps it.
+WEB_PACKAGES = emscripten googletest chromium $(if $(shell command -v npm),,npm)
+WEBTREE = $(BUILD)/wasm
+# Debian's toolchain runs on node, which must find Debian's own modules.
+EMENV = env NODE_PATH=/usr/share/nodejs
+
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test build run test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-web build run web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -74,7 +83,23 @@ unit-asan: deps-test
 	done; \
 	if [ $$failed != 0 ]; then echo "sanitizer unit tests failed"; exit 1; fi
 
-test: build unit-asan deb-test
+deps-web: deps
+	$(call install_missing,$(WEB_PACKAGES))
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
+# The web edition in $(BUILD)/web, to be served by any static server: the native tree packs the
+# game folder with its glyph atlas and makes the tools the build runs, then the module is built in a WebAssembly tree
+# of its own.
+web: deps-web
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target game_folder text_atlas tesserine-cp932-table
+	$(EMENV) emcmake cmake -S . -B $(WEBTREE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DTESS_WERROR=$(WERROR) -DTESS_HOST_TOOLS=$(abspath $(BUILD)) \
+	  -DTESS_NATIVE_GAME_DIR=$(abspath $(BUILD))/game -DTESS_WEB_DIR=$(abspath $(BUILD))/web
+	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
+
+test: build unit-asan deb-test web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps-test

@@ -41,7 +41,7 @@ int AiLevelFor(int32_t stage) {
 }  // namespace
 
 void MatchFlow::ResetMatch(MatchReset reset) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   switch (reset) {
     case MatchReset::NewGame:
       m.MatchPhase = MatchPhase::None;
@@ -59,7 +59,7 @@ void MatchFlow::ResetMatch(MatchReset reset) {
     case MatchReset::StartOfPlay:
       m.MatchResult = MatchResult::None;
       m.AiLevel = static_cast<uint8_t>(AiLevelFor(m.Stage));
-      SetupBoard(board_, BoardSetup::Start, m.FirstTurn);
+      SetupBoard(Board, BoardSetup::Start, m.FirstTurn);
       m.PlayerDiscs = m.CpuDiscs = 0;
       m.MatchPhase = ToMove(m.FirstTurn);
       anim_.PortraitAnimMode = AnimPortraitFirstPart;
@@ -78,7 +78,7 @@ void MatchFlow::StartOpening() {
 
 // After BoardClick: a press beside the legal squares is refused; the pass button shows pressed.
 void MatchFlow::PressOnBoard(int32_t pressed) {
-  const MatchVariables& m = m_;
+  const MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove && pressed == 0) sound_.PlayCue(Cue::Refused);
   if (m.MatchPhase == MatchPhase::PlayerMustPass && pressed == 1) {
     sound_.PlayCue(Cue::Click);
@@ -87,10 +87,10 @@ void MatchFlow::PressOnBoard(int32_t pressed) {
 }
 
 void MatchFlow::ReleaseOnBoard(int32_t pressed) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
-      board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
-    PlaceDisc(board_, PlayerSide, m.MoveCol, m.MoveRow);
+      Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    PlaceDisc(Board, PlayerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(PlayerSide);
     gameTimer_.SetEnabled(true);
   }
@@ -102,21 +102,21 @@ void MatchFlow::ReleaseOnBoard(int32_t pressed) {
 }
 
 void MatchFlow::StartPlay() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   ResetMatch(MatchReset::StartOfPlay);
-  MarkLegalMoves(board_, m.FirstTurn);
-  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  MarkLegalMoves(Board, m.FirstTurn);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
   ShowTurn(m.FirstTurn);
   if (m.MatchPhase == MatchPhase::CpuToMove) gameTimer_.SetEnabled(true);
 }
 
 // The square is chosen at the press; where the button is released does not matter.
 void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove) {
     m.MoveCol = PixelToCell(x, Axis::Column);
     m.MoveRow = PixelToCell(y, Axis::Row);
-    if (m.MoveCol > 0 && m.MoveRow > 0 && board_.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    if (m.MoveCol > 0 && m.MoveRow > 0 && Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
       pressed = 1;
       draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlayerSide);
     }
@@ -130,7 +130,7 @@ void MatchFlow::BoardClick(int x, int y, int32_t& pressed) {
 // it, 8 stops the timer) then still run, without drawing, so Game_Timer always comes to rest;
 // the play itself never goes on off the match screen.
 void MatchFlow::GameTick() {
-  const MatchPhase phase = m_.MatchPhase;
+  const MatchPhase phase = State.MatchPhase;
   if (!OnMatchScreen() && phase != MatchPhase::PlayerWon && phase != MatchPhase::ResultShown) {
     gameTimer_.SetEnabled(false);
     return;
@@ -166,7 +166,7 @@ void MatchFlow::DiscStep(int step) {
 void MatchFlow::OpeningStep(int step) {
   KomaClock& koma = koma_;
   koma.Step = koma.Step + 1;
-  const int32_t firstMover = m_.PlayerColour == 1 ? PlayerSide : ComputerSide;
+  const int32_t firstMover = State.PlayerColour == 1 ? PlayerSide : ComputerSide;
   const bool secondMoversSquare = step == 2 || step == 5;
   const int side = secondMoversSquare ? OpponentOf(firstMover) : firstMover;
   switch (step) {
@@ -185,14 +185,14 @@ void MatchFlow::OpeningStep(int step) {
 
 // The model turns the disc now; its picture follows at the next tick.
 void MatchFlow::FindDiscToTurn() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   for (int row = 1; row <= 8; ++row)
     for (int col = 1; col <= 8; ++col) {
-      if (board_.Marks[col][row] != MarkToTurn) continue;
+      if (Board.Marks[col][row] != MarkToTurn) continue;
       m.MoveCol = col;
       m.MoveRow = row;
-      board_.Squares[col][row] = PlacedBy(m.MatchPhase);
-      board_.Marks[col][row] = MarkTurned;
+      Board.Squares[col][row] = PlacedBy(m.MatchPhase);
+      Board.Marks[col][row] = MarkTurned;
       koma_.Step = ShowDiscStep;
       return;
     }
@@ -202,9 +202,9 @@ void MatchFlow::FindDiscToTurn() {
 }
 
 void MatchFlow::ShowTurnedDisc() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, PlacedBy(m.MatchPhase));
-  board_.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
+  Board.Marks[m.MoveCol][m.MoveRow] = MarkSettled;
   koma_.Step = FindDiscStep;
   koma_.Ticks.SetEnabled(false);
   gameTimer_.SetInterval(BetweenDiscs);
@@ -214,9 +214,9 @@ void MatchFlow::ShowTurnedDisc() {
 // The match ends when a side has no disc left or the board is full; otherwise the other side's
 // turn comes.
 void MatchFlow::EndOfMove() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   gameTimer_.SetInterval(AfterMove);
-  CountDiscs(board_, m.PlayerDiscs, m.CpuDiscs);
+  CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
     return;
@@ -230,12 +230,12 @@ void MatchFlow::EndOfMove() {
 }
 
 void MatchFlow::ComputerTurn() {
-  MatchVariables& m = m_;
-  if (CountMarks(board_, MarkCount::Legal) > 0) {
-    CountFlips(board_);
-    ChooseMove(board_, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+  MatchVariables& m = State;
+  if (CountMarks(Board, MarkCount::Legal) > 0) {
+    CountFlips(Board);
+    ChooseMove(Board, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
     draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
-    PlaceDisc(board_, ComputerSide, m.MoveCol, m.MoveRow);
+    PlaceDisc(Board, ComputerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(ComputerSide);
   } else {
     draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
@@ -246,11 +246,11 @@ void MatchFlow::ComputerTurn() {
 // The player's turn waits for a press (or the pass button); the computer's for the next tick of
 // Game_Timer, which the caller enables.
 void MatchFlow::BeginTurn(int side) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   m.MatchPhase = ToMove(side);
-  MarkLegalMoves(board_, side);
+  MarkLegalMoves(Board, side);
   if (side == PlayerSide) {
-    if (CountMarks(board_, MarkCount::Legal) == 0) {
+    if (CountMarks(Board, MarkCount::Legal) == 0) {
       draw_.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = MatchPhase::PlayerMustPass;
     }
@@ -262,17 +262,17 @@ void MatchFlow::BeginTurn(int side) {
 
 // `side` takes the turn because the other side passed; a player who could still move cannot pass.
 void MatchFlow::PassTurn(int side) {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (side == PlayerSide) {
     draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
   } else if (side == ComputerSide) {
-    if (CountMarks(board_, MarkCount::Legal) > 0) return;
+    if (CountMarks(Board, MarkCount::Legal) > 0) return;
     draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
   }
   m.MatchPhase = ToMove(side);
   ShowTurn(side);
-  MarkLegalMoves(board_, side);
-  if (CountMarks(board_, MarkCount::Legal) == 0) {
+  MarkLegalMoves(Board, side);
+  if (CountMarks(Board, MarkCount::Legal) == 0) {
     FinishMatch();
     return;
   }
@@ -295,7 +295,7 @@ void MatchFlow::ShowTurn(int side) {
 
 // A draw counts as a loss. A win is shown at the next tick, a loss at once.
 void MatchFlow::FinishMatch() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (m.PlayerDiscs > m.CpuDiscs) {
     m.MatchResult = m.PlayerDiscs >= WinsBig && m.PlayerDiscs <= BoardSquares ? MatchResult::WonClearly : MatchResult::WonNarrowly;
     m.MatchPhase = MatchPhase::PlayerWon;
@@ -308,7 +308,7 @@ void MatchFlow::FinishMatch() {
 }
 
 void MatchFlow::ShowResult() {
-  MatchVariables& m = m_;
+  MatchVariables& m = State;
   if (aniTimer_.Enabled()) aniTimer_.SetEnabled(false);
   anim_.Tick = 0;
   gameTimer_.SetInterval(AfterMove);
@@ -317,7 +317,7 @@ void MatchFlow::ShowResult() {
 }
 
 void MatchFlow::DrawResult() {
-  const MatchVariables& m = m_;
+  const MatchVariables& m = State;
   draw_.DrawMatchPanel(PanelMark::ClearTurnsAndPasses, 0, false);
   const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
   draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
@@ -329,11 +329,11 @@ void MatchFlow::DrawResult() {
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }
 
 void MatchFlow::AfterMatch() {
-  if (m_.MatchResult == MatchResult::Lost) {
+  if (State.MatchResult == MatchResult::Lost) {
     events_.MatchOver(false);
     return;
   }
-  m_.Stage = m_.Stage + 1;
+  State.Stage = State.Stage + 1;
   events_.MatchOver(true);
 }
 

@@ -28,11 +28,14 @@ enum class MatchReset : int32_t {
 class MatchFlow {
  public:
   // The timers are the match's two clocks and the portrait animation's (see MatchFlow.cpp).
-  MatchFlow(MatchVariables& match, Board& board, PlayState& play, Host& host, MatchDrawing& drawing, Compositor& gfx,
-            SoundCues& sound, PortraitAnimation& anim, Timer& gameTimer, KomaClock& koma, Timer& aniTimer,
-            MatchEvents& events)
-      : m_(match), board_(board), play_(play), host_(host), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim),
-        gameTimer_(gameTimer), koma_(koma), aniTimer_(aniTimer), events_(events) {}
+  MatchFlow(PlayState& play, Host& host, MatchDrawing& drawing, Compositor& gfx, SoundCues& sound,
+            PortraitAnimation& anim, Timer& gameTimer, KomaClock& koma, Timer& aniTimer, MatchEvents& events)
+      : play_(play), host_(host), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim), gameTimer_(gameTimer),
+        koma_(koma), aniTimer_(aniTimer), events_(events) {}
+
+  // The match's own state: who is to act, the counts, the stage and the retries, and the board.
+  MatchVariables State;
+  tess::Board Board;
 
   void ResetMatch(MatchReset reset);
   // The Match screen's moments: composed on BackBuffer; the finish starts the opening, whose last
@@ -66,8 +69,6 @@ class MatchFlow {
   void EndOfMove();
   void DrawResult();
   bool OnMatchScreen() const;
-  MatchVariables& m_;
-  Board& board_;
   PlayState& play_;
   Host& host_;
   MatchDrawing& draw_;

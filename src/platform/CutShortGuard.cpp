@@ -42,9 +42,20 @@ void PassOn(int signal, siginfo_t* info, void* context) {
   ::raise(signal);  // delivered as the handler returns
 }
 
+// A page of zeros over `page`. On Linux the call goes straight to the system: a sanitizer's
+// wrapper of mmap is no place for a signal handler. Elsewhere (the web edition, whose "mapping"
+// is a copy in memory and never faults) the plain call stands in.
+bool MapZeroPage(uintptr_t page) {
+#ifdef __linux__
+  return ::syscall(SYS_mmap, page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != -1;
+#else
+  return ::mmap(reinterpret_cast<void*>(page), pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+         MAP_FAILED;
+#endif
+}
+
 // A page the file no longer holds is replaced by zeros, and the read that faulted runs again on
-// them. The mapping call goes straight to the system: a sanitizer's wrapper of mmap is no place
-// for a signal handler.
+// them.
 void OnBusError(int signal, siginfo_t* info, void* context) {
   if (info != nullptr && info->si_code == BUS_ADRERR) {
     const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
@@ -52,8 +63,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
       const uintptr_t begin = slot.begin.load(std::memory_order_acquire);
       if (begin == 0 || address < begin || address >= slot.end.load(std::memory_order_acquire)) continue;
       const uintptr_t page = address & ~(pageSize - 1);
-      const long zeros = ::syscall(SYS_mmap, page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-      if (zeros == -1) break;
+      if (!MapZeroPage(page)) break;
       slot.cutShort.store(true, std::memory_order_release);
       return;
     }

@@ -9,7 +9,8 @@ namespace tess {
 // fault for every 4 KB the first time it is written: about 2 µs a page on a virtual machine, or
 // 1.3 ms for one 800x600 surface, inside whichever handler made it. After this call, blocks up
 // to 32 MB come from the heap, freed memory stays in it, and the first 16 MB of it have already
-// been written once.
+// been written once. The web edition's heap keeps what is freed anyway; there the first 40 MB are
+// written once, the archive's copy being part of what the game writes.
 void ReserveHeap();
 
 }  // namespace tess

@@ -4,6 +4,9 @@
 #include <immintrin.h>
 #define TESS_HAVE_AVX2_KERNELS 1
 #endif
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
 
 #include <cstring>
 
@@ -156,6 +159,95 @@ const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BgrxToBgr24, Avx2FillRow,
 
 #endif
 
+#ifdef __wasm_simd128__
+
+// The web edition's kernels, four pixels a step in WebAssembly's 128-bit vectors (-msimd128).
+
+// A step reads 16 bytes for its four pixels' 12, so the last two pixels or more go to the plain
+// loop and nothing is read past the row.
+void Simd128Bgr24ToBgrx(const uint8_t* in, uint32_t* out, int n) {
+  const v128_t opaque = wasm_i32x4_splat(static_cast<int32_t>(OpaqueByte));
+  int x = 0;
+  for (; x + 6 <= n; x += 4) {
+    const v128_t bytes = wasm_v128_load(in + 3 * x);
+    const v128_t spread = wasm_i8x16_swizzle(bytes, wasm_i8x16_const(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+    wasm_v128_store(out + x, wasm_v128_or(spread, opaque));
+  }
+  PlainBgr24ToBgrx(in + 3 * x, out + x, n - x);
+}
+
+// A step packs four pixels into its first 12 bytes and stores all 16: the last four are the next
+// step's to write, so the last two pixels or more go to the plain loop and nothing is written past
+// the row.
+void Simd128BgrxToBgr24(const uint32_t* in, uint8_t* out, int n) {
+  int x = 0;
+  for (; x + 6 <= n; x += 4) {
+    const v128_t p = wasm_v128_load(in + x);
+    wasm_v128_store(out + 3 * x, wasm_i8x16_swizzle(p, wasm_i8x16_const(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1)));
+  }
+  PlainBgrxToBgr24(in + x, out + 3 * x, n - x);
+}
+
+void Simd128FillRow(uint32_t* out, uint32_t value, int n) {
+  const v128_t four = wasm_i32x4_splat(static_cast<int32_t>(value));
+  int x = 0;
+  for (; x + 4 <= n; x += 4) wasm_v128_store(out + x, four);
+  PlainFillRow(out + x, value, n - x);
+}
+
+// x div 255 for every x up to 255 * 255, on 16-bit lanes: (x + 1 + (x >> 8)) >> 8.
+v128_t Simd128Div255(v128_t x) {
+  return wasm_u16x8_shr(wasm_i16x8_add(wasm_i16x8_add(x, wasm_i16x8_splat(1)), wasm_u16x8_shr(x, 8)), 8);
+}
+
+v128_t Simd128Blend(v128_t t, v128_t s, v128_t m) {
+  return Simd128Div255(wasm_i16x8_add(wasm_i16x8_mul(t, wasm_i16x8_sub(wasm_i16x8_splat(255), m)), wasm_i16x8_mul(s, m)));
+}
+
+// As the AVX2 blend: a weight of 0 for the fourth byte keeps it, and four weights of 0 or of 255
+// skip the arithmetic.
+void Simd128BlendRow(uint32_t* target, const uint32_t* source, const uint8_t* weights, int n) {
+  const v128_t fourthByte = wasm_i32x4_splat(static_cast<int32_t>(0xFF000000u));
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    uint32_t four;
+    std::memcpy(&four, weights + x, sizeof four);
+    if (four == 0) continue;
+    const v128_t t = wasm_v128_load(target + x);
+    const v128_t s = wasm_v128_load(source + x);
+    if (four == ~uint32_t{0}) {
+      wasm_v128_store(target + x, wasm_v128_bitselect(t, s, fourthByte));
+      continue;
+    }
+    const v128_t m = wasm_i8x16_swizzle(wasm_v128_load32_zero(weights + x),
+                                        wasm_i8x16_const(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1));
+    const v128_t low = Simd128Blend(wasm_u16x8_extend_low_u8x16(t), wasm_u16x8_extend_low_u8x16(s), wasm_u16x8_extend_low_u8x16(m));
+    const v128_t high = Simd128Blend(wasm_u16x8_extend_high_u8x16(t), wasm_u16x8_extend_high_u8x16(s), wasm_u16x8_extend_high_u8x16(m));
+    wasm_v128_store(target + x, wasm_u8x16_narrow_i16x8(low, high));
+  }
+  PlainBlendRow(target + x, source + x, weights + x, n - x);
+}
+
+// The fourth byte is multiplied by 255, which the division gives back unchanged.
+v128_t Simd128Shade(v128_t v) {
+  return Simd128Div255(wasm_i16x8_mul(v, wasm_i16x8_const(80, 80, 80, 255, 80, 80, 80, 255)));
+}
+
+void Simd128ShadeRow(const uint32_t* in, uint32_t* out, int n) {
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const v128_t p = wasm_v128_load(in + x);
+    wasm_v128_store(out + x, wasm_u8x16_narrow_i16x8(Simd128Shade(wasm_u16x8_extend_low_u8x16(p)),
+                                                     Simd128Shade(wasm_u16x8_extend_high_u8x16(p))));
+  }
+  PlainShadeRow(in + x, out + x, n - x);
+}
+
+const PixelRowKernels Simd128Kernels{Simd128Bgr24ToBgrx, Simd128BgrxToBgr24, Simd128FillRow, Simd128BlendRow,
+                                     Simd128ShadeRow};
+
+#endif
+
 const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBgrxToBgr24, PlainFillRow, PlainBlendRow, PlainShadeRow};
 
 }  // namespace
@@ -163,9 +255,11 @@ const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBgrxToBgr24, PlainFill
 const PixelRowKernels& PlainPixelRows() { return PlainKernels; }
 
 const PixelRowKernels* VectorPixelRows() {
-#ifdef TESS_HAVE_AVX2_KERNELS
+#if defined(TESS_HAVE_AVX2_KERNELS)
   static const bool runs = __builtin_cpu_supports("avx2");
   return runs ? &Avx2Kernels : nullptr;
+#elif defined(__wasm_simd128__)
+  return &Simd128Kernels;
 #else
   return nullptr;
 #endif

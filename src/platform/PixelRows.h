@@ -1,7 +1,8 @@
 #pragma once
 // The pixel loops that most of a frame's time goes through, each in a plain form and, where
-// the processor has AVX2, a vector form that gives the same bytes. The plain form is the
-// reference: the vector one is chosen at start-up only when the processor can run it.
+// the processor has AVX2 (or the web edition's WebAssembly has SIMD128), a vector form that gives
+// the same bytes. The plain form is the reference: the vector one is chosen at start-up only when
+// the processor can run it.
 #include <cstdint>
 
 namespace tess {

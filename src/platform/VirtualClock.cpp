@@ -52,4 +52,11 @@ void VirtualClock::Advance(int64_t ms) {
   now_ = end;
 }
 
+std::optional<int64_t> VirtualClock::NextDue() const {
+  std::optional<int64_t> next;
+  for (const Entry& e : entries_)
+    if (e.running && (!next || e.due < *next)) next = e.due;
+  return next;
+}
+
 }  // namespace tess

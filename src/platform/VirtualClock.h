@@ -3,6 +3,7 @@
 // intervals from the moment the timer was started, and run in due order, ties in the order the
 // timers were created. Used by the sim and by the tests.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Timer.h"
@@ -22,6 +23,8 @@ class VirtualClock : public TimerService {
   bool RunNext(int64_t limit);
   // Runs every tick due up to now + ms, then sets the clock to now + ms.
   void Advance(int64_t ms);
+  // When the earliest running timer falls due; nothing while every timer is stopped.
+  std::optional<int64_t> NextDue() const;
 
  private:
   struct Entry {

@@ -39,11 +39,13 @@ enum class PromptStep : int32_t { Start = 0, Draw = 1, Advance = 2 };
 
 class Interpreter {
  public:
-  Interpreter(PlayState& play, const Script& script, const std::unique_ptr<StringList>& lines, Archive& files,
-              Compositor& gfx, const Surfaces& surfaces, Timer& textTimer, const CgPresentation& cg,
-              StoryEvents& events)
-      : play_(play), script_(script), lines_(lines), files_(files), gfx_(gfx), surfaces_(surfaces),
-        textTimer_(textTimer), cg_(cg), events_(events) {}
+  Interpreter(const Script& script, const std::unique_ptr<StringList>& lines, Archive& files, Compositor& gfx,
+              const Surfaces& surfaces, Timer& textTimer, const CgPresentation& cg, StoryEvents& events)
+      : script_(script), lines_(lines), files_(files), gfx_(gfx), surfaces_(surfaces), textTimer_(textTimer),
+        cg_(cg), events_(events) {}
+
+  // Where the story stands, which the interpreter keeps: the scene, the line, the label to come.
+  PlayState& Position() { return play_; }
 
   int32_t IntroFaceShown = 0;
   // A story face stands beside the page on screen (it fills the text window's left end).
@@ -85,7 +87,7 @@ class Interpreter {
   void RevealFacePanel();
   void DrawStoryFaces(const std::vector<std::string>& faces);
   void DrawFace(FaceUse use, std::string_view name);
-  PlayState& play_;
+  PlayState play_;
   const Script& script_;
   const std::unique_ptr<StringList>& lines_;
   Archive& files_;

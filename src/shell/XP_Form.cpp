@@ -50,13 +50,13 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
+      Story(Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
       Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
-      Script(ScriptLines, Play, Match.MatchResult, CgEntries),
-      Story(Play, Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
-      Choices(Play, Gfx, Sound, Text_Timer, Story),
       Anim(Ani_Timer, Files, Play),
+      MatchPlay(Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
       MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
-      MatchPlay(Match, Board, Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
+      Script(ScriptLines, Play, Match.MatchResult, CgEntries),
+      Choices(Play, Gfx, Sound, Text_Timer, Story),
       Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
   timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
   BuildMenu();
@@ -264,10 +264,10 @@ void TXP_Form::Game_Btn1Click(MenuItem& item) {
 }
 
 void TXP_Form::Pass_BtnClick(MenuItem&) {
-  MatchDraw.DrawPassButton(static_cast<ButtonLook>(Pass_Btn.Tag), false);
+  MatchDraw.DrawPassButton(passLook_, false);
   MatchDraw.DrawMatchPanel(PanelMark::Pass, 2, false);
   MatchDraw.DrawMatchPanel(PanelMark::Pass, 1, false);
-  Pass_Btn.Tag = (Pass_Btn.Tag + 1) % 2;
+  passLook_ = passLook_ == ButtonLook::Normal ? ButtonLook::Pressed : ButtonLook::Normal;
 }
 
 // A press and a menu command are the player doing something: any error may be shown again.

@@ -1,8 +1,9 @@
 #pragma once
-// The main form XP_Form: it owns everything the game is — the six timers, the menu, the screen
-// ImageBa, BackBuffer, ImageCG, ScriptLines — and the state of every unit, grouped per unit. A
-// front end makes one, calls FormCreate, forwards events through the handlers below, and mirrors
-// the menu and the screen.
+// The main form XP_Form, the composition root: it owns the six timers, the menu, the screen
+// ImageBa, BackBuffer, ImageCG, ScriptLines, the state records and one object per unit, hands
+// each unit the parts it works on (the lower folders never see the form), and answers the menu.
+// A front end makes one, calls FormCreate, forwards events through the handlers below, and
+// mirrors the menu and the screen.
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,10 +138,7 @@ class TXP_Form {
 
   // State, per unit.
   tess::Settings Settings;
-  PlayState Play;
   ProgressRecord Progress;
-  tess::Board Board;
-  MatchVariables Match;
 
   // Procedures, per unit.
   ScreenMachine Screens;
@@ -149,13 +147,18 @@ class TXP_Form {
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;
-  CgPresentation Cg;
-  tess::Script Script;
   Interpreter Story;
-  tess::Choice Choices;
+  // The story's position, as the interpreter keeps it.
+  PlayState& Play = Story.Position();
+  CgPresentation Cg;
   PortraitAnimation Anim;
-  MatchDrawing MatchDraw;
   MatchFlow MatchPlay;
+  // The match's state, as the match keeps it.
+  MatchVariables& Match = MatchPlay.State;
+  tess::Board& Board = MatchPlay.Board;
+  MatchDrawing MatchDraw;
+  tess::Script Script;
+  tess::Choice Choices;
   tess::MatchIntro Intro;
 
   // Every menu item by component name, in creation order (for front ends and the sim).
@@ -172,6 +175,7 @@ class TXP_Form {
   void WireTimers();
   std::vector<MenuItem*> menuItems_;
   std::vector<Timer*> timers_;
+  ButtonLook passLook_ = ButtonLook::Normal;  // the look the hidden pass item draws next
 };
 
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include "sim/SimHost.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,21 @@ namespace {
 std::mt19937::result_type Seed() {
   if (const char* seed = std::getenv("TESS_SIM_SEED")) return static_cast<std::mt19937::result_type>(std::strtoul(seed, nullptr, 10));
   return std::random_device{}();
+}
+
+// A uniform draw from 0..n-1 (n > 1) computed the same on every platform, so that a seeded run
+// draws the same numbers natively and in the web edition's build, whose C++ library's
+// uniform_int_distribution computes differently. This is the method GCC's library uses for a
+// 32-bit engine (Lemire's: the high half of draw * n, redrawn while the low half falls in the
+// short first stretch), so the native sim's seeded runs draw what they always drew.
+int UniformDraw(std::mt19937& random, int n) {
+  const auto range = static_cast<uint32_t>(n);
+  uint64_t product = uint64_t{static_cast<uint32_t>(random())} * range;
+  if (static_cast<uint32_t>(product) < range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (static_cast<uint32_t>(product) < threshold) product = uint64_t{static_cast<uint32_t>(random())} * range;
+  }
+  return static_cast<int>(product >> 32);
 }
 
 }  // namespace
@@ -51,7 +67,7 @@ int SimHost::Random(int n) {
     draws_.pop_front();
     return n > 0 ? (value % n + n) % n : 0;
   }
-  return n > 1 ? std::uniform_int_distribution<int>(0, n - 1)(random_) : 0;
+  return n > 1 ? UniformDraw(random_, n) : 0;
 }
 
 // Errors also go to the log at once, so a script that never asks still shows them.

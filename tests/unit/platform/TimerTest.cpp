@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,23 @@ TEST_F(TimerTest, AHandlerMayDestroyAnotherTimer) {
   third.SetEnabled(true);
   clock_.Advance(100);
   EXPECT_EQ(ticks_, (Ticks{{"Third", 50}, {"Second", 100}, {"Third", 100}}));
+}
+
+// The web edition arms one browser timeout for the earliest due tick and sleeps until then.
+TEST_F(TimerTest, NextDueIsTheEarliestRunningTimersTick) {
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
+  Timer& slow = Make("Slow", 300);
+  Timer& fast = Make("Fast", 120);
+  slow.SetEnabled(true);
+  clock_.Advance(100);
+  fast.SetEnabled(true);
+  EXPECT_EQ(clock_.NextDue(), 220);
+  clock_.Advance(150);
+  EXPECT_EQ(clock_.NextDue(), 300);
+  slow.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), 340);
+  fast.SetEnabled(false);
+  EXPECT_EQ(clock_.NextDue(), std::nullopt);
 }
 
 }  // namespace

@@ -82,10 +82,10 @@ TEST_F(MenuCommandsTest, HiddenPassItemAlternatesThePassButtonsLook) {
   EXPECT_EQ(g().ImageBa.Pixel(429, 558), CoordinateColour(0, 106));
   EXPECT_EQ(g().ImageBa.Pixel(113, 547), CoordinateColour(54, 106)) << "the player's pass marker";
   EXPECT_EQ(g().ImageBa.Pixel(616, 547), CoordinateColour(54, 106)) << "the computer's pass marker";
-  EXPECT_EQ(g().Pass_Btn.Tag, 1);
   g().Pass_BtnClick(g().Pass_Btn);
   EXPECT_EQ(g().ImageBa.Pixel(429, 558), CoordinateColour(0, 124));
-  EXPECT_EQ(g().Pass_Btn.Tag, 0);
+  g().Pass_BtnClick(g().Pass_Btn);
+  EXPECT_EQ(g().ImageBa.Pixel(429, 558), CoordinateColour(0, 106)) << "and back";
 }
 
 // The hidden result items finish "the match" from wherever they are clicked. Off the match

@@ -1,0 +1,27 @@
+# cmake -DGAME=DIR -DWEB=DIR -DCOMPRESSED=FILES -P GameFolder.cmake: the game folder DIR into the
+# web folder: every file as it is but the COMPRESSED ones, which go gzip-compressed as FILE.gz
+# (without a time stamp, so two builds give the same bytes), and game-files.json, which names the
+# files the page puts into the module's file system: {"files": [...], "compressed": [...]}.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files RELATIVE ${GAME} ${GAME}/*)
+list(FILTER files EXCLUDE REGEX "^kelbo_t[0-9]+\\.bmp$")
+list(SORT files)
+set(plain "")
+set(packed "")
+foreach(file ${files})
+  get_filename_component(folder ${WEB}/${file} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  if(file IN_LIST COMPRESSED)
+    execute_process(COMMAND gzip -9nc ${GAME}/${file} OUTPUT_FILE ${WEB}/${file}.gz RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "gzip failed on ${GAME}/${file}")
+    endif()
+    list(APPEND packed "\"${file}\"")
+  else()
+    configure_file(${GAME}/${file} ${WEB}/${file} COPYONLY)
+    list(APPEND plain "\"${file}\"")
+  endif()
+endforeach()
+list(JOIN plain ", " plain)
+list(JOIN packed ", " packed)
+file(WRITE ${WEB}/game-files.json "{\"files\": [${plain}], \"compressed\": [${packed}]}\n")
