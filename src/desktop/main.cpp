@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     window.RefreshScreen();
     tell(settings.SaveIfChanged());
   };
+  window.SizeChanged = [&settings, &tell] { tell(settings.SaveIfChanged()); };
   if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, options.value(warp).toStdString());
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });

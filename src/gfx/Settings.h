@@ -11,6 +11,9 @@ enum class CgScrollSpeed : int32_t { Fast = 1, Normal = 2, Slow = 3 };
 struct Settings {
   bool SoundOn = true;
   CgScrollSpeed CgSpeed = CgScrollSpeed::Normal;
+  // The window's picture area as the player left it (0: the picture's own size), and fullscreen.
+  int32_t WindowWidth = 0, WindowHeight = 0;
+  bool FullScreen = false;
 };
 
 // Every setting with the name it is stored under, for the code that treats them all alike (the
@@ -19,6 +22,9 @@ template <typename Visit>
 void ForEachSetting(Settings& s, Visit&& visit) {
   visit("SoundOn", s.SoundOn);
   visit("CgSpeed", s.CgSpeed);
+  visit("WindowWidth", s.WindowWidth);
+  visit("WindowHeight", s.WindowHeight);
+  visit("FullScreen", s.FullScreen);
 }
 
 }  // namespace tess

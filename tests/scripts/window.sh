@@ -164,4 +164,38 @@ xdotool key ctrl+q
 wait_for 5 game_ended || fail "Ctrl+Q did not quit$(game_log)"
 wait "$GAME_PID" 2>/dev/null || true
 GAME_PID=
+
+# A window of any size shows the whole picture as large as it fits, centred between black bars:
+# at 2x pixel for pixel, at 1.5x smoothed; fullscreen too. The size is kept for the next run.
+rm -f "$SETTINGS"
+fitted_title_matches() {  # WIDTH HEIGHT SCALE_PERCENT FILTER
+  local w=$1 h=$2 x y ww wh
+  read -r x y ww wh <<<"$(geometry "$WIN")"
+  convert "$WORK/title.png" -filter "$4" -resize "$3%" -background black -gravity center -extent "${w}x${h}" "$WORK/fitted.png"
+  import -window root "$WORK/root.png"
+  convert "$WORK/root.png" -crop "${w}x${h}+$x+$((y + wh - h))" +repage "$WORK/screen.png"
+  (($(differing_pixels "$WORK/screen.png" "$WORK/fitted.png") < w * h / 200))
+}
+start_window 60
+wait_for 15 pictures_match "$WORK/title.png" || fail "the title did not come up$(game_log)"
+for size in "1600 1200 200 point" "1000 600 100 point" "1200 1100 150 triangle"; do
+  read -r w h percent filter <<<"$size"
+  xdotool windowsize "$WIN" "$w" $((h + MENU_BAR))
+  wait_for 5 fitted_title_matches "$w" "$h" "$percent" "$filter" ||
+    fail "a ${w}x${h} window does not show the title fitted at $percent% ($(differing_pixels "$WORK/screen.png" "$WORK/fitted.png") pixels differ)"
+done
+wait_for 5 grep -qx WindowHeight=1100 "$SETTINGS" || fail "the window's size was not kept: $(cat "$SETTINGS" 2>/dev/null)"
+# In the 1200x1100 window (scale 1.5, a 100-pixel bar above): a click between title buttons 1 and 2
+# does nothing, one on button 1 starts a new game.
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+PICTURE_TOP=$((WIN_H - 1100 + 100))
+xdotool mousemove --window "$WIN" $((477 * 3 / 2 + 90)) $((PICTURE_TOP + 229 * 3 / 2)) click 1
+sleep 1
+fitted_title_matches 1200 1100 150 triangle || fail "a click between two title buttons changed the screen"
+xdotool mousemove --window "$WIN" $((477 * 3 / 2 + 90)) $((PICTURE_TOP + 212 * 3 / 2)) click 1
+xdotool mousemove 0 0
+wait_for 5 eval '! fitted_title_matches 1200 1100 150 triangle' || fail "a click on the scaled title button 1 did nothing"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
 echo "window test passed"
