@@ -33,6 +33,8 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       CG_H("CG_H", "早", 1),
       CG_F("CG_F", "普通", 2),
       CG_O("CG_O", "遅", 3),
+      N2("N2", "-"),
+      Forget_Btn("Forget_Btn", "設定と記録を消去"),
       Help_Btn("Help_Btn", "ヘルプ"),
       Mes_Btn("Mes_Btn", "遊び方"),
       N3("N3", "-"),
@@ -84,6 +86,8 @@ void TXP_Form::BuildMenu() {
   item(CG_Btn, CG_H, &TXP_Form::CG_FClick);
   item(CG_Btn, CG_F, &TXP_Form::CG_FClick);
   item(CG_Btn, CG_O, &TXP_Form::CG_FClick);
+  item(Set_Btn, N2);
+  item(Set_Btn, Forget_Btn, &TXP_Form::Forget_BtnClick);
   item(XP_MainMenu, Help_Btn);
   item(Help_Btn, Mes_Btn, &TXP_Form::Mes_BtnClick);
   item(Help_Btn, N3);
@@ -219,6 +223,20 @@ void TXP_Form::ON1Click(MenuItem& item) {
 void TXP_Form::CG_FClick(MenuItem& item) {
   if (Cha_Timer.Enabled()) return;
   SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
+}
+
+// The window's size stays: forgetting it would not change the window the player is looking at.
+void TXP_Form::Forget_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled()) return;
+  if (!host.AskYesNo(ForgetQuestion)) return;
+  tess::Settings defaults;
+  defaults.WindowWidth = Settings.WindowWidth;
+  defaults.WindowHeight = Settings.WindowHeight;
+  defaults.FullScreen = Settings.FullScreen;
+  Settings = defaults;
+  Progress = ProgressRecord{};
+  SetCgSpeed(Settings.CgSpeed);
+  MirrorSettings();
 }
 
 void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {

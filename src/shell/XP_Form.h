@@ -46,6 +46,7 @@ namespace tess {
 inline constexpr const char* ApplicationTitle = "Tesserine　体験版";
 inline constexpr const char* FormCaption = "Tesserine   体験版";
 inline constexpr const char* MissingFilesMessage = "ファイルが足りません\n";
+inline constexpr const char* ForgetQuestion = "設定と記録（開いたCG、続きから）をすべて消去します。よろしいですか？";
 
 enum class SharedObjectsMode : int32_t { Create = 0, Free = 1 };  // BackBuffer and ScriptLines
 
@@ -77,6 +78,8 @@ class TXP_Form {
   void Exit_BtnClick(MenuItem&);
   void ON1Click(MenuItem& item);
   void CG_FClick(MenuItem& item);
+  // Forgets every setting and all progress, once the player has said yes.
+  void Forget_BtnClick(MenuItem&);
   void Mes_BtnClick(MenuItem&);
   void About_BtnClick(MenuItem&);
   void Text_BtnClick(MenuItem&);
@@ -107,7 +110,7 @@ class TXP_Form {
   KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
   MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
-  MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
+  MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O, N2, Forget_Btn;
   MenuItem Help_Btn, Mes_Btn, N3, About_Btn;
   MenuItem Text_Btn;
   MenuItem Test_Btn, Game_Btn1, Game_Btn4, Game_Btn3, Game_Btn2, Pass_Btn;

@@ -53,6 +53,21 @@ SCRIPT
 expect_ok "the second run"
 [[ -z $ERR ]] || fail "a good file was told of: $ERR"
 
+# 設定と記録を消去 asks first (the sim answers yes), then forgets everything, in the file too.
+run_sim --settings "$SETTINGS" <<'SCRIPT'
+until Title 3000
+menu Forget_Btn
+messages
+expect CgUnlocked [0,0,0,0,0]
+expect CanContinue 0
+expect CgSpeed 2
+expect Menu.ON1.Checked true
+SCRIPT
+expect_ok "forgetting everything"
+[[ $OUT == *'"Kind":"Question"'* ]] || fail "forgetting everything asked nothing: $OUT"
+grep -qx 'CgUnlocked=0,0,0,0,0' "$SETTINGS" && grep -qx 'SoundOn=1' "$SETTINGS" ||
+  fail "the file was not set back to the defaults: $(cat "$SETTINGS")"
+
 # A damaged file: the defaults, one line, and the game plays.
 for damage in 'SoundOn=maybe' 'CgSpeed=9' 'CgUnlocked=1,1' 'ContinueStage=0' 'no equals sign'; do
   printf '[Tesserine]\nCgSpeed=3\n%s\n' "$damage" > "$SETTINGS"
