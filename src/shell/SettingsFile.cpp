@@ -2,16 +2,15 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#endif
+#include <vector>
 
+#include "platform/FileStream.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -89,21 +88,15 @@ void Adopt(TXP_Form& game, const Settings& settings, const ProgressRecord& progr
   game.MirrorSettings();
 }
 
-// The whole text into a temporary beside the file, flushed to the disk, then renamed over it.
+// The whole text through a temporary beside the file, renamed over it (the platform's own way).
 bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  const std::filesystem::path temporary = file.string() + ".new";
-  std::FILE* out = std::fopen(temporary.string().c_str(), "wb");
-  if (!out) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-#if __has_include(<unistd.h>)
-  written = written && fsync(fileno(out)) == 0;
-#endif
-  written = std::fclose(out) == 0 && written;
-  if (written) std::filesystem::rename(temporary, file, error);
-  if (!written || error) std::filesystem::remove(temporary, error);
-  return written && !error;
+  try {
+    CreateFolders(file.parent_path().string());
+    WriteFileReplacing(file.string(), std::vector<uint8_t>(text.begin(), text.end()));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace

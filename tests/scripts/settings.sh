@@ -36,7 +36,7 @@ grep -qx 'SoundOn=0' "$SETTINGS" || fail "the sound switch was not saved: $(cat 
 grep -qx 'CgSpeed=3' "$SETTINGS" || fail "the CG speed was not saved: $(cat "$SETTINGS")"
 grep -qx 'CgUnlocked=1,1,0,0,0' "$SETTINGS" || fail "the unlocked CGs were not saved: $(cat "$SETTINGS")"
 grep -qx 'ContinueStage=2' "$SETTINGS" || fail "the continue point was not saved: $(cat "$SETTINGS")"
-[[ ! -e $SETTINGS.new ]] || fail "the temporary file was left behind"
+[[ $(ls -A "${SETTINGS%/*}") == settings.ini ]] || fail "a temporary file was left behind: $(ls -A "${SETTINGS%/*}")"
 
 # The next run starts where the first left off, and 続きから takes it to the second match.
 run_sim --settings "$SETTINGS" <<'SCRIPT'
