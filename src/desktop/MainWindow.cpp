@@ -1,31 +1,68 @@
 #include "desktop/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QMenuBar>
 
-#include "desktop/Placement.h"
+#include "desktop/KeyControl.h"
 #include "desktop/ScreenWidget.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
 
+namespace {
+
+constexpr int SizeSettleMs = 500;
+
+}  // namespace
+
 MainWindow::MainWindow(TXP_Form& game) : game_(game), screen_(new ScreenWidget(game, this)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(screen_);
   menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) { game_.Click(item); });
+  new KeyControl(game, *this, *screen_);
+  sizeSettles_.setSingleShot(true);
+  sizeSettles_.setInterval(SizeSettleMs);
+  QObject::connect(&sizeSettles_, &QTimer::timeout, this, [this] {
+    if (SizeChanged) SizeChanged();
+  });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Present() {
   setWindowTitle(QString::fromStdString(game_.Caption));
-  screen_->setFixedSize(game_.ClientWidth, game_.ClientHeight);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  CentreOnScreen(*this);
-  show();
+  const Settings& kept = game_.Settings;
+  screen_->setMinimumSize(game_.ClientWidth / 2, game_.ClientHeight / 2);
+  const bool sizeKept = kept.WindowWidth >= screen_->minimumWidth() && kept.WindowHeight >= screen_->minimumHeight();
+  resize(sizeKept ? kept.WindowWidth : game_.ClientWidth,
+         (sizeKept ? kept.WindowHeight : game_.ClientHeight) + menuBar()->sizeHint().height());
+  if (kept.FullScreen)
+    showFullScreen();
+  else
+    show();
+}
+
+// The size kept is the ordinary window's, so leaving fullscreen or a maximised window next time
+// gives it back.
+void MainWindow::KeepSize() {
+  Settings& kept = game_.Settings;
+  kept.FullScreen = isFullScreen();
+  if (!isFullScreen() && !isMaximized()) {
+    kept.WindowWidth = screen_->width();
+    kept.WindowHeight = screen_->height();
+  }
+  sizeSettles_.start();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isVisible()) KeepSize();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) KeepSize();
 }
 
 void MainWindow::RefreshScreen() { screen_->ShowChanges(); }

@@ -1,7 +1,10 @@
 #pragma once
-// The main window XP_Form: a fixed 800 x 600 picture under the game's menu bar. Closing it in any
-// way runs the game's FormClose once.
+// The main window XP_Form: the game's picture under its menu bar, at its own 800 x 600 or as the
+// player sizes the window, maximises it or makes it fullscreen (the size and fullscreen kept in the
+// game's Settings). Closing it in any way runs the game's FormClose once.
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "desktop/MenuMirror.h"
@@ -16,20 +19,28 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(TXP_Form& game);
   ~MainWindow() override;
 
-  // Takes the caption and client size the game's FormCreate set, centres the window and shows it.
+  // Takes the caption and client size the game's FormCreate set (or the size the settings keep)
+  // and shows the window where the window manager puts it.
   void Present();
   // Asks for a repaint of what the event changed on the picture (coalesced by Qt); the game's
   // AfterEvent calls it.
   void RefreshScreen();
+  // Called once the window's size or fullscreen has settled after a change, so it can be saved.
+  std::function<void()> SizeChanged;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   TXP_Form& game_;
   ScreenWidget* screen_;
   std::unique_ptr<MenuMirror> menu_;
   bool closed_ = false;
+  QTimer sizeSettles_;  // a drag's many resizes are saved once, when it stops
+
+  void KeepSize();
 };
 
 }  // namespace tess

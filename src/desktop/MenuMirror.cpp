@@ -10,9 +10,14 @@ namespace tess {
 
 namespace {
 
-// The game's menu has no keyboard mnemonics: a '&' in a caption is shown as itself.
-QString MenuText(const std::string& caption) {
-  return QString::fromStdString(caption).replace('&', "&&");
+// A '&' in a caption is shown as itself; the three menus of the bar get the mnemonics Alt+G, S
+// and H.
+QString MenuText(const MenuItem& item) {
+  const QString text = QString::fromStdString(item.Caption()).replace('&', "&&");
+  if (item.Name == "Game") return "&" + text;
+  if (item.Name == "Set_Btn") return text + "(&S)";
+  if (item.Name == "Help_Btn") return text + "(&H)";
+  return text;
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ QAction* MenuMirror::AddItem(MenuItem& item, QWidget& menu) {
 // An item shows a check mark only while the game has it checked, as the game's own menus do; it
 // is checkable just then, so an unchecked item shows no empty box either.
 void MenuMirror::Sync(const MenuItem& item, QAction& action) {
-  if (!item.IsSeparator()) action.setText(MenuText(item.Caption()));
+  if (!item.IsSeparator()) action.setText(MenuText(item));
   action.setCheckable(item.Checked());
   action.setChecked(item.Checked());
   action.setEnabled(item.Enabled());

@@ -41,6 +41,14 @@ void QtHost::ShowMessage(const std::string& text) {
   box.exec();
 }
 
+bool QtHost::AskYesNo(const std::string& question) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, BoxParent());
+  box.setDefaultButton(QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtHost::ShowModal(DialogId dialog) {
   QDialog* shown = dialog == DialogId::AboutBox ? aboutBox_.data() : mesForm_.data();
   if (!shown) return;

@@ -31,6 +31,7 @@ class QtHost : public Host {
 
   bool FileExists(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
   void ShowModal(DialogId dialog) override;
   void CloseMainWindow() override;
   void PlaySound(const std::string& path) override;

@@ -1,9 +1,13 @@
 #pragma once
-// The picture control ImageBa: paints the game's screen bitmap and hands mouse presses, releases
-// and movement to the game in picture pixels.
+// The picture control ImageBa: paints the game's screen bitmap as large as the widget holds it,
+// centred between black bars, and hands mouse presses, releases and movement to the game in
+// picture pixels.
 #include <QWidget>
+#include <optional>
 
 #include "platform/Colour.h"
+#include "gfx/Letterbox.h"
+#include "platform/Rect.h"
 
 namespace tess {
 
@@ -25,9 +29,12 @@ class ScreenWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  Letterbox Box() const;
+  Point PicturePixel(const QMouseEvent& event) const;
   TXP_Form& game_;
   bool pictureShown_ = false;  // as painted last
   Rgb colour_ = 0;
+  std::optional<Rect> marker_;  // the keys' marker, as painted last
 };
 
 }  // namespace tess

@@ -6,8 +6,11 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStandardPaths>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "desktop/AboutDialog.h"
 #include "desktop/MainWindow.h"
@@ -20,6 +23,7 @@
 #include "desktop/qttext/FontCheck.h"
 #include "desktop/qttext/TextPainter.h"
 #include "platform/HeapReserve.h"
+#include "shell/SettingsFile.h"
 #include "shell/XP_Form.h"
 
 namespace {
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption warp("warp", "start a new game at the scene LABEL (\"*maid_3\") once the title stands",
                                 "LABEL");
   options.addOption(warp);
+  const QCommandLineOption resetSettings("reset-settings", "forget every setting and all progress before starting");
+  options.addOption(resetSettings);
   tess::ParseCommandLineOrExit(options, argc, argv);
   if (!options.positionalArguments().isEmpty())
     tess::ExitWithUsageError("Unexpected argument '" + options.positionalArguments().front() + "'.");
@@ -62,12 +68,22 @@ int main(int argc, char** argv) {
   tess::MainWindow window(game);
   host.SetMainWindow(&window);
   host.SetDispatch([&game](std::string_view source, const std::function<void()>& handler) { game.Dispatch(source, handler); });
-  game.AfterEvent = [&window] { window.RefreshScreen(); };
+  tess::SettingsFile settings(game, tess::SettingsPath(
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()));
+  const auto tell = [](const std::optional<std::string>& problem) {
+    if (problem) std::cerr << "tesserine: " << *problem << "\n";
+  };
+  game.AfterEvent = [&window, &settings, &tell] {
+    window.RefreshScreen();
+    tell(settings.SaveIfChanged());
+  };
+  window.SizeChanged = [&settings, &tell] { tell(settings.SaveIfChanged()); };
   if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, options.value(warp).toStdString());
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 
   game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
+  tell(options.isSet(resetSettings) ? settings.Reset() : settings.Load());
   game.CreateDialogs();
   tess::PrepareGlyphs(game.TextsToDraw());
   auto* aboutBox = new tess::AboutDialog(game.AboutBox, QApplication::windowIcon(), &window);

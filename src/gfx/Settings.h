@@ -18,6 +18,24 @@ struct Settings {
   bool RunningCount = false;
   bool MoveHints = false;
   bool LastMoveMark = false;
+  // The window's picture area as the player left it (0: the picture's own size), and fullscreen.
+  int32_t WindowWidth = 0, WindowHeight = 0;
+  bool FullScreen = false;
 };
+
+// Every setting with the name it is stored under, for the code that treats them all alike (the
+// settings file): a new setting is added here as well as above.
+template <typename Visit>
+void ForEachSetting(Settings& s, Visit&& visit) {
+  visit("SoundOn", s.SoundOn);
+  visit("CgSpeed", s.CgSpeed);
+  visit("WindowWidth", s.WindowWidth);
+  visit("WindowHeight", s.WindowHeight);
+  visit("FullScreen", s.FullScreen);
+  visit("StrongOpponent", s.StrongOpponent);
+  visit("RunningCount", s.RunningCount);
+  visit("MoveHints", s.MoveHints);
+  visit("LastMoveMark", s.LastMoveMark);
+}
 
 }  // namespace tess

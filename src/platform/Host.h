@@ -24,6 +24,10 @@ class Host {
   // timers keep ticking while it is open, but no input reaches the game.
   virtual void ShowMessage(const std::string& text) = 0;
 
+  // A modal question with Yes and No (same rules as ShowMessage); true for Yes. A host that
+  // cannot ask answers No, so what the question guards is never done unasked.
+  virtual bool AskYesNo(const std::string&) { return false; }
+
   // Shows one of the two dialogs modally (same rules as ShowMessage).
   virtual void ShowModal(DialogId dialog) = 0;
 

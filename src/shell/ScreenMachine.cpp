@@ -44,11 +44,15 @@ ScreenMachine::~ScreenMachine() = default;
 Screen& ScreenMachine::Current() const { return *screens_[static_cast<size_t>(current_)]; }
 
 void ScreenMachine::SetScreen(ScreenState screen) {
+  f.Keys.Forget();
   current_ = screen;
   TransitionControl(TransitionMode::Begin);
 }
 
-void ScreenMachine::SwitchWithoutWipe(ScreenState screen) { current_ = screen; }
+void ScreenMachine::SwitchWithoutWipe(ScreenState screen) {
+  if (screen != current_) f.Keys.Forget();
+  current_ = screen;
+}
 
 void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
 
@@ -68,10 +72,12 @@ void ScreenMachine::CgReached() {
 
 void ScreenMachine::ContinuePointReached() { UpdateProgress(ProgressUpdate::AllowContinue); }
 
+// The story has read the scene it goes on with after the match: a continued game starts here.
 // Met inside a transition's composing or finishing step (a scene's opening line, or the first
 // line after a wipe), the introduction's transition would skip its composing step — no board,
 // no hidden pick drawn — so the introduction is composed here then.
 void ScreenMachine::MatchReached() {
+  UpdateProgress(ProgressUpdate::SaveScene);
   const bool composeNow = InComposeOrFinishStep();
   SetScreen(ScreenState::MatchIntro);
   if (composeNow) ScreenPhase(ScreenPhaseMode::Compose);
@@ -147,9 +153,9 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
   switch (update) {
     case ProgressUpdate::ForgetAll:
       for (int n = 1; n <= CgCount; ++n) f.Progress.CgUnlocked[n] = 0;
-      f.SavedScene = 0;
+      f.Progress.Saved = ContinuePoint{};
       break;
-    case ProgressUpdate::ForgetSavedScene: f.SavedScene = 0; break;
+    case ProgressUpdate::ForgetSavedScene: f.Progress.Saved = ContinuePoint{}; break;
     case ProgressUpdate::UnlockCurrentCg: {
       const CgEntry* e = f.Cg.CurrentEntry();
       if (!e) break;
@@ -163,7 +169,7 @@ void ScreenMachine::UpdateProgress(ProgressUpdate update) {
     case ProgressUpdate::AllowContinue:
       if (f.Progress.CanContinue == 0) f.Progress.CanContinue = 1;
       break;
-    case ProgressUpdate::SaveScene: f.SavedScene = f.Play.SceneNumber; break;
+    case ProgressUpdate::SaveScene: f.Progress.Saved = {f.Play.SceneNumber, f.Match.Stage, f.Play.Character}; break;
   }
 }
 
@@ -198,7 +204,9 @@ void ScreenMachine::ResetAndStart(StartMode start) {
     case StartMode::Continue:
       ResetOptions();
       f.MatchPlay.ResetMatch(MatchReset::Continue);
-      f.Play.SceneNumber = f.SavedScene;
+      f.Play.SceneNumber = f.Progress.Saved.Scene;
+      f.Play.Character = f.Progress.Saved.Character;
+      f.Match.Stage = f.Progress.Saved.Stage;
       SetScreen(ScreenState::MatchIntro);
       break;
     case StartMode::BackToTitle: SetScreen(ScreenState::Title); break;

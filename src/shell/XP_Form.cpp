@@ -35,6 +35,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       CG_F("CG_F", "普通", 2),
       CG_O("CG_O", "遅", 3),
       N2("N2", "-"),
+      Forget_Btn("Forget_Btn", "設定と記録を消去"),
       Help_Btn("Help_Btn", "ヘルプ"),
       Mes_Btn("Mes_Btn", "遊び方"),
       N3("N3", "-"),
@@ -48,6 +49,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Pass_Btn("Pass_Btn", "パス", 0),
       Screens(*this),
       Input(*this),
+      Keys(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -90,6 +92,7 @@ void TXP_Form::BuildMenu() {
     OptionItems.push_back(std::make_unique<MenuItem>(std::string(option.ItemName), std::string(option.Caption)));
     item(Set_Btn, *OptionItems.back(), &TXP_Form::OptionClick);
   }
+  item(Set_Btn, Forget_Btn, &TXP_Form::Forget_BtnClick);
   item(XP_MainMenu, Help_Btn);
   item(Help_Btn, Mes_Btn, &TXP_Form::Mes_BtnClick);
   item(Help_Btn, N3);
@@ -242,6 +245,20 @@ bool TXP_Form::SetOption(std::string_view name, bool on) {
   return false;
 }
 
+// The window's size stays: forgetting it would not change the window the player is looking at.
+void TXP_Form::Forget_BtnClick(MenuItem&) {
+  if (Cha_Timer.Enabled()) return;
+  if (!host.AskYesNo(ForgetQuestion)) return;
+  tess::Settings defaults;
+  defaults.WindowWidth = Settings.WindowWidth;
+  defaults.WindowHeight = Settings.WindowHeight;
+  defaults.FullScreen = Settings.FullScreen;
+  Settings = defaults;
+  Progress = ProgressRecord{};
+  SetCgSpeed(Settings.CgSpeed);
+  MirrorSettings();
+}
+
 void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {
   if (!Cg.SetCgSpeed(speed)) return;
   Settings.CgSpeed = speed;
@@ -303,7 +320,20 @@ void TXP_Form::MouseUp(MouseButton button, int x, int y) {
 }
 
 void TXP_Form::MouseMove(int x, int y) {
-  Dispatch("ImageBa", [&] { Input.ImageBaMouseMove(x, y); });
+  Dispatch("ImageBa", [&] {
+    Keys.PointerMoved();
+    Input.ImageBaMouseMove(x, y);
+  });
+}
+
+void TXP_Form::KeyDown(GameKey key) {
+  Errors.PlayerActed();
+  Dispatch("Keyboard", [&] { Keys.KeyDown(key); });
+}
+
+void TXP_Form::Wheel(int steps) {
+  Errors.PlayerActed();
+  Dispatch("Keyboard", [&] { Keys.Wheel(steps); });
 }
 
 void TXP_Form::Click(MenuItem& item) {

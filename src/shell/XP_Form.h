@@ -36,6 +36,7 @@
 #include "scenario/PlayState.h"
 #include "scenario/Script.h"
 #include "shell/ErrorReports.h"
+#include "shell/KeyInput.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -45,6 +46,7 @@ namespace tess {
 inline constexpr const char* ApplicationTitle = "Tesserine　体験版";
 inline constexpr const char* FormCaption = "Tesserine   体験版";
 inline constexpr const char* MissingFilesMessage = "ファイルが足りません\n";
+inline constexpr const char* ForgetQuestion = "設定と記録（開いたCG、続きから）をすべて消去します。よろしいですか？";
 
 enum class SharedObjectsMode : int32_t { Create = 0, Free = 1 };  // BackBuffer and ScriptLines
 
@@ -77,6 +79,8 @@ class TXP_Form {
   void ON1Click(MenuItem& item);
   void CG_FClick(MenuItem& item);
   void OptionClick(MenuItem& item);
+  // Forgets every setting and all progress, once the player has said yes.
+  void Forget_BtnClick(MenuItem&);
   void Mes_BtnClick(MenuItem&);
   void About_BtnClick(MenuItem&);
   void Text_BtnClick(MenuItem&);
@@ -87,6 +91,8 @@ class TXP_Form {
   void MouseDown(MouseButton button, int x, int y);
   void MouseUp(MouseButton button, int x, int y);
   void MouseMove(int x, int y);
+  void KeyDown(GameKey key);
+  void Wheel(int steps);
   void Click(MenuItem& item);
 
   Host& host;
@@ -108,6 +114,7 @@ class TXP_Form {
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
   MenuItem N2;
   std::vector<std::unique_ptr<MenuItem>> OptionItems;  // one check item for each of PlayerOptions
+  MenuItem Forget_Btn;
   MenuItem Help_Btn, Mes_Btn, N3, About_Btn;
   MenuItem Text_Btn;
   MenuItem Test_Btn, Game_Btn1, Game_Btn4, Game_Btn3, Game_Btn2, Pass_Btn;
@@ -141,11 +148,11 @@ class TXP_Form {
   // State, per unit.
   tess::Settings Settings;
   ProgressRecord Progress;
-  int32_t SavedScene = 0;
 
   // Procedures, per unit.
   ScreenMachine Screens;
   PointerInput Input;
+  KeyInput Keys;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;

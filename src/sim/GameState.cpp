@@ -1,5 +1,6 @@
 #include "sim/GameState.h"
 
+#include <optional>
 #include <string>
 
 #include "scenario/StoryMap.h"
@@ -101,6 +102,14 @@ Json ScreenValue(ScreenState screen) {
   return Json(std::string(name));
 }
 
+// The keys' marker as [left, top, right, bottom]; null while none stands.
+Json KeyMarkerValue(const std::optional<Rect>& marker) {
+  if (!marker) return Json();
+  Json value = Json::Array();
+  for (int edge : {marker->Left, marker->Top, marker->Right, marker->Bottom}) value.Push(edge);
+  return value;
+}
+
 Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
   Json state = Json::Object();
   state.Add("Clock", clock)
@@ -117,8 +126,11 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
       .Add("ArchiveMissing", game.ArchiveMissing())
       .Add("CanContinue", game.Progress.CanContinue)
       .Add("CgUnlocked", FromOne(game.Progress.CgUnlocked, 5))
-      .Add("SavedScene", game.SavedScene)
+      .Add("SavedScene", game.Progress.Saved.Scene)
+      .Add("SavedStage", game.Progress.Saved.Stage)
+      .Add("SavedCharacter", game.Progress.Saved.Character)
       .Add("ActiveButtons", FromOne(game.Input.ActiveButtons, 4))
+      .Add("KeyMarker", KeyMarkerValue(game.Keys.Marker))
       .Add("Timers", TimersValue(game))
       .Add("Menu", MenuValue(game))
       .Add("Board", BoardValue(game.Board))

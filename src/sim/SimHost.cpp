@@ -51,6 +51,11 @@ bool SimHost::FileExists(const std::string& path) {
 
 void SimHost::ShowMessage(const std::string& text) { events_.push_back({"Message", text}); }
 
+bool SimHost::AskYesNo(const std::string& question) {
+  events_.push_back({"Question", question});
+  return true;
+}
+
 void SimHost::ShowModal(DialogId dialog) {
   events_.push_back({"Dialog", dialog == DialogId::AboutBox ? "AboutBox" : "Mes_Form"});
 }

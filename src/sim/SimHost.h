@@ -29,6 +29,8 @@ class SimHost : public Host {
 
   bool FileExists(const std::string& path) override;
   void ShowMessage(const std::string& text) override;
+  // Recorded as a "Question" event and answered Yes.
+  bool AskYesNo(const std::string& question) override;
   void ShowModal(DialogId dialog) override;
   void CloseMainWindow() override;
   void PlaySound(const std::string& path) override;

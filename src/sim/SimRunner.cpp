@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -105,7 +106,8 @@ SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::os
                 {"draw", &SimRunner::Draw},     {"shot", &SimRunner::Shot},     {"buffer", &SimRunner::Buffer},
                 {"state", &SimRunner::State},   {"expect", &SimRunner::Expect}, {"sounds", &SimRunner::Sounds},
                 {"messages", &SimRunner::Messages},
-                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages},   {"set", &SimRunner::Set}} {}
+                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages},   {"set", &SimRunner::Set},
+                {"key", &SimRunner::Key},       {"wheel", &SimRunner::Wheel}} {}
 
 void SimRunner::Run(std::istream& commands) {
   int lineNumber = 0;
@@ -200,6 +202,24 @@ void SimRunner::Set(const Command& command) {
   if (!game_.SetOption(command.words[1], value == "on")) throw ScriptError("no option " + command.words[1]);
 }
 
+void SimRunner::Key(const Command& command) {
+  ExpectArguments(command.words, 1, 1);
+  const std::optional<GameKey> key = GameKeyNamed(command.words[1]);
+  if (!key) throw ScriptError("no key " + command.words[1]);
+  Deliver("key " + command.words[1], "key", [&] { game_.KeyDown(*key); });
+}
+
+// More notches than a hand turns in one go are refused, so a typing slip cannot page for minutes.
+constexpr int64_t MostWheelSteps = 100;
+
+void SimRunner::Wheel(const Command& command) {
+  ExpectArguments(command.words, 1, 1);
+  const int64_t steps = Number(command.words[1]);
+  if (steps < -MostWheelSteps || steps > MostWheelSteps)
+    throw ScriptError("wheel takes -" + std::to_string(MostWheelSteps) + " to " + std::to_string(MostWheelSteps) + " steps");
+  Deliver("wheel " + command.words[1], "wheel", [&] { game_.Wheel(static_cast<int>(steps)); });
+}
+
 // A warp the game refuses fails the script: the scenes after it would not be the ones it checks.
 void SimRunner::Warp(const Command& command) {
   ExpectArguments(command.words, 1, 1);
@@ -223,7 +243,10 @@ void SimRunner::Draw(const Command& command) {
 void SimRunner::Shot(const Command& command) {
   ExpectArguments(command.words, 1, 1);
   if (game_.ImageBaVisible && !game_.ImageBa.IsEmpty()) {
-    WritePicture(game_.ImageBa, command.words[1]);
+    if (!game_.Keys.Marker) return WritePicture(game_.ImageBa, command.words[1]);
+    Bitmap marked = game_.ImageBa;
+    DrawMarker(marked, *game_.Keys.Marker);
+    WritePicture(marked, command.words[1]);
     return;
   }
   WritePicture(Bitmap(game_.ClientWidth, game_.ClientHeight, game_.Colour), command.words[1]);

@@ -66,6 +66,8 @@ class SimRunner {
   void Mouse(const Command& command);
   void Menu(const Command& command);
   void Set(const Command& command);
+  void Key(const Command& command);
+  void Wheel(const Command& command);
   void Warp(const Command& command);
   void Draw(const Command& command);
   void Shot(const Command& command);

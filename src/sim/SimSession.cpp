@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/VirtualClock.h"
+#include "shell/SettingsFile.h"
 #include "shell/XP_Form.h"
 #include "sim/HandlerProfile.h"
 
@@ -31,6 +32,14 @@ int PlaySimScript(std::istream& commands, const SimSettings& settings, const Sim
     create();
   game.CreateDialogs();
   if (frontEnd.PrepareTexts) frontEnd.PrepareTexts(game.TextsToDraw());
+  std::optional<SettingsFile> stored;
+  if (settings.SettingsFile) {
+    stored.emplace(game, *settings.SettingsFile);
+    if (const auto problem = stored->Load()) std::cerr << "tesserine-sim: " << *problem << "\n";
+    game.AfterEvent = [&stored] {
+      if (const auto problem = stored->SaveIfChanged()) std::cerr << "tesserine-sim: " << *problem << "\n";
+    };
+  }
 
   SimRunner runner(game, clock, host, std::cout, frontEnd.WritePicture, profiling ? &profile : nullptr);
   runner.Run(commands);

@@ -25,6 +25,9 @@ struct SimSettings {
   SimHost::PicturesFolderFinder PicturesFolder;
   bool GameFolderTakesSaves = true;  // false in the installed game's folder
   std::optional<std::filesystem::path> Profile;  // where the handler profile goes, if anywhere
+  // The settings file read at the start and written as the settings change; none by default, so
+  // every run of a script starts alike.
+  std::optional<std::filesystem::path> SettingsFile;
 };
 
 // The commands: standard input for "-", else the file opened into `file`. Null, after a line on

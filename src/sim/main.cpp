@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption profileFile(
       "profile", "write the thread CPU time of every handler, by kind, to FILE as JSON", "FILE");
   options.addOption(profileFile);
+  const QCommandLineOption settingsFile(
+      "settings", "read the settings from FILE and write them back there as they change (none by default)", "FILE");
+  options.addOption(settingsFile);
   tess::ParseCommandLineOrExit(options, argc, argv);
   if (options.positionalArguments().size() != 1) tess::ExitWithUsageError("one SCRIPT is needed");
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   if (!commands) return 2;
   tess::SimSettings settings;
   if (options.isSet(profileFile)) settings.Profile = fs::absolute(options.value(profileFile).toStdString());
+  if (options.isSet(settingsFile)) settings.SettingsFile = fs::absolute(options.value(settingsFile).toStdString());
   if (options.isSet(picturesDir))
     settings.PicturesFolder = [folder = fs::absolute(options.value(picturesDir).toStdString()).string()] { return folder; };
   else

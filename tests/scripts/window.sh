@@ -42,21 +42,25 @@ dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 [[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
   fail "build the game and its game folder in $BUILD first"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+# The game keeps its settings in the configuration folder: a scratch one, never the tester's.
+export XDG_CONFIG_HOME=$WORK/config
 start_xvfb 1800x1400
 
 # What the title looks like, from the sim at the moment the title stands.
 printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >/dev/null ||
   fail "the sim did not reach the title"
 
-# Out of the way, so no title button is highlighted under the pointer. Started from /, the game
-# finds its folder beside the executable.
-xdotool mousemove 0 0
-(cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 90 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
-
-# Message boxes carry the application's title, written with a full-width space.
-wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-WIN=$(visible_window "^Tesserine   ")
+# Starts the game for at most $1 seconds with the pointer out of the way, so no title button is
+# highlighted under it; sets GAME_PID and WIN. Started from /, the game finds its folder beside the
+# executable. Message boxes carry the application's title, written with a full-width space.
+start_window() {
+  xdotool mousemove 0 0
+  (cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 "$1" "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
+  WIN=$(visible_window "^Tesserine   ")
+}
+start_window 90
 title=$(xdotool getwindowname "$WIN")
 [[ $title == "Tesserine   体験版" ]] || fail "window title is '$title'"
 
@@ -127,4 +131,65 @@ read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
 MENU_BAR=$((WIN_H - 600))
 wait_for 15 pictures_match "$WORK/warp.png" ||
   fail "--warp does not show the first page of *maid_3 ($(differing_pixels "$WORK/screen.png" "$WORK/warp.png") pixels differ)"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
+
+# Saved progress is there when the real window starts (the title's four buttons, as the sim shows
+# them with the same file), and the keyboard alone drives it: 設定 › 効果音 › OFF by the menu's
+# mnemonic (written to the file at once), the arrows and Return to the gallery, Ctrl+Q to quit.
+SETTINGS=$XDG_CONFIG_HOME/tesserine/settings.ini
+mkdir -p "${SETTINGS%/*}"
+printf '[Tesserine]\nCanContinue=1\nCgUnlocked=1,0,0,0,0\n' >"$SETTINGS"
+cp "$SETTINGS" "$WORK/sim-settings.ini"
+printf 'until Title\nshot %s\nkey Down\nkey Down\nkey Down\nkey Return\nuntil Gallery\nshot %s\n' "$WORK/saved-title.png" "$WORK/gallery.png" |
+  (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" --settings "$WORK/sim-settings.ini" -) >/dev/null 2>&1 ||
+  fail "the sim did not reach the gallery by keys"
+start_window 60
+wait_for 15 pictures_match "$WORK/saved-title.png" ||
+  fail "the window did not start with the saved progress ($(differing_pixels "$WORK/screen.png" "$WORK/saved-title.png") pixels differ)"
+xdotool windowfocus --sync "$WIN"
+xdotool key alt+s Right Down Return
+wait_for 5 grep -qx SoundOn=0 "$SETTINGS" || fail "効果音 OFF chosen by keys was not saved: $(cat "$SETTINGS")"
+xdotool key Down Down Down Return
+wait_for 10 pictures_match "$WORK/gallery.png" ||
+  fail "the arrows and Return did not reach the gallery ($(differing_pixels "$WORK/screen.png" "$WORK/gallery.png") pixels differ)"
+xdotool key ctrl+q
+wait_for 5 game_ended || fail "Ctrl+Q did not quit$(game_log)"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
+
+# A window of any size shows the whole picture as large as it fits, centred between black bars:
+# at 2x pixel for pixel, at 1.5x smoothed; fullscreen too. The size is kept for the next run.
+rm -f "$SETTINGS"
+fitted_title_matches() {  # WIDTH HEIGHT SCALE_PERCENT FILTER
+  local w=$1 h=$2 x y ww wh
+  read -r x y ww wh <<<"$(geometry "$WIN")"
+  convert "$WORK/title.png" -filter "$4" -resize "$3%" -background black -gravity center -extent "${w}x${h}" "$WORK/fitted.png"
+  import -window root "$WORK/root.png"
+  convert "$WORK/root.png" -crop "${w}x${h}+$x+$((y + wh - h))" +repage "$WORK/screen.png"
+  (($(differing_pixels "$WORK/screen.png" "$WORK/fitted.png") < w * h / 200))
+}
+start_window 60
+wait_for 15 pictures_match "$WORK/title.png" || fail "the title did not come up$(game_log)"
+for size in "1600 1200 200 point" "1000 600 100 point" "1200 1100 150 triangle"; do
+  read -r w h percent filter <<<"$size"
+  xdotool windowsize "$WIN" "$w" $((h + MENU_BAR))
+  wait_for 5 fitted_title_matches "$w" "$h" "$percent" "$filter" ||
+    fail "a ${w}x${h} window does not show the title fitted at $percent% ($(differing_pixels "$WORK/screen.png" "$WORK/fitted.png") pixels differ)"
+done
+wait_for 5 grep -qx WindowHeight=1100 "$SETTINGS" || fail "the window's size was not kept: $(cat "$SETTINGS" 2>/dev/null)"
+# In the 1200x1100 window (scale 1.5, a 100-pixel bar above): a click between title buttons 1 and 2
+# does nothing, one on button 1 starts a new game.
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+PICTURE_TOP=$((WIN_H - 1100 + 100))
+xdotool mousemove --window "$WIN" $((477 * 3 / 2 + 90)) $((PICTURE_TOP + 229 * 3 / 2)) click 1
+sleep 1
+fitted_title_matches 1200 1100 150 triangle || fail "a click between two title buttons changed the screen"
+xdotool mousemove --window "$WIN" $((477 * 3 / 2 + 90)) $((PICTURE_TOP + 212 * 3 / 2)) click 1
+xdotool mousemove 0 0
+wait_for 5 eval '! fitted_title_matches 1200 1100 150 triangle' || fail "a click on the scaled title button 1 did nothing"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
 echo "window test passed"

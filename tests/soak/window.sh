@@ -26,6 +26,8 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
+# The game keeps its settings in the configuration folder: a scratch one, never the tester's.
+export XDG_CONFIG_HOME=$WORK/config
 
 resident_mb() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$GAME_PID/status" 2>/dev/null; }
 

@@ -33,4 +33,8 @@ void Choice::Release() {
 
 int Choice::HitTest(int x, int y) const { return HitTestLayout(x, y, ChoiceGrid); }
 
+std::vector<KeyTarget> Choice::KeyTargets() const {
+  return LiveTargets(tess::Choice::OptionCount, [](int n) { return GridCellRect(n - 1, ChoiceGrid); });
+}
+
 }  // namespace tess::screens

@@ -81,4 +81,15 @@ void Gallery::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   }
 }
 
+// The unlocked thumbnails, then the back button.
+std::vector<KeyTarget> Gallery::KeyTargets() const {
+  std::vector<KeyTarget> targets;
+  const int w = ThumbMetric(1, ThumbField::Width), h = ThumbMetric(1, ThumbField::Height);
+  for (int n = 1; n <= CgCount; ++n)
+    if (f.Progress.CgUnlocked[n] != 0)
+      targets.push_back({n, Rect::XYWH(ThumbPosition(ThumbCoordinate::X, n), ThumbPosition(ThumbCoordinate::Y, n), w, h)});
+  targets.push_back({BackHotspot, GalleryLayout.BackRect});
+  return targets;
+}
+
 }  // namespace tess::screens

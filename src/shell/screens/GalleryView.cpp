@@ -78,4 +78,8 @@ void GalleryView::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
                         PictureId::GalleryPanel, toBackBuffer);
 }
 
+std::vector<KeyTarget> GalleryView::KeyTargets() const {
+  return LiveTargets(Back, [](int n) { return GridCellRect(n - 1, GalleryPanelButtons()); });
+}
+
 }  // namespace tess::screens

@@ -31,4 +31,9 @@ void MatchIntro::KomaTick(int step) {
   }
 }
 
+// Both picks, whether or not the introduction takes a pick yet: it refuses one as it would a click.
+std::vector<KeyTarget> MatchIntro::KeyTargets() const {
+  return {{1, GridCellRect(0, IntroGrid)}, {2, GridCellRect(1, IntroGrid)}};
+}
+
 }  // namespace tess::screens

@@ -61,4 +61,8 @@ void Retry::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
     f.Gfx.DrawImagePart(RetryButtonCell(look, n), RetryButton3, PictureId::Buttons, toBackBuffer);
 }
 
+std::vector<KeyTarget> Retry::KeyTargets() const {
+  return LiveTargets(Third, [](int n) { return n == Third ? RetryButton3 : GridCellRect(n - 1, RetryGrid); });
+}
+
 }  // namespace tess::screens

@@ -26,4 +26,11 @@ void Screen::ShowPressed(int n) {
   DrawButton(ButtonLook::Pressed, n, false);
 }
 
+std::vector<KeyTarget> Screen::LiveTargets(int count, Rect (*place)(int n)) const {
+  std::vector<KeyTarget> targets;
+  for (int n = 1; n <= count; ++n)
+    if (f.Input.ActiveButtons[static_cast<size_t>(n)] != 0) targets.push_back({n, place(n)});
+  return targets;
+}
+
 }  // namespace tess

@@ -30,6 +30,8 @@ class Title final : public Screen {
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
 
+  KeyLayout Keys() const override { return KeyLayout::HoverButtons; }
+  std::vector<KeyTarget> KeyTargets() const override;
  private:
   void DrawLiveButtons();
 };
@@ -45,6 +47,8 @@ class Gallery final : public Screen {
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
 
+  KeyLayout Keys() const override { return KeyLayout::Buttons; }
+  std::vector<KeyTarget> KeyTargets() const override;
  private:
   void DrawCaptions();
 };
@@ -60,6 +64,8 @@ class GalleryView final : public Screen {
   void Release() override;
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+  KeyLayout Keys() const override { return KeyLayout::Buttons; }
+  std::vector<KeyTarget> KeyTargets() const override;
 };
 
 class Retry final : public Screen {
@@ -71,6 +77,8 @@ class Retry final : public Screen {
   void Release() override;
   int HitTest(int x, int y) const override;
   void DrawButton(ButtonLook look, int n, bool toBackBuffer) override;
+  KeyLayout Keys() const override { return KeyLayout::Buttons; }
+  std::vector<KeyTarget> KeyTargets() const override;
 };
 
 // Composed by the script's end step before its transition.
@@ -82,6 +90,7 @@ class EndNotice final : public Screen {
   void Finish() override;
   void Press(int x, int y) override;
   void Release() override;
+  KeyLayout Keys() const override { return KeyLayout::Page; }
 };
 
 class Story final : public Screen {
@@ -90,6 +99,7 @@ class Story final : public Screen {
   void Compose() override;
   void Finish() override;
   void Release() override;
+  KeyLayout Keys() const override { return KeyLayout::Page; }
 };
 
 // Opened by the script without a transition, over the story's last page.
@@ -101,6 +111,8 @@ class Choice final : public Screen {
   void Press(int x, int y) override;
   void Release() override;
   int HitTest(int x, int y) const override;
+  KeyLayout Keys() const override { return KeyLayout::Options; }
+  std::vector<KeyTarget> KeyTargets() const override;
 };
 
 class CgShow final : public Screen {
@@ -109,6 +121,7 @@ class CgShow final : public Screen {
   void Compose() override;
   void Finish() override;
   void Press(int x, int y) override;
+  KeyLayout Keys() const override { return KeyLayout::Page; }
 };
 
 class MatchIntro final : public Screen {
@@ -120,6 +133,8 @@ class MatchIntro final : public Screen {
   void Release() override;
   int HitTest(int x, int y) const override;
   void KomaTick(int step) override;
+  KeyLayout Keys() const override { return KeyLayout::Buttons; }
+  std::vector<KeyTarget> KeyTargets() const override;
 };
 
 class Match final : public Screen {
@@ -130,6 +145,7 @@ class Match final : public Screen {
   void Press(int x, int y) override;
   void Release() override;
   void KomaTick(int step) override;
+  KeyLayout Keys() const override { return KeyLayout::Board; }
 };
 
 }  // namespace tess::screens

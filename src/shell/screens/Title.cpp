@@ -22,14 +22,18 @@ void Title::GiveMenuBack() {
   if (f.Progress.CanContinue == 1) f.ReStart_Btn.SetEnabled(true);
 }
 
-// New game and exit are live, and the gallery once the story has reached a match; the continue
-// button is not live on the title. Also run at every pointer movement, to take the highlight off.
+// New game and exit are live, the continue button while 続きから is, and the gallery once the story
+// has reached a match. Also run at every pointer movement, to take the highlight off.
 void Title::DrawLiveButtons() {
   PointerInput& input = f.Input;
   DrawButton(ButtonLook::Normal, NewGame, false);
   input.ActiveButtons[NewGame] = 1;
   DrawButton(ButtonLook::Normal, Exit, false);
   input.ActiveButtons[Exit] = 1;
+  if (f.ReStart_Btn.Enabled()) {
+    DrawButton(ButtonLook::Normal, Continue, false);
+    input.ActiveButtons[Continue] = 1;
+  }
   if (f.Progress.CanContinue == 1) {
     DrawButton(ButtonLook::Normal, ToGallery, false);
     input.ActiveButtons[ToGallery] = 1;
@@ -73,6 +77,10 @@ int Title::HitTest(int x, int y) const { return HitTestLayout(x, y, TitleGrid); 
 void Title::DrawButton(ButtonLook look, int n, bool toBackBuffer) {
   if (n < 1 || n > TitleGrid.Count) return;
   f.Gfx.DrawImagePart(TitleButtonCell(look, n), GridCellRect(n - 1, TitleGrid), PictureId::Buttons, toBackBuffer);
+}
+
+std::vector<KeyTarget> Title::KeyTargets() const {
+  return LiveTargets(TitleGrid.Count, [](int n) { return GridCellRect(n - 1, TitleGrid); });
 }
 
 }  // namespace tess::screens

@@ -37,7 +37,8 @@ constexpr char Usage[] =
     "  --game-dir DIR       play in the game folder DIR instead of the working directory\n"
     "  --pictures-dir DIR   save CGs that the game folder cannot take in DIR (default: $XDG_PICTURES_DIR\n"
     "                       or ~/Pictures, then Tesserine)\n"
-    "  --profile FILE       write the thread CPU time of every handler, by kind, to FILE as JSON\n\n"
+    "  --profile FILE       write the thread CPU time of every handler, by kind, to FILE as JSON\n"
+    "  --settings FILE      read the settings from FILE and write them back there as they change\n\n"
     "Arguments:\n"
     "  SCRIPT               a file of commands, or - for standard input\n";
 
@@ -48,7 +49,7 @@ constexpr char Usage[] =
 
 struct Options {
   std::string Script;
-  std::optional<std::string> GameDir, PicturesDir, Profile;
+  std::optional<std::string> GameDir, PicturesDir, Profile, SettingsFile;
 };
 
 // The options as tesserine-sim takes them: "--name VALUE" or "--name=VALUE".
@@ -71,6 +72,7 @@ Options ParseOptions(int argc, char** argv) {
       std::optional<std::string>* const value = name == "game-dir"       ? &options.GameDir
                                                 : name == "pictures-dir" ? &options.PicturesDir
                                                 : name == "profile"      ? &options.Profile
+                                                : name == "settings"     ? &options.SettingsFile
                                                                          : nullptr;
       if (!value) UsageError("Unknown option '" + name + "'.");
       if (equals != std::string::npos)
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   if (!commands) return 2;
   tess::SimSettings settings;
   if (options.Profile) settings.Profile = fs::absolute(*options.Profile);
+  if (options.SettingsFile) settings.SettingsFile = fs::absolute(*options.SettingsFile);
   settings.PicturesFolder = [folder = options.PicturesDir ? fs::absolute(*options.PicturesDir).string() : DefaultPicturesFolder()] {
     return folder;
   };

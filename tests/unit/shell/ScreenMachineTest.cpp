@@ -90,9 +90,10 @@ TEST_F(ScreenMachineTest, AStepThatFailsIsReportedOnceAndTheTransitionRunsToItsE
   EXPECT_EQ(host.Errors.size(), 1u);
 }
 
-TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag) {
+TEST_F(ScreenMachineTest, ContinueStartsTheSavedMatchWithNormalSpeedAndClearsTheFlag) {
   BootToTitle();
   g().Progress.CanContinue = 1;
+  g().Progress.Saved = {7, 3, 2};
   g().SetCgSpeed(CgScrollSpeed::Slow);
   g().Match.Stage = 4;
   g().Match.RetriesLeft = 0;
@@ -101,9 +102,29 @@ TEST_F(ScreenMachineTest, ContinueStartsStageOneWithNormalSpeedAndClearsTheFlag)
   EXPECT_EQ(g().Progress.CanContinue, 0);
   EXPECT_EQ(g().Settings.CgSpeed, CgScrollSpeed::Normal);
   EXPECT_TRUE(g().CG_F.Checked());
-  EXPECT_EQ(g().Match.Stage, 1);
+  EXPECT_EQ(g().Match.Stage, 3);
   EXPECT_EQ(g().Match.RetriesLeft, 3);
-  EXPECT_EQ(g().Play.SceneNumber, g().SavedScene);
+  EXPECT_EQ(g().Play.SceneNumber, 7);
+  EXPECT_EQ(g().Play.Character, 2);
+}
+
+TEST_F(ScreenMachineTest, AMatchStepRecordsTheContinuePointAndANewGameForgetsIt) {
+  BootToTitle();
+  g().Screens.ResetAndStart(StartMode::NewGame);
+  FinishTransition();
+  g().Play.SceneNumber = 5;
+  g().Play.Character = 2;
+  g().Match.Stage = 4;
+  g().Screens.MatchReached();
+  EXPECT_EQ(g().Progress.Saved.Scene, 5);
+  EXPECT_EQ(g().Progress.Saved.Stage, 4);
+  EXPECT_EQ(g().Progress.Saved.Character, 2);
+  FinishTransition();
+  g().ReSet_BtnClick(g().ReSet_Btn);
+  FinishTransition();
+  g().Start_BtnClick(g().Start_Btn);
+  EXPECT_EQ(g().Progress.Saved.Scene, 0);
+  EXPECT_EQ(g().Progress.Saved.Stage, 1);
 }
 
 TEST_F(ScreenMachineTest, UnlockedCgsAndTheContinueFlagSurviveNewGamesAndReturnsToTheTitle) {

@@ -34,18 +34,19 @@ class ScreensTest : public GameTest {
   }
 };
 
-TEST_F(ScreensTest, TitleShowsButtonsOneAndFourUntilTheStoryReachesAMatch) {
+TEST_F(ScreensTest, TitleShowsButtonsOneAndFourUntilTheStoryReachesAMatchThenAllFour) {
   BootToTitle();
   EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 0, 1}), g().Input.ActiveButtons);
   EXPECT_EQ(At(477, 200), CoordinateColour(0, 0));
   EXPECT_EQ(At(477, 302), CoordinateColour(0, 72));
   EXPECT_NE(At(477, 268), CoordinateColour(0, 48)) << "the gallery button is not drawn yet";
-  EXPECT_NE(At(477, 234), CoordinateColour(0, 24)) << "button 2 is never drawn";
+  EXPECT_NE(At(477, 234), CoordinateColour(0, 24)) << "button 2 is not drawn while 続きから is disabled";
 
   g().Progress.CanContinue = 1;
   g().Screens.SetScreen(ScreenState::Title);
   FinishTransition();
-  EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 0, 1, 1}), g().Input.ActiveButtons);
+  EXPECT_EQ((std::array<uint8_t, 5>{0, 1, 1, 1, 1}), g().Input.ActiveButtons);
+  EXPECT_EQ(At(477, 234), CoordinateColour(0, 24));
   EXPECT_EQ(At(477, 268), CoordinateColour(0, 48));
 }
 

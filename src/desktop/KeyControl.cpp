@@ -1,0 +1,88 @@
+#include "desktop/KeyControl.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWheelEvent>
+#include <QWidget>
+#include <optional>
+
+#include "shell/XP_Form.h"
+
+namespace tess {
+
+namespace {
+
+// One notch of a wheel, in the eighths of a degree Qt counts.
+constexpr int NotchEighths = 120;
+
+std::optional<GameKey> GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  if (modifiers & Qt::ControlModifier) return key == Qt::Key_Q ? std::optional(GameKey::Quit) : std::nullopt;
+  switch (key) {
+    case Qt::Key_Up: return GameKey::Up;
+    case Qt::Key_Down: return GameKey::Down;
+    case Qt::Key_Left: return GameKey::Left;
+    case Qt::Key_Right: return GameKey::Right;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return GameKey::Press;
+    case Qt::Key_PageDown: return GameKey::PageDown;
+    case Qt::Key_1: return GameKey::Option1;
+    case Qt::Key_2: return GameKey::Option2;
+    case Qt::Key_3: return GameKey::Option3;
+    case Qt::Key_P: return GameKey::Pass;
+    case Qt::Key_F1: return GameKey::Help;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+KeyControl::KeyControl(TXP_Form& game, QWidget& window, QWidget& screen)
+    : QObject(&window), game_(game), window_(window), screen_(screen) {
+  window.installEventFilter(this);
+  screen.installEventFilter(this);
+  screen.setFocusPolicy(Qt::StrongFocus);
+}
+
+bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (WindowKey(press->key(), press->modifiers())) return true;
+    const std::optional<GameKey> key = GameKeyOf(press->key(), press->modifiers());
+    if (!key) return false;
+    game_.KeyDown(*key);
+    return true;
+  }
+  if (event->type() == QEvent::Wheel && watched == &screen_) {
+    wheelEighths_ -= static_cast<QWheelEvent*>(event)->angleDelta().y();
+    const int notches = wheelEighths_ / NotchEighths;
+    wheelEighths_ -= notches * NotchEighths;
+    if (notches != 0) game_.Wheel(notches);
+    return true;
+  }
+  return false;
+}
+
+bool KeyControl::WindowKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool alt = modifiers & Qt::AltModifier;
+  if (key == Qt::Key_F11 || (alt && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
+    window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
+    return true;
+  }
+  if (key == Qt::Key_Escape && window_.isFullScreen()) {
+    window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+    return true;
+  }
+  if (key == Qt::Key_F10) {
+    if (auto* main = qobject_cast<QMainWindow*>(&window_); main && !main->menuBar()->actions().isEmpty()) {
+      main->menuBar()->setFocus(Qt::MenuBarFocusReason);
+      main->menuBar()->setActiveAction(main->menuBar()->actions().front());
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tess

@@ -1,0 +1,27 @@
+#pragma once
+// The keyboard and the wheel in the real window: the game's keys go to the game (as the mouse's
+// events do), and the window's own keys stay here: F11 and Alt+Return switch fullscreen on and
+// off, Esc leaves it, F10 opens the menu bar.
+#include <QObject>
+
+namespace tess {
+
+class TXP_Form;
+
+class KeyControl : public QObject {
+ public:
+  // Listens to `window`'s keys and to the wheel over `screen`.
+  KeyControl(TXP_Form& game, QWidget& window, QWidget& screen);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool WindowKey(int key, Qt::KeyboardModifiers modifiers);
+  TXP_Form& game_;
+  QWidget& window_;
+  QWidget& screen_;
+  int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
+};
+
+}  // namespace tess
