@@ -7,21 +7,6 @@
 
 namespace tess {
 
-namespace {
-
-bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-}  // namespace
-
-bool MappedFile::Identity::SameAs(const Identity& other) const {
-  return Device == other.Device && Inode == other.Inode && Size == other.Size && Modified == other.Modified &&
-         Changed == other.Changed;
-}
-
-MappedFile::Identity MappedFile::IdentityOf(const struct stat& status) {
-  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
 MappedFile::MappedFile(const std::string& path) : path_(path) {
   FileStream file(path);
   // The identity of what was opened, not of what the path names by now: a file replaced in
@@ -48,11 +33,6 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
 MappedFile::~MappedFile() {
   guard_.reset();
   if (size_ > 0 && address_ != copy_.data()) ::munmap(const_cast<uint8_t*>(address_), size_);
-}
-
-bool MappedFile::StillCurrent() const {
-  struct stat status {};
-  return !CutShort() && ::stat(path_.c_str(), &status) == 0 && IdentityOf(status).SameAs(identity_);
 }
 
 }  // namespace tess
