@@ -1,5 +1,6 @@
 # Set-up, build, run and test on a fresh Debian 12 machine.
 BUILD   ?= build
+WINBUILD ?= build-windows
 ASAN    ?= build-asan
 FUZZDIR ?= build-fuzz
 DEBDIR  ?= build-deb
@@ -23,6 +24,9 @@ PLAY_PACKAGES = cmake ninja-build g++ \
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
 
+# What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
+# to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick xvfb xauth xdotool
 # What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
 # GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
 # installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node
@@ -35,7 +39,7 @@ EMENV = env NODE_PATH=/usr/share/nodejs
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-web build run web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -53,6 +57,9 @@ deps:
 
 deps-test: deps
 	$(call install_missing,$(TEST_PACKAGES))
+
+deps-windows: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
 
 # Everything, tests and benchmarks included.
 build: deps-test
@@ -83,6 +90,15 @@ unit-asan: deps-test
 	done; \
 	if [ $$failed != 0 ]; then echo "sanitizer unit tests failed"; exit 1; fi
 
+# The Windows edition, cross-built: $(WINBUILD)/Tesserine/ and its zip. The native tree's tools make
+# the code page tables, the game folder and the icons it takes.
+windows: deps-windows
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF -DTESS_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target tesserine-cp932-table game_folder text_atlas desktop_files
+	cmake -S . -B $(WINBUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTESS_HOST_TOOLS=$(abspath $(BUILD)) -DTESS_WERROR=$(WERROR) -DBUILD_TESTING=ON
+	cmake --build $(WINBUILD) -j $(JOBS)
+
 deps-web: deps
 	$(call install_missing,$(WEB_PACKAGES))
 	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
@@ -99,8 +115,9 @@ web: deps-web
 	  -DTESS_NATIVE_GAME_DIR=$(abspath $(BUILD))/game -DTESS_WEB_DIR=$(abspath $(BUILD))/web
 	$(EMENV) cmake --build $(WEBTREE) -j $(JOBS)
 
-test: build unit-asan deb-test web
+test: build unit-asan deb-test web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINBUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -161,4 +178,4 @@ deb-check: deb build
 	$(SUDO) bash tests/package/chroot.sh $(DEBDIR) $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(DEBDIR)
+	rm -rf $(BUILD) $(ASAN) $(FUZZDIR) $(DEBDIR) $(WINBUILD)

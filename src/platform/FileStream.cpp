@@ -4,70 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include "platform/Errors.h"
-#include "platform/Paths.h"
+#include "platform/FileCommon.h"
 
 namespace tess {
 namespace {
-
-// errno after a failed call; a short write that set none still needs a reason to show.
-int LastError() { return errno != 0 ? errno : EIO; }
-
-}  // namespace
-
-std::string FileErrorReason(int error) {
-  switch (error) {
-    case ENOENT: return "ファイルまたはフォルダーがありません";
-    case EACCES:
-    case EPERM: return "アクセスが許可されていません";
-    case EROFS: return "読み取り専用の場所です";
-    case ENOSPC:
-    case EDQUOT: return "ディスクに空きがありません";
-    case EISDIR: return "その名前はフォルダーです";
-    case ENOTDIR: return "途中の名前がフォルダーではありません";
-    case ENAMETOOLONG: return "名前が長すぎます";
-    case EIO: return "読み書きの途中でエラーが起きました";
-    case EEXIST: return "同じ名前のものがすでにあります";
-    case ELOOP: return "シンボリックリンクがループしています";
-    case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます";
-    case EFBIG: return "ファイルが大きすぎます";
-    case EBUSY:
-    case ETXTBSY: return "ほかのプログラムが使っています";
-    case ENODEV:
-    case ENXIO: return "通常のファイルではありません";
-    default: return "システムのエラー " + std::to_string(error) + " です";
-  }
-}
-
-namespace {
-
-// What failed, why, and the file's full path: a relative name alone does not tell a player
-// where to look.
-[[noreturn]] void ThrowFileError(const char* failed, const std::string& path, int error) {
-  throw FileOpenError(std::string(failed) + "（" + FileErrorReason(error) + "）：" + FullPath(path));
-}
-
-[[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  if (error == ENOENT) throw FileOpenError("ファイルが見つかりません：" + FullPath(path));
-  ThrowFileError("ファイルを開けません", path, error);
-}
-
-[[noreturn]] void ThrowReadError(const std::string& path, int error) { ThrowFileError("ファイルを読み込めません", path, error); }
-
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) { ThrowFileError("ファイルを書き込めません", path, error); }
-
-// A name beside `path` that no other writer in this or another process uses at the same time.
-std::string TemporaryNameBeside(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
 
 // Writes the bytes to a file just created, makes sure they reached the disk and closes it;
 // returns 0 or the errno of the first step that failed.
@@ -106,11 +50,6 @@ FileStream::FileStream(const std::string& path) : path_(path) {
 
 FileStream::~FileStream() { ::close(fd_); }
 
-void FileStream::Seek(int64_t position) {
-  if (position < 0) ThrowReadError(path_, EINVAL);
-  position_ = position;
-}
-
 size_t FileStream::Read(void* buffer, size_t n) {
   size_t count = 0;
   while (count < n) {
@@ -124,12 +63,6 @@ size_t FileStream::Read(void* buffer, size_t n) {
   }
   position_ += static_cast<int64_t>(count);
   return count;
-}
-
-std::vector<uint8_t> FileStream::ReadToEnd() {
-  std::vector<uint8_t> bytes(position_ < size_ ? static_cast<size_t>(size_ - position_) : 0);
-  bytes.resize(Read(bytes.data(), bytes.size()));
-  return bytes;
 }
 
 void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {

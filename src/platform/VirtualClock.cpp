@@ -29,11 +29,17 @@ void VirtualClock::Stop(Timer& timer) {
   if (Entry* e = Find(&timer)) e->running = false;
 }
 
-bool VirtualClock::RunNext(int64_t limit) {
+// The running timer due first; of several due at once, the one created first.
+const VirtualClock::Entry* VirtualClock::Earliest() const {
   const Entry* next = nullptr;
   for (const Entry& e : entries_)
-    if (e.running && e.due <= limit && (!next || e.due < next->due)) next = &e;
-  if (!next) return false;
+    if (e.running && (!next || e.due < next->due)) next = &e;
+  return next;
+}
+
+bool VirtualClock::RunNext(int64_t limit) {
+  const Entry* next = Earliest();
+  if (!next || next->due > limit) return false;
   now_ = next->due;
   Timer* const fired = next->timer;
   const uint64_t generation = next->generation;
@@ -45,18 +51,16 @@ bool VirtualClock::RunNext(int64_t limit) {
   return true;
 }
 
+std::optional<int64_t> VirtualClock::NextDue() const {
+  const Entry* next = Earliest();
+  return next ? std::optional<int64_t>(next->due) : std::nullopt;
+}
+
 void VirtualClock::Advance(int64_t ms) {
   const int64_t end = now_ + ms;
   while (RunNext(end)) {
   }
   now_ = end;
-}
-
-std::optional<int64_t> VirtualClock::NextDue() const {
-  std::optional<int64_t> next;
-  for (const Entry& e : entries_)
-    if (e.running && (!next || e.due < *next)) next = e.due;
-  return next;
 }
 
 }  // namespace tess

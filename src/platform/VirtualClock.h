@@ -34,6 +34,7 @@ class VirtualClock : public TimerService {
     uint64_t generation = 0;
   };
   Entry* Find(const Timer* timer);
+  const Entry* Earliest() const;
   std::vector<Entry> entries_;
   int64_t now_ = 0;
 };

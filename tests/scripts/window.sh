@@ -27,12 +27,6 @@ fail() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
 
-# The 800x600 picture: the bottom of the window, below the menu bar.
-grab_picture() {
-  import -window root "$WORK/root.png"
-  convert "$WORK/root.png" -crop "800x600+$WIN_X+$((WIN_Y + MENU_BAR))" +repage "$1"
-}
-
 # Number of pixels that differ noticeably between two pictures of the same size.
 differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 

@@ -73,3 +73,9 @@ quit_by_menu() {
   GAME_PID=
   ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
 }
+
+# The 800x600 picture into $1: the bottom of the window, below the menu bar.
+grab_picture() {
+  import -window root "$WORK/root.png"
+  convert "$WORK/root.png" -crop "800x600+$WIN_X+$((WIN_Y + MENU_BAR))" +repage "$1"
+}

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "support/GameFixture.h"
+#include "support/TempFolder.h"
 
 namespace tess::test {
 namespace {
@@ -147,11 +147,10 @@ TEST_F(CgPresentationTest, AFailedExportLeavesTheOldFileAndShowsNoCompletion) {
 // it is missing, and the message says where it went. Where that too fails, nothing is reported
 // as done.
 TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (const std::string why = WhyNoReadOnlyFolder(); !why.empty()) GTEST_SKIP() << why;
   archive.SetCg(4, CoordinatePicture(800, 600));
   BootToTitle();
-  std::string outside = testing::TempDir() + "tess-pictures-XXXXXX";
-  ASSERT_NE(::mkdtemp(outside.data()), nullptr);
+  const std::string outside = MakeTempFolder("tess-pictures").string();
   const std::filesystem::path gameFolder = std::filesystem::current_path();
   std::filesystem::permissions(gameFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   g().Play.CurrentCg = 4;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/MappedFile.h"
 #include "support/Rle8.h"
+#include "support/TempFolder.h"
 
 namespace tess {
 namespace {
@@ -302,9 +302,7 @@ TEST(BmpEncodeTest, RefusesAnEmptyPicture) { EXPECT_THROW(EncodeBmp24(Bitmap()),
 class ReadBmpTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "tess-bmp-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempFolder("tess-bmp");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +13,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "support/TempFolder.h"
 
 namespace tess {
 namespace {
@@ -25,16 +24,15 @@ namespace fs = std::filesystem;
 class FileStreamTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "tess-filestream-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempFolder("tess-filestream");
   }
   void TearDown() override {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir_);
   }
 
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  // In the system's own separators, as the messages give full paths.
+  std::string PathOf(const std::string& name) const { return (dir_ / fs::path(name).make_preferred()).string(); }
 
   std::string MakeFile(const std::string& name, const std::string& content) const {
     std::ofstream(PathOf(name), std::ios::binary) << content;
@@ -88,9 +86,7 @@ TEST_F(FileStreamTest, OpeningADirectoryFails) {
 // A FIFO would hold the game until a writer came, a device would never end: neither is opened,
 // and the refusal comes at once.
 TEST_F(FileStreamTest, OnlyARegularFileIsOpened) {
-  const std::string fifo = PathOf("readme.txt");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+  for (const std::string& path : NonRegularFiles(dir_, "readme.txt")) {
     SCOPED_TRACE(path);
     EXPECT_EQ(OpenErrorOf([&] { FileStream stream(path); }), "ファイルを開けません（通常のファイルではありません）：" + path);
   }
@@ -139,7 +135,7 @@ TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
   fs::create_directory(PathOf("kelbo_t1.bmp"));
   const std::string blocker = MakeFile("plain", "keep me");
   const std::string intoDirectory = PathOf("kelbo_t1.bmp");
-  const std::string underAFile = blocker + "/kelbo_t2.bmp";
+  const std::string underAFile = (fs::path(blocker) / "kelbo_t2.bmp").string();
 
   EXPECT_EQ(OpenErrorOf([&] { WriteFileReplacing(intoDirectory, Bytes("new")); }),
             "ファイルを書き込めません（その名前はフォルダーです）：" + intoDirectory);
@@ -152,7 +148,7 @@ TEST_F(FileStreamTest, AFailedWriteLeavesEverythingAsItWas) {
 }
 
 TEST_F(FileStreamTest, AReadOnlyDirectoryKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  if (const std::string why = WhyNoReadOnlyFolder(); !why.empty()) GTEST_SKIP() << why;
   const std::string path = MakeFile("kelbo_t4.bmp", "old picture");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   const std::string message = OpenErrorOf([&] { WriteFileReplacing(path, Bytes("new picture")); });
@@ -168,7 +164,7 @@ TEST_F(FileStreamTest, FoldersForSavedFiles) {
   CreateFolders(nested);
   CreateFolders(nested);  // already there: fine
   EXPECT_TRUE(fs::is_directory(nested));
-  const std::string underAFile = MakeFile("plain", "keep me") + "/Tesserine";
+  const std::string underAFile = (fs::path(MakeFile("plain", "keep me")) / "Tesserine").string();
   EXPECT_EQ(OpenErrorOf([&] { CreateFolders(underAFile); }),
             "フォルダーを作れません（途中の名前がフォルダーではありません）：" + underAFile);
 }

@@ -1,7 +1,5 @@
 #include "support/TinyArchive.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +7,7 @@
 #include "gfx/ArchiveTables.h"
 #include "platform/BmpWriter.h"
 #include "platform/Cp932.h"
+#include "support/TempFolder.h"
 
 namespace tess::test {
 
@@ -39,9 +38,7 @@ Bitmap Solid(int width, int height, Rgb colour) { return Bitmap(width, height, c
 
 TinyArchive::TinyArchive() {
   previousDir_ = std::filesystem::current_path().string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "tess-archive-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  dir_ = pattern;
+  dir_ = MakeTempFolder("tess-archive").string();
   std::filesystem::current_path(dir_);
   for (int id = 0; id < ImageCount; ++id)
     images_[id] = IsMask(id) ? MaskBmp(8, 8, 255) : EncodeBmp24(Solid(8, 8, DefaultColour(id)));
@@ -80,17 +77,17 @@ void TinyArchive::SetScript(const std::string& text) {
 
 void TinyArchive::Write() const {
   std::filesystem::create_directories(std::filesystem::path(dir_) / "data" / "wav");
-  std::FILE* file = std::fopen((std::filesystem::path(dir_) / "data" / "kelbo_t.red").c_str(), "wb");
+  std::FILE* file = std::fopen((std::filesystem::path(dir_) / "data" / "kelbo_t.red").string().c_str(), "wb");
   if (!file) throw std::runtime_error("cannot create the test archive");
   for (const auto& [id, bytes] : images_) WriteAt(file, ImageOffsets[id], bytes);
   for (const auto& [n, bytes] : cgs_) WriteAt(file, CgOffsets[n], bytes);
   WriteAt(file, ScriptOffset, std::vector<uint8_t>(script_.begin(), script_.end()));
   std::fclose(file);
   for (const char* wav : {"h_1.wav", "h_3.wav", "h_4.wav", "h_5.wav"}) {
-    std::FILE* w = std::fopen((std::filesystem::path(dir_) / "data" / "wav" / wav).c_str(), "wb");
+    std::FILE* w = std::fopen((std::filesystem::path(dir_) / "data" / "wav" / wav).string().c_str(), "wb");
     if (w) std::fclose(w);
   }
-  std::FILE* readme = std::fopen((std::filesystem::path(dir_) / "readme.txt").c_str(), "wb");
+  std::FILE* readme = std::fopen((std::filesystem::path(dir_) / "readme.txt").string().c_str(), "wb");
   if (readme) {
     std::fputs("遊び方\n", readme);
     std::fclose(readme);
