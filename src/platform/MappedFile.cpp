@@ -7,6 +7,10 @@
 
 namespace tess {
 
+MappedFile::Identity MappedFile::IdentityOf(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
 MappedFile::MappedFile(const std::string& path) : path_(path) {
   FileStream file(path);
   // The identity of what was opened, not of what the path names by now: a file replaced in
@@ -33,6 +37,11 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
 MappedFile::~MappedFile() {
   guard_.reset();
   if (size_ > 0 && address_ != copy_.data()) ::munmap(const_cast<uint8_t*>(address_), size_);
+}
+
+bool MappedFile::StillCurrent() const {
+  struct stat status {};
+  return !CutShort() && ::stat(path_.c_str(), &status) == 0 && IdentityOf(status).SameAs(identity_);
 }
 
 }  // namespace tess
