@@ -1,10 +1,16 @@
 // The drawing work of one tick, measured on the real archive (run in the game folder): each must
 // stay far below the 30 ms of a wipe step. A full-screen picture read, decoded and drawn is to be
-// compared with CopyTheBytes/Rgb24 of the same run (bench_decode.cpp), a copy of its file's bytes.
+// compared with CopyOfTheDecodedSize/Rgb24 of the same run (bench_decode.cpp), a copy of the
+// screen's bytes. Also the CG's save, which the gallery view's button makes.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
+#include <memory>
 
 #include "desktop/qttext/TextPainter.h"
 #include "match/MatchDrawing.h"
@@ -25,11 +31,42 @@ struct Game {
   }
 };
 
+// Hot: the archive mapped and its pages in the page cache, as for every draw after the first.
 void DrawFullScreenImage(benchmark::State& state) {
   Game game;
   for (auto _ : state) game.form.Files.DrawImage(0, 0, 9, false);
 }
 BENCHMARK(DrawFullScreenImage)->Unit(benchmark::kMicrosecond);
+
+// Cold: before each draw the archive's pages are dropped from the page cache and a new game maps
+// it afresh, so the draw pays for the mapping and for reading the picture from the disk.
+void DrawFullScreenImageCold(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const int fd = ::open("data/kelbo_t.red", O_RDONLY | O_CLOEXEC);
+      ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+      ::close(fd);
+    }
+    auto game = std::make_unique<Game>();
+    state.ResumeTiming();
+    game->form.Files.DrawImage(0, 0, 9, false);
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(DrawFullScreenImageCold)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The whole save of a CG as the player makes it: its 24-bit file made from the archive's bytes,
+// written beside a scratch file, synced and renamed over it.
+void SaveCg(benchmark::State& state) {
+  Game game;
+  const std::string scratch = (std::filesystem::temp_directory_path() / "tesserine-bench-cg.bmp").string();
+  for (auto _ : state) game.form.Cg.WriteCgFile(1, scratch);
+  std::filesystem::remove(scratch);
+}
+BENCHMARK(SaveCg)->Unit(benchmark::kMicrosecond);
 
 void OneWipeStep(benchmark::State& state) {
   Game game;

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 #include "match/Board.h"
 #include "match/MatchDrawing.h"
+#include "platform/ThreadCpuTime.h"
 #include "platform/VirtualClock.h"
 #include "SilentHost.h"
 #include "shell/XP_Form.h"
@@ -81,34 +81,38 @@ void OneMoveOfTheFlow(benchmark::State& state) {
 }
 BENCHMARK(OneMoveOfTheFlow)->Unit(benchmark::kMicrosecond);
 
-// The same move, timed handler by handler: the press, the release and every timer tick each run
-// to their end before the next event, so the longest of them is what the player could feel. The
-// time reported for an iteration is that longest handler.
-void WorstSingleHandlerOfAMove(benchmark::State& state) {
+// The same move, timed handler by handler in the thread's CPU time (what the handler itself
+// costs, whatever else the shared machine runs): the press, the release and every timer tick each
+// run to their end before the next event, so the longest of them is what the player could feel.
+// The time reported for an iteration is its longest handler; worst_us is the longest of all the
+// iterations' handlers, the figure held to the handler budget.
+void WorstHandlerOfAMove(benchmark::State& state) {
   if (!std::filesystem::exists("data/kelbo_t.red")) {
     state.SkipWithError("run in the game folder: data/kelbo_t.red is missing");
     return;
   }
   MatchInProgress match;
-  std::chrono::duration<double> longest{};
+  int64_t longest = 0, worst = 0;
   const auto timed = [&longest](const std::function<void()>& handler) {
-    const auto start = std::chrono::steady_clock::now();
+    const int64_t start = ThreadCpuNanoseconds();
     handler();
-    longest = std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+    longest = std::max(longest, ThreadCpuNanoseconds() - start);
   };
   for (Timer* timer : match.form.Timers())
     timer->OnTimer = [timed, tick = std::move(timer->OnTimer)] { timed(tick); };
   const Rect square = SquareRect(4, 4);
   for (auto _ : state) {
     match.SetPosition();
-    longest = {};
+    longest = 0;
     timed([&] { match.form.MouseDown(MouseButton::Left, square.Left + 26, square.Top + 26); });
     timed([&] { match.form.MouseUp(MouseButton::Left, square.Left + 26, square.Top + 26); });
     match.RunToThePlayersTurn();
-    state.SetIterationTime(longest.count());
+    state.SetIterationTime(static_cast<double>(longest) * 1e-9);
+    worst = std::max(worst, longest);
   }
+  state.counters["worst_us"] = static_cast<double>(worst) / 1000;
 }
-BENCHMARK(WorstSingleHandlerOfAMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorstHandlerOfAMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tess

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
 
   tess::MainWindow window(game);
   host.SetMainWindow(&window);
+  host.SetDispatch([&game](std::string_view source, const std::function<void()>& handler) { game.Dispatch(source, handler); });
   game.AfterEvent = [&window] { window.RefreshScreen(); };
   if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, options.value(warp).toStdString());
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.

@@ -87,15 +87,20 @@ void CgPresentation::ExportCg() {
   WriteCgFile(e->Number, folder + "/" + name);
 }
 
-// The player's earlier file is replaced only once the new one is wholly written, and the
-// completion message comes only after that. A file saved outside the game folder is named in
-// the message, or the player would not know where to find it.
+// The file's bytes are made here, from the archive as it stands; the host writes them, perhaps
+// on a thread of its own, so that the game goes on while the disk syncs. The player's earlier
+// file is replaced only once the new one is wholly written, and the completion message comes
+// only after that. A file saved outside the game folder is named in the message, or the player
+// would not know where to find it.
 void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
   const std::string path = HostPath(fileName);
-  WriteFileReplacing(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit));
-  const bool inGameFolder = !path.starts_with('/');
-  host_.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
+  Host& host = host_;
+  host.ReplaceFile(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit), [&host, path](std::exception_ptr error) {
+    if (error) std::rethrow_exception(error);
+    const bool inGameFolder = !path.starts_with('/');
+    host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
+  });
 }
 
 bool CgPresentation::SetCgSpeed(CgScrollSpeed setting) {

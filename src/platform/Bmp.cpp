@@ -51,13 +51,22 @@ std::string Count(uint64_t n, const std::string& noun) { return Num(n) + " " + n
 [[noreturn]] void Fail(const std::string& message) { throw BitmapError(message); }
 
 // The two checks every read of the file makes, with the sentences that say what is wrong.
-// `ending` says what the end of the bytes is ("file has 69").
-void CheckStart(uint64_t offset, uint64_t size, const std::string& what, const std::string& ending) {
-  if (offset > size) Fail("BMP " + what + " starts at offset " + Num(offset) + ", past the end (" + ending + ")");
+// `ending` says what the end of the bytes is ("file has 69"). The checks are made inline, where
+// an RLE picture makes them for every code; the sentences are made out of line, only on failure.
+[[noreturn, gnu::cold, gnu::noinline]] void FailStart(uint64_t offset, const std::string& what, const std::string& ending) {
+  Fail("BMP " + what + " starts at offset " + Num(offset) + ", past the end (" + ending + ")");
 }
-void CheckLength(uint64_t offset, uint64_t n, uint64_t size, const std::string& what, const std::string& ending) {
-  if (n > size - offset)
-    Fail("BMP " + what + " is truncated: need " + Count(n, "byte") + " at offset " + Num(offset) + ", " + ending);
+[[noreturn, gnu::cold, gnu::noinline]] void FailLength(uint64_t offset, uint64_t n, const std::string& what,
+                                                       const std::string& ending) {
+  Fail("BMP " + what + " is truncated: need " + Count(n, "byte") + " at offset " + Num(offset) + ", " + ending);
+}
+inline void CheckStart(uint64_t offset, uint64_t size, const std::string& what, const std::string& ending) {
+  if (offset > size) [[unlikely]]
+    FailStart(offset, what, ending);
+}
+inline void CheckLength(uint64_t offset, uint64_t n, uint64_t size, const std::string& what, const std::string& ending) {
+  if (n > size - offset) [[unlikely]]
+    FailLength(offset, n, what, ending);
 }
 std::string FileEnding(uint64_t size) { return "file has " + Num(size); }
 
@@ -240,12 +249,8 @@ class RleCanvas {
 
   // Makes sure `count` pixels fit from the cursor on.
   void CheckRun(int64_t count) const {
-    if (y_ >= layout_.Height)
-      Fail("BMP RLE pixels at row " + Num(y_) + " from the bottom lie above the top of the picture (height " +
-           Num(layout_.Height) + ")");
-    if (x_ + count > layout_.Width)
-      Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x_) + " runs past the right edge (width " +
-           Num(layout_.Width) + ")");
+    if (y_ >= layout_.Height || x_ + count > layout_.Width) [[unlikely]]
+      FailRun(count);
   }
   // RLE8: `count` indices at the cursor, as one run of `index` or copied from `indices`.
   void PutRun8(uint8_t index, int count) {
@@ -279,6 +284,13 @@ class RleCanvas {
   }
 
  private:
+  [[noreturn, gnu::cold, gnu::noinline]] void FailRun(int64_t count) const {
+    if (y_ >= layout_.Height)
+      Fail("BMP RLE pixels at row " + Num(y_) + " from the bottom lie above the top of the picture (height " +
+           Num(layout_.Height) + ")");
+    Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x_) + " runs past the right edge (width " +
+         Num(layout_.Width) + ")");
+  }
   uint8_t* Row() { return rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes; }
 
   const Layout& layout_;

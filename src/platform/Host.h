@@ -1,7 +1,11 @@
 #pragma once
 // Host: the game's one door to the outside world. Each front end (the Qt window, the sim, the
 // tests) implements it. Every call is made on the game's one thread, from inside an event.
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace tess {
 
@@ -48,6 +52,15 @@ class Host {
 
   // An error ended an event handler: show the message (the standard error box, one at a time).
   virtual void ReportError(const std::string& message) = 0;
+
+  // Writes `bytes` over the file at `path` (host path) as WriteFileReplacing does (the old file
+  // stays until the new one is whole), then calls `done` from inside an event with nullptr, or the
+  // write's error to be raised there. A front end may write on a thread of its own and call `done`
+  // in a later event; writes are then made one at a time, in the order asked for, and the program
+  // does not end before they are. By default the file is written at once and `done` called before
+  // the call returns.
+  virtual void ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+                           const std::function<void(std::exception_ptr)>& done);
 };
 
 }  // namespace tess

@@ -23,6 +23,9 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
   if (address != MAP_FAILED) {
     guard_.emplace(address, size_);
     if (guard_->Guarding()) {
+      // The system starts reading the whole file into its cache now, without waiting for it, so
+      // that a draw does not stall on the first touch of a page.
+      ::madvise(address, size_, MADV_WILLNEED);
       address_ = static_cast<const uint8_t*>(address);
       return;
     }

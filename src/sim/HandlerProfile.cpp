@@ -1,12 +1,8 @@
 #include "sim/HandlerProfile.h"
 
-#include <time.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 #include <algorithm>
 
+#include "platform/ThreadCpuTime.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -14,18 +10,6 @@ namespace tess {
 namespace {
 
 constexpr int64_t Budget = 1'500'000;  // ns: a twentieth of the 30 ms wipe step
-
-// CPU time of this thread: what the handler itself cost, whatever else the machine was doing. A
-// browser has no such clock: there it is the page's time (performance.now()).
-int64_t ThreadCpuNanoseconds() {
-#ifdef __EMSCRIPTEN__
-  return static_cast<int64_t>(emscripten_get_now() * 1e6);
-#else
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-#endif
-}
 
 int64_t Microseconds(int64_t ns) { return (ns + 500) / 1000; }
 

@@ -37,6 +37,12 @@ class SimHost : public Host {
   std::string PicturesFolder() override;
   bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
+  // The file waits, as it does for the windowed game's writer thread, until WriteQueued.
+  void ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+                   const std::function<void(std::exception_ptr)>& done) override;
+  // Writes the files asked for since the last call, in order, outside any event; each write's
+  // report is handed to `deliver`, to be delivered as an event of its own.
+  void WriteQueued(const std::function<void(const std::function<void()>& report)>& deliver);
 
   // Values the next draws take (each modulo the draw's range), before any random ones.
   void QueueDraws(const std::vector<int>& values);
@@ -56,6 +62,12 @@ class SimHost : public Host {
   bool gameFolderTakesSaves_;
   TextDrawer drawText_;
   bool closeRequested_ = false;
+  struct QueuedWrite {
+    std::string Path;
+    std::vector<uint8_t> Bytes;
+    std::function<void(std::exception_ptr)> Done;
+  };
+  std::deque<QueuedWrite> writes_;
 };
 
 }  // namespace tess

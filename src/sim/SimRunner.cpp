@@ -105,7 +105,7 @@ SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::os
                 {"draw", &SimRunner::Draw},     {"shot", &SimRunner::Shot},     {"buffer", &SimRunner::Buffer},
                 {"state", &SimRunner::State},   {"expect", &SimRunner::Expect}, {"sounds", &SimRunner::Sounds},
                 {"messages", &SimRunner::Messages},
-                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages}} {}
+                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages},   {"set", &SimRunner::Set}} {}
 
 void SimRunner::Run(std::istream& commands) {
   int lineNumber = 0;
@@ -192,6 +192,14 @@ void SimRunner::Menu(const Command& command) {
   throw ScriptError("no menu item " + name);
 }
 
+// A player option, as its menu item would set it: set NAME on|off.
+void SimRunner::Set(const Command& command) {
+  ExpectArguments(command.words, 2, 2);
+  const std::string& value = command.words[2];
+  if (value != "on" && value != "off") throw ScriptError("set takes on or off, not '" + value + "'");
+  if (!game_.SetOption(command.words[1], value == "on")) throw ScriptError("no option " + command.words[1]);
+}
+
 // A warp the game refuses fails the script: the scenes after it would not be the ones it checks.
 void SimRunner::Warp(const Command& command) {
   ExpectArguments(command.words, 1, 1);
@@ -261,10 +269,19 @@ void SimRunner::Deliver(const std::string& what, const std::string& kind, const 
     Print("the window is closed: " + what + " not delivered");
     return;
   }
-  if (profile_)
-    profile_->Measure(kind, event);
-  else
-    event();
+  const auto measured = [this](const std::string& kind, const std::function<void()>& handler) {
+    if (profile_)
+      profile_->Measure(kind, handler);
+    else
+      handler();
+  };
+  measured(kind, event);
+  // A save the event asked for is written after it, as the windowed game's writer thread does,
+  // and its report (the message, or the error) comes as an event of its own at the same moment of
+  // the clock, so that a script sees it where it always has.
+  host_.WriteQueued([&](const std::function<void()>& report) {
+    measured("save written", [&] { game_.Dispatch("ReplaceFile", report); });
+  });
   CloseIfRequested();
 }
 

@@ -2,7 +2,7 @@
 # The sim's command language: comments, failing checks and their exit code, refused menu items,
 # refused times, a refused warp, paging that times out, standard input, the game started without its archive
 # (message first, a blank white screen, and a window that still closes), a game folder whose path is
-# too long, and the handler profile.
+# too long, and the handler profile, a CG's save in it.
 # Usage: bash sim_commands.sh BUILD_DIR
 set -euo pipefail
 
@@ -146,6 +146,28 @@ for kind, k in list(kinds.items()) + [("All", profile["All"])]:
 print("\n".join(problems))
 sys.exit(1 if problems else 0)
 CHECK
+# A CG's save is written after the release that asked for it, and its message comes as an event
+# of its own, profiled apart, before the next command: the release does not pay for the write.
+cp -r "$GAME_DIR" "$WORK/save-game"
+run_sim "$WORK/save-game" --profile "$WORK/save-profile.json" <<'SCRIPT'
+until Title
+warp *end_1
+until Story
+menu ReSet_Btn
+until Title 3000
+click 537 280
+until Gallery 3000
+click 257 135
+until GalleryView 3000
+messages
+click 685 564
+messages
+SCRIPT
+expect_status 0 "a profiled save"
+[[ -f $WORK/save-game/kelbo_t3.bmp ]] || fail "the save wrote no kelbo_t3.bmp: $OUT"
+grep -q "CG作成終了。" <<<"$OUT" || fail "no save message after the click: $OUT"
+python3 -c 'import json, sys; k = json.load(open(sys.argv[1]))["Handlers"]; sys.exit(k.get("save written", {}).get("Count") != 1)' \
+  "$WORK/save-profile.json" || fail "the save's report is not profiled once as \"save written\": $(cat "$WORK/save-profile.json")"
 run_sim "$GAME_DIR" --profile "$WORK/no-such-folder/profile.json" <<<"wait 10"
 expect_status 2 "unwritable profile"
 

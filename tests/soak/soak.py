@@ -24,7 +24,9 @@ A fault, which stops the worker with exit code 1 and the last commands:
   game has stopped moving), or a whole game that stops moving at all;
 - memory that grows through a session.
 Each worker writes what it reached to WORKER.json; --summary adds them up and fails unless the
-whole games moved the story on to its last stage and its end notice.
+whole games moved the story on to its last stage and its end notice. Every session is profiled (the
+sim's --profile: each handler's thread CPU time), and the summary gives the longest handler of all
+the sessions, where it was, and the share of handlers over the 1.5 ms budget.
 """
 import collections
 import json
@@ -120,7 +122,9 @@ class Session:
         self.log_path = log_path
         self.history = history
         self.stderr = open(log_path + ".stderr", "w", encoding="utf-8")
-        self.proc = subprocess.Popen([sim, "--game-dir", folder, "-"], stdin=subprocess.PIPE,
+        self.profile_path = log_path + ".profile.json"
+        self.proc = subprocess.Popen([sim, "--game-dir", folder, "--profile", self.profile_path, "-"],
+                                     stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=self.stderr, text=True,
                                      encoding="utf-8", bufsize=1)
         self.pending = b""
@@ -315,7 +319,8 @@ class Worker:
         self.kinds = damage.kinds(self.layout)
         self.summary = {"steps": 0, "sessions": 0, "damaged": 0, "errors": 0, "exits": 0,
                         "furthest": 0, "final": damage.final_stage(self.archive, self.layout[2]),
-                        "screens": collections.Counter(), "memory_mb": [0, 0]}
+                        "screens": collections.Counter(), "memory_mb": [0, 0],
+                        "handlers": 0, "over_budget": 0, "worst_us": 0, "worst_at": ""}
 
     def folder(self, number, kind, rng):
         path = os.path.join(self.work, f"session-{number}")
@@ -356,6 +361,7 @@ class Worker:
                     if rewrites:
                         rewrites.stop()
                 session.close()
+                self.add_profile(session.profile_path, f"session {number} ({kind or 'whole folder'})")
                 session = None
                 shutil.rmtree(path)
                 self.summary["sessions"] += 1
@@ -378,6 +384,20 @@ class Worker:
             with open(os.path.join(self.work, f"{self.index}.json"), "w", encoding="utf-8") as out:
                 json.dump(self.summary, out)
         return 0
+
+    def add_profile(self, path, session_name):
+        with open(path, encoding="utf-8") as f:
+            profile = json.load(f)
+        os.remove(path)
+        if "All" not in profile:
+            return
+        every = profile["All"]
+        self.summary["handlers"] += every["Count"]
+        self.summary["over_budget"] += every["Over1500Us"]
+        if every["MaxUs"] > self.summary["worst_us"]:
+            kind = max(profile["Handlers"].items(), key=lambda item: item[1]["MaxUs"])[0]
+            self.summary["worst_us"] = every["MaxUs"]
+            self.summary["worst_at"] = f"{kind}, {session_name} of worker {self.index}"
 
     def play(self, session, player, kind, end, rng):
         damaged = kind is not None
@@ -418,13 +438,16 @@ def summarise(work):
     total = collections.Counter()
     screens = collections.Counter()
     furthest, final, memory = 0, 0, []
+    worst_us, worst_at = 0, ""
     for name in sorted(os.listdir(work)):
         if not name.endswith(".json") or not name[:-5].isdigit():
             continue
         with open(os.path.join(work, name), encoding="utf-8") as f:
             s = json.load(f)
-        for key in ("steps", "sessions", "damaged", "errors", "exits"):
+        for key in ("steps", "sessions", "damaged", "errors", "exits", "handlers", "over_budget"):
             total[key] += s[key]
+        if s["worst_us"] > worst_us:
+            worst_us, worst_at = s["worst_us"], s["worst_at"]
         screens.update(s["screens"])
         furthest, final = max(furthest, s["furthest"]), max(final, s["final"])
         memory += [m for m in s["memory_mb"] if m]
@@ -433,6 +456,9 @@ def summarise(work):
           f"folders: {total['errors']} error boxes, {total['exits']} ways out by 戻る checked); sim memory "
           f"{min(memory, default=0):.0f}-{max(memory, default=0):.0f} MB; furthest stage {furthest} of "
           f"{final}; whole games' screens after a step: {seen}")
+    share = total["over_budget"] / total["handlers"] if total["handlers"] else 0
+    print(f"soak: handlers in thread CPU: the longest {worst_us} us ({worst_at}); "
+          f"{total['over_budget']} of {total['handlers']} over 1.5 ms ({share:.3%})")
     if furthest < final or "EndNotice" not in screens:
         print("soak: FAULT: the whole games never got to the end of the story (the last stage and "
               "the end notice)")

@@ -37,17 +37,14 @@ void GalleryView::DrawAgain() {
   Finish();
 }
 
-// A live button first draws the whole view again, so the pressed look is the only one changed.
+// The view on the screen is whole whenever it takes a press (a release draws its button back,
+// and the CG show draws the view again on its way back), so a press draws only its button's cell.
 void GalleryView::Press(int x, int y) {
   int32_t& pressed = f.Input.PressedButton;
   pressed = HitTest(x, y);
-  if (pressed > 0) {
-    if (f.Input.ActiveButtons[pressed] == 0) {
-      f.Sound.PlayCue(Cue::Refused);
-      pressed = 0;
-    } else {
-      DrawAgain();
-    }
+  if (pressed > 0 && f.Input.ActiveButtons[pressed] == 0) {
+    f.Sound.PlayCue(Cue::Refused);
+    pressed = 0;
   }
   if (pressed > 0) ShowPressed(pressed);
 }
@@ -55,7 +52,13 @@ void GalleryView::Press(int x, int y) {
 void GalleryView::Release() {
   const int32_t pressed = f.Input.PressedButton;
   if (pressed == Save) {
-    f.Cg.ExportCg();
+    // Up again even when the save fails, or the next press would find the view not whole.
+    try {
+      f.Cg.ExportCg();
+    } catch (...) {
+      DrawButton(ButtonLook::Normal, Save, false);
+      throw;
+    }
     DrawButton(ButtonLook::Normal, Save, false);
   } else if (pressed == Show) {
     f.Cg.SetViewedFromGallery(true);

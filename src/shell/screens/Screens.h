@@ -52,8 +52,7 @@ class Gallery final : public Screen {
 class GalleryView final : public Screen {
  public:
   using Screen::Screen;
-  // The view becomes current and is drawn again at once, whole: after a CG shown from it, and
-  // under a press of a live button.
+  // The view becomes current and is drawn again at once, whole: after a CG shown from it.
   void DrawAgain();
   void Compose() override;
   void Finish() override;

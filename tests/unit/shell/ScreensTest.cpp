@@ -19,6 +19,14 @@ class ScreensTest : public GameTest {
   }
   // The sheet cell whose top-left pixel is at (x, y) of the screen.
   Rgb At(int x, int y) { return g().ImageBa.Pixel(x, y); }
+  // The smallest rectangle holding every pixel that differs between two screens; empty for none.
+  static Rect ChangedArea(const Bitmap& before, const Bitmap& after) {
+    Rect area;
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x)
+        if (before.Pixel(x, y) != after.Pixel(x, y)) area = area.Union(Rect::XYWH(x, y, 1, 1));
+    return area;
+  }
   int Sounds(const std::string& file) {
     int n = 0;
     for (const auto& s : host.Sounds) n += s == file;
@@ -216,15 +224,34 @@ TEST_F(ScreensTest, GalleryViewShowsTheAlternateAndSavesTheEntrysNumber) {
   g().Screens.SetScreen(ScreenState::GalleryView);
   FinishTransition();
   EXPECT_EQ(g().ImageBa.Pixel(10, 10), Rgb{0x445566}) << "the view shows the alternate";
+  // Blacked out, the screen shows every pixel the press and the release draw.
   g().ImageBa.Fill({0, 0, 800, 600}, Black);
+  const Bitmap black = g().ImageBa;
+  const Rect saveCell = GridCellRect(0, GalleryPanelButtons());
   host.ClearRecords();
   g().MouseDown(MouseButton::Left, 675, 560);
-  EXPECT_EQ(g().ImageBa.Pixel(10, 10), Rgb{0x445566}) << "a live press redraws the whole view first";
-  EXPECT_EQ(At(671, 553), CoordinateColour(0, 50)) << "then the pressed look";
+  EXPECT_EQ(At(671, 553), CoordinateColour(0, 50)) << "the pressed look";
+  EXPECT_EQ(ChangedArea(black, g().ImageBa), saveCell) << "only the button's cell is drawn";
   g().MouseUp(MouseButton::Left, 675, 560);
   EXPECT_TRUE(std::filesystem::exists("kelbo_t5.bmp")) << "named after the entry's CG number";
   EXPECT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(At(671, 553), CoordinateColour(0, 28)) << "the save button returns to its normal look";
+  EXPECT_EQ(ChangedArea(black, g().ImageBa), saveCell);
+}
+
+TEST_F(ScreensTest, AFailedSaveIsReportedOnceAndItsButtonComesBackUp) {
+  BootToTitle();
+  // A target that cannot be replaced, even by root: a folder.
+  std::filesystem::create_directory("kelbo_t3.bmp");
+  g().Progress.CgUnlocked[3] = 1;
+  g().Play.CurrentCg = 3;
+  g().Screens.SetScreen(ScreenState::GalleryView);
+  FinishTransition();
+  host.ClearRecords();
+  Click(675, 560);
+  EXPECT_EQ(host.Errors.size(), 1u);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(At(671, 553), CoordinateColour(0, 28)) << "the save button is up again";
 }
 
 TEST_F(ScreensTest, RetryScreenShowsThePortraitTheStageAndTheRetriesLeft) {
