@@ -5,7 +5,7 @@
 # Where a platform file differs on Windows, its Windows form is a twin beside it, NAME.win32.cpp:
 # Windows builds the twin instead of NAME.cpp, every other system leaves the twins out. Decided
 # once every target is defined, so that it holds for whatever folders and libraries the sources
-# are grouped in.
+# are grouped in. The web edition's twins, NAME.web.cpp, are picked the same way.
 function(tess_pick_platform_twins directory)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
@@ -17,9 +17,14 @@ function(tess_pick_platform_twins directory)
     foreach(source ${sources})
       get_filename_component(path ${source} ABSOLUTE BASE_DIR ${directory})
       string(REGEX REPLACE "\\.cpp$" ".win32.cpp" twin ${path})
+      string(REGEX REPLACE "\\.cpp$" ".web.cpp" webTwin ${path})
       if(path MATCHES "\\.win32\\.cpp$")
         set(keep ${WIN32})
+      elseif(path MATCHES "\\.web\\.cpp$")
+        set(keep ${EMSCRIPTEN})
       elseif(WIN32 AND NOT twin STREQUAL path AND EXISTS ${twin})
+        set(keep OFF)
+      elseif(EMSCRIPTEN AND NOT webTwin STREQUAL path AND EXISTS ${webTwin})
         set(keep OFF)
       else()
         set(keep ON)

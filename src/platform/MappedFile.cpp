@@ -7,17 +7,6 @@
 
 namespace tess {
 
-namespace {
-
-bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-}  // namespace
-
-bool MappedFile::Identity::SameAs(const Identity& other) const {
-  return Device == other.Device && Inode == other.Inode && Size == other.Size && Modified == other.Modified &&
-         Changed == other.Changed;
-}
-
 MappedFile::Identity MappedFile::IdentityOf(const struct stat& status) {
   return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }

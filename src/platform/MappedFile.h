@@ -40,7 +40,13 @@ class MappedFile {
     ino_t Inode;
     off_t Size;
     timespec Modified, Changed;
-    bool SameAs(const Identity& other) const;
+    bool SameAs(const Identity& other) const {
+      const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+      };
+      return Device == other.Device && Inode == other.Inode && Size == other.Size && same(Modified, other.Modified) &&
+             same(Changed, other.Changed);
+    }
   };
   static Identity IdentityOf(const struct stat& status);
 

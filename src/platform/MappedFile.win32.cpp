@@ -18,8 +18,6 @@ timespec TimeOf(const FILETIME& time) {
   return {static_cast<time_t>(ticks / 10'000'000), static_cast<long>(ticks % 10'000'000 * 100)};
 }
 
-bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
 // Device and inode stand for the volume and the file index, which are what they are on Windows;
 // the creation time stands for the status change, which Windows does not keep.
 bool IdentityOfHandle(HANDLE file, dev_t& device, ino_t& index, off_t& size, timespec& modified, timespec& created) {
@@ -34,11 +32,6 @@ bool IdentityOfHandle(HANDLE file, dev_t& device, ino_t& index, off_t& size, tim
 }
 
 }  // namespace
-
-bool MappedFile::Identity::SameAs(const Identity& other) const {
-  return Device == other.Device && Inode == other.Inode && Size == other.Size && Modified == other.Modified &&
-         Changed == other.Changed;
-}
 
 MappedFile::MappedFile(const std::string& path) : path_(path) {
   FileStream file(path);

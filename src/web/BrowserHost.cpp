@@ -17,10 +17,12 @@ EM_JS(void, PageError, (const char* text), { Module.page.error(UTF8ToString(text
 EM_JS(void, PageClose, (), { Module.page.close(); });
 EM_JS(void, PageSound, (const char* path), { Module.page.playSound(UTF8ToString(path)); });
 // The file's bytes leave the module's file system for the page, which offers them once the
-// handler has ended.
+// handler has ended. The page takes the bytes the file system holds, not a copy of them (a CG's
+// file is megabytes): the file is removed at once, so nothing else reads or writes them.
 EM_JS(void, PageDownload, (const char* path, const char* name), {
   const file = UTF8ToString(path);
-  const bytes = FS.readFile(file);
+  const node = FS.lookupPath(file).node;
+  const bytes = node.contents ? node.contents.subarray(0, node.usedBytes) : new Uint8Array(0);
   FS.unlink(file);
   Module.page.download(UTF8ToString(name), bytes);
 });
