@@ -26,7 +26,7 @@ TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
-WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick xvfb xauth xdotool
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick xvfb xdotool
 # What the web edition needs (make web, and its tests in make test): the WebAssembly toolchain,
 # GoogleTest's sources (built for its kernel tests), the browser the tests drive and npm, which
 # installs the Playwright that tests/web/package-lock.json pins (it downloads no browser). A node

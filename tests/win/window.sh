@@ -15,6 +15,7 @@ GAME_PID=
 
 cleanup() {
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
+  WINEPREFIX=$WINBUILD/wineprefix-x wineserver -k 2>/dev/null || true
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
@@ -65,7 +66,8 @@ dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 start_xvfb 1280x1024
 xdotool mousemove 0 0
 # Started from elsewhere: the game finds its folder beside the program.
-(cd "$WORK" && exec timeout -k 5 120 "$ROOT/tools/win/wine-run.sh" "$WINBUILD/wineprefix" \
+# Programs with a display run in a prefix of their own: a running Wine keeps the display it met first.
+(cd "$WORK" && exec timeout -k 5 120 "$ROOT/tools/win/wine-run.sh" "$WINBUILD/wineprefix-x" \
   "$WINBUILD/Tesserine/tesserine.exe") >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
