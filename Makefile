@@ -140,6 +140,11 @@ BENCH_REPETITIONS ?= 5
 bench: build
 	cd $(BUILD)/game && ../benchmarks --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
 
+# The strong opponent against the game's own at stage 4: the score and the search's time per move.
+.PHONY: strength
+strength: build
+	$(BUILD)/strength-series 100
+
 # The package's build dependencies, read from debian/control.
 deb-deps:
 	@dpkg-checkbuilddeps >/dev/null 2>&1 || { $(SUDO) apt-get update && \

@@ -105,12 +105,13 @@ add_custom_target(windows_zip ALL DEPENDS ${TESS_WINDOWS_ZIP})
 if(BUILD_TESTING)
   # The front end's own pieces that run without a person: the menu bar's mirror of the tree.
   file(GLOB TESS_WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp)
-  # Windows under Wine need an X server: each run gets a private one.
+  # Windows under Wine need an X server: each run gets a private one. xvfb-run's choice of a free
+  # display races when two start at once, so these tests take turns.
   add_executable(win32_tests ${TESS_WIN32_TEST_SOURCES})
   target_link_libraries(win32_tests PRIVATE tesserine_win32 GTest::gtest GTest::gtest_main)
   set_target_properties(win32_tests PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;--auto-servernum;${CMAKE_CROSSCOMPILING_EMULATOR}")
   include(GoogleTest)
-  gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES RESOURCE_LOCK private_x_server)
 
   # Every flow script through the Windows sim under Wine against the native atlas sim: the same
   # output, and every shot and saved CG byte for byte the same.

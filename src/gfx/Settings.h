@@ -11,6 +11,13 @@ enum class CgScrollSpeed : int32_t { Fast = 1, Normal = 2, Slow = 3 };
 struct Settings {
   bool SoundOn = true;
   CgScrollSpeed CgSpeed = CgScrollSpeed::Normal;
+  // The match's options, each off unless the player turns it on: the strong opponent 「つよい」
+  // instead of the game's own 「ふつう」, the running count of discs, the marks on the player's
+  // legal squares and the mark on the opponent's last move.
+  bool StrongOpponent = false;
+  bool RunningCount = false;
+  bool MoveHints = false;
+  bool LastMoveMark = false;
 };
 
 }  // namespace tess

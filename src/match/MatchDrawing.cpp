@@ -12,6 +12,9 @@ namespace {
 
 using namespace MatchSheetCells;
 
+constexpr int HintSize = 15, LastMoveMarkSize = 11;
+constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
+
 }  // namespace
 
 // Each press range is one pixel wider and higher than the drawn square, so two pixels between
@@ -56,6 +59,31 @@ void MatchDrawing::DrawDiscWithSound(int col, int row, int32_t side) {
   DrawCell(col, row, side == PlayerSide ? CellLook::PlayerDisc : CellLook::ComputerDisc, false);
   sound_.PlayCue(Cue::Disc);
 }
+
+void MatchDrawing::DrawCentredPlayerDisc(int col, int row, int size) {
+  const Rect square = SquareRect(col, row);
+  const Rect mark = Rect::XYWH(square.Left + (square.Width() - size) / 2, square.Top + (square.Height() - size) / 2, size, size);
+  gfx_.DrawSprite(PlayerLook(DiscA, DiscB), mark, PictureId::MatchSprites, false);
+}
+
+void MatchDrawing::DrawHint(int col, int row) { DrawCentredPlayerDisc(col, row, HintSize); }
+
+void MatchDrawing::DrawLastMoveMark(int col, int row) { DrawCentredPlayerDisc(col, row, LastMoveMarkSize); }
+
+void MatchDrawing::DrawCounts(int32_t playerDiscs, int32_t cpuDiscs, bool toBackBuffer) {
+  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, playerDiscs, toBackBuffer);
+  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, cpuDiscs, toBackBuffer);
+}
+
+void MatchDrawing::DrawRunningCount(int side, int32_t discs) {
+  const Rect box = GridCellRect(side - 1, ResultLayout);
+  const Rect digit = DigitCells.First;
+  ClearRunningCount(side);
+  gfx_.DrawNumber(box.Left + (box.Width() - 2 * digit.Width()) / 2, box.Top + (box.Height() - digit.Height()) / 2, discs,
+                  false);
+}
+
+void MatchDrawing::ClearRunningCount(int side) { ClearPanelCell(ResultLayout, side - 1, false); }
 
 void MatchDrawing::DrawSideBadges(bool toBackBuffer) {
   const int sheet = PictureId::MatchSprites;

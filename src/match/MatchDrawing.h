@@ -56,6 +56,16 @@ class MatchDrawing {
   void DrawCell(int col, int row, CellLook look, bool toBackBuffer);
   // Every disc that appears on the board is heard: the side's disc on the screen and its cue.
   void DrawDiscWithSound(int col, int row, int32_t side);
+  // The player's aids, drawn on the screen: a small disc of the player's look in the middle of a
+  // square the player may play, and a smaller one on the disc the computer played last.
+  void DrawHint(int col, int row);
+  void DrawLastMoveMark(int col, int row);
+  // Both sides' disc counts in the panel's two count boxes, as the result shows them.
+  void DrawCounts(int32_t playerDiscs, int32_t cpuDiscs, bool toBackBuffer);
+  // A side's disc count during play, in the middle of the side's wide box (where a pass and the
+  // result are shown): the small box holds the turn marker then.
+  void DrawRunningCount(int side, int32_t discs);
+  void ClearRunningCount(int side);
   // Both sides' badges beside the panel, in the looks PlayerColour gives them.
   void DrawSideBadges(bool toBackBuffer);
   void DrawMatchPanel(PanelMark mark, int side, bool toBackBuffer);
@@ -64,6 +74,7 @@ class MatchDrawing {
 
  private:
   void DrawTurnMarker(int side, bool toBackBuffer);
+  void DrawCentredPlayerDisc(int col, int row, int size);
   void DrawRetryMarks(int count, bool toBackBuffer);
   void ClearPanelCell(const GridLayout& layout, int cell, bool toBackBuffer);
   // The first mover's look (A) goes to whichever side PlayerColour names.

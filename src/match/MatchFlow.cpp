@@ -11,7 +11,7 @@
 // ticks go to whichever screen is current.
 #include "match/MatchFlow.h"
 
-#include "gfx/Compositing.h"
+#include "gfx/Settings.h"
 #include "gfx/SoundCues.h"
 #include "match/MatchDrawing.h"
 #include "match/Opponent.h"
@@ -29,7 +29,6 @@ constexpr int BetweenDiscs = 200, AfterMove = 400, BeforeWinShown = 100;
 constexpr int FindDiscStep = 0, ShowDiscStep = 1, OpeningFirstStep = 2, OpeningLastStep = 5;
 constexpr int WinsBig = 44;  // a win with this many discs or more is the clear one
 constexpr int BoardSquares = 64;
-constexpr Point PlayerCountAt{198, 546}, CpuCountAt{701, 546};
 
 int AiLevelFor(int32_t stage) {
   if (stage == 1) return 2;
@@ -90,6 +89,7 @@ void MatchFlow::ReleaseOnBoard(int32_t pressed) {
   MatchVariables& m = State;
   if (m.MatchPhase == MatchPhase::PlayerToMove && m.MoveCol > 0 && m.MoveRow > 0 &&
       Board.Marks[m.MoveCol][m.MoveRow] == MarkLegal) {
+    ClearAidsAsPlayerMoves();
     PlaceDisc(Board, PlayerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(PlayerSide);
     gameTimer_.SetEnabled(true);
@@ -106,8 +106,15 @@ void MatchFlow::StartPlay() {
   ResetMatch(MatchReset::StartOfPlay);
   MarkLegalMoves(Board, m.FirstTurn);
   CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
+  markedCol_ = markedRow_ = 0;
+  hintsShown_ = false;
+  passShown_[PlayerSide] = passShown_[ComputerSide] = false;
   ShowTurn(m.FirstTurn);
-  if (m.MatchPhase == MatchPhase::CpuToMove) gameTimer_.SetEnabled(true);
+  if (m.MatchPhase == MatchPhase::PlayerToMove) ShowHints();
+  if (m.MatchPhase == MatchPhase::CpuToMove) {
+    ComputerThinks();
+    gameTimer_.SetEnabled(true);
+  }
 }
 
 // The square is chosen at the press; where the button is released does not matter.
@@ -217,6 +224,7 @@ void MatchFlow::EndOfMove() {
   MatchVariables& m = State;
   gameTimer_.SetInterval(AfterMove);
   CountDiscs(Board, m.PlayerDiscs, m.CpuDiscs);
+  ShowCount();
   if (m.PlayerDiscs == 0 || m.CpuDiscs == 0 || m.PlayerDiscs + m.CpuDiscs == BoardSquares) {
     FinishMatch();
     return;
@@ -233,12 +241,19 @@ void MatchFlow::ComputerTurn() {
   MatchVariables& m = State;
   if (CountMarks(Board, MarkCount::Legal) > 0) {
     CountFlips(Board);
-    ChooseMove(Board, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    if (settings_.StrongOpponent) {
+      const SearchedMove move = thinking_.Take(Board);
+      m.MoveCol = move.Col;
+      m.MoveRow = move.Row;
+    } else {
+      ChooseMove(Board, m.AiLevel, [this](int n) { return host_.Random(n); }, m.MoveCol, m.MoveRow);
+    }
     draw_.DrawDiscWithSound(m.MoveCol, m.MoveRow, ComputerSide);
+    MarkComputersMove();
     PlaceDisc(Board, ComputerSide, m.MoveCol, m.MoveRow);
     m.MatchPhase = Placed(ComputerSide);
   } else {
-    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    ShowPass(ComputerSide);
     m.MatchPhase = MatchPhase::CpuPassed;
   }
 }
@@ -253,10 +268,13 @@ void MatchFlow::BeginTurn(int side) {
     if (CountMarks(Board, MarkCount::Legal) == 0) {
       draw_.DrawPassButton(ButtonLook::Normal, false);
       m.MatchPhase = MatchPhase::PlayerMustPass;
+    } else {
+      ShowHints();
     }
     gameTimer_.SetEnabled(false);
   } else if (side == ComputerSide) {
     ShowTurn(ComputerSide);
+    ComputerThinks();
   }
 }
 
@@ -264,10 +282,10 @@ void MatchFlow::BeginTurn(int side) {
 void MatchFlow::PassTurn(int side) {
   MatchVariables& m = State;
   if (side == PlayerSide) {
-    draw_.DrawMatchPanel(PanelMark::Pass, ComputerSide, false);
+    ShowPass(ComputerSide);
   } else if (side == ComputerSide) {
     if (CountMarks(Board, MarkCount::Legal) > 0) return;
-    draw_.DrawMatchPanel(PanelMark::Pass, PlayerSide, false);
+    ShowPass(PlayerSide);
   }
   m.MatchPhase = ToMove(side);
   ShowTurn(side);
@@ -276,6 +294,8 @@ void MatchFlow::PassTurn(int side) {
     FinishMatch();
     return;
   }
+  if (side == ComputerSide) ComputerThinks();
+  else ShowHints();
   gameTimer_.SetEnabled(side == ComputerSide);
 }
 
@@ -283,6 +303,8 @@ void MatchFlow::PassTurn(int side) {
 void MatchFlow::ShowTurn(int side) {
   if (side != PlayerSide && side != ComputerSide) return;
   draw_.DrawMatchPanel(PanelMark::Turn, side, false);
+  passShown_[side] = false;
+  ShowCount();
   if (side == PlayerSide) {
     sound_.PlayCue(Cue::YourTurn);
     aniTimer_.SetEnabled(true);
@@ -322,8 +344,51 @@ void MatchFlow::DrawResult() {
   const bool won = m.MatchResult == MatchResult::WonClearly || m.MatchResult == MatchResult::WonNarrowly;
   draw_.DrawPortrait(PortraitNumber(play_.Character, won ? Pose::PlayerWon : Pose::PlayerLost), false);
   draw_.DrawMatchPanel(PanelMark::Result, won ? PlayerSide : ComputerSide, false);
-  gfx_.DrawNumber(PlayerCountAt.X, PlayerCountAt.Y, m.PlayerDiscs, false);
-  gfx_.DrawNumber(CpuCountAt.X, CpuCountAt.Y, m.CpuDiscs, false);
+  draw_.DrawCounts(m.PlayerDiscs, m.CpuDiscs, false);
+}
+
+void MatchFlow::ComputerThinks() {
+  if (settings_.StrongOpponent) thinking_.Start(Board);
+}
+
+void MatchFlow::ShowCount() {
+  if (!settings_.RunningCount) return;
+  if (!passShown_[PlayerSide]) draw_.DrawRunningCount(PlayerSide, State.PlayerDiscs);
+  if (!passShown_[ComputerSide]) draw_.DrawRunningCount(ComputerSide, State.CpuDiscs);
+}
+
+void MatchFlow::ShowPass(int side) {
+  if (settings_.RunningCount) draw_.ClearRunningCount(side);
+  draw_.DrawMatchPanel(PanelMark::Pass, side, false);
+  passShown_[side] = true;
+}
+
+void MatchFlow::ShowHints() {
+  if (!settings_.MoveHints) return;
+  hintsShown_ = true;
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row)
+      if (Board.Marks[col][row] == MarkLegal) draw_.DrawHint(col, row);
+}
+
+void MatchFlow::MarkComputersMove() {
+  if (!settings_.LastMoveMark) return;
+  markedCol_ = State.MoveCol;
+  markedRow_ = State.MoveRow;
+  draw_.DrawLastMoveMark(markedCol_, markedRow_);
+}
+
+// Before the player's disc is placed: the legal squares are still marked, and the pressed one
+// already shows the player's disc. Marks drawn before an option was turned off go too.
+void MatchFlow::ClearAidsAsPlayerMoves() {
+  if (hintsShown_)
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        if (Board.Marks[col][row] == MarkLegal && (col != State.MoveCol || row != State.MoveRow))
+          draw_.DrawCell(col, row, CellLook::Empty, false);
+  if (markedCol_ > 0) draw_.DrawCell(markedCol_, markedRow_, CellLook::ComputerDisc, false);
+  markedCol_ = markedRow_ = 0;
+  hintsShown_ = false;
 }
 
 bool MatchFlow::OnMatchScreen() const { return events_.MatchOnScreen(); }

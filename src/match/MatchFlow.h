@@ -7,12 +7,13 @@
 #include "match/KomaClock.h"
 #include "match/MatchEvents.h"
 #include "match/MatchVariables.h"
+#include "match/StrongThinking.h"
 #include "scenario/PlayState.h"
 
 namespace tess {
 
-class Compositor;
 class Host;
+struct Settings;
 class MatchDrawing;
 class PortraitAnimation;
 class SoundCues;
@@ -28,10 +29,10 @@ enum class MatchReset : int32_t {
 class MatchFlow {
  public:
   // The timers are the match's two clocks and the portrait animation's (see MatchFlow.cpp).
-  MatchFlow(PlayState& play, Host& host, MatchDrawing& drawing, Compositor& gfx, SoundCues& sound,
-            PortraitAnimation& anim, Timer& gameTimer, KomaClock& koma, Timer& aniTimer, MatchEvents& events)
-      : play_(play), host_(host), draw_(drawing), gfx_(gfx), sound_(sound), anim_(anim), gameTimer_(gameTimer),
-        koma_(koma), aniTimer_(aniTimer), events_(events) {}
+  MatchFlow(PlayState& play, Host& host, MatchDrawing& drawing, SoundCues& sound, PortraitAnimation& anim,
+            Timer& gameTimer, KomaClock& koma, Timer& aniTimer, MatchEvents& events, const Settings& settings)
+      : play_(play), host_(host), draw_(drawing), sound_(sound), anim_(anim), gameTimer_(gameTimer), koma_(koma),
+        aniTimer_(aniTimer), events_(events), settings_(settings) {}
 
   // The match's own state: who is to act, the counts, the stage and the retries, and the board.
   MatchVariables State;
@@ -69,16 +70,30 @@ class MatchFlow {
   void EndOfMove();
   void DrawResult();
   bool OnMatchScreen() const;
+  // The strong opponent starts thinking as soon as the computer's turn is set up.
+  void ComputerThinks();
+  // The player's aids, each drawn only while its option is on: the running count, the marks on
+  // the player's legal squares, and the mark on the computer's last move, which both go as the
+  // player moves.
+  void ShowCount();
+  void ShowPass(int side);
+  void ShowHints();
+  void MarkComputersMove();
+  void ClearAidsAsPlayerMoves();
   PlayState& play_;
   Host& host_;
   MatchDrawing& draw_;
-  Compositor& gfx_;
   SoundCues& sound_;
   PortraitAnimation& anim_;
   Timer& gameTimer_;
   KomaClock& koma_;
   Timer& aniTimer_;
   MatchEvents& events_;
+  const Settings& settings_;
+  StrongThinking thinking_;
+  bool hintsShown_ = false;
+  bool passShown_[3] = {};  // by side: its pass marker covers its running count
+  int32_t markedCol_ = 0, markedRow_ = 0;  // the computer's move the last-move mark is on; 0 none
 };
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Paths.h"
+#include "shell/PlayerOptions.h"
 #include "shell/screens/Screens.h"
 
 namespace tess {
@@ -33,6 +34,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       CG_H("CG_H", "早", 1),
       CG_F("CG_F", "普通", 2),
       CG_O("CG_O", "遅", 3),
+      N2("N2", "-"),
       Help_Btn("Help_Btn", "ヘルプ"),
       Mes_Btn("Mes_Btn", "遊び方"),
       N3("N3", "-"),
@@ -52,7 +54,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Story(Script, ScriptLines, Files, Gfx, Canvases, Text_Timer, Cg, Screens),
       Cg(h, Canvases, Files, CG_Timer, CgEntries, Play.CurrentCg, Screens),
       Anim(Ani_Timer, Files, Play),
-      MatchPlay(Play, h, MatchDraw, Gfx, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens),
+      MatchPlay(Play, h, MatchDraw, Sound, Anim, Game_Timer, Koma, Ani_Timer, Screens, Settings),
       MatchDraw(Match, Play, Files, Gfx, Sound, Canvases),
       Script(ScriptLines, Play, Match.MatchResult, CgEntries),
       Choices(Play, Gfx, Sound, Text_Timer, Story),
@@ -83,6 +85,11 @@ void TXP_Form::BuildMenu() {
   item(CG_Btn, CG_H, &TXP_Form::CG_FClick);
   item(CG_Btn, CG_F, &TXP_Form::CG_FClick);
   item(CG_Btn, CG_O, &TXP_Form::CG_FClick);
+  item(Set_Btn, N2);
+  for (const PlayerOption& option : PlayerOptions) {
+    OptionItems.push_back(std::make_unique<MenuItem>(std::string(option.ItemName), std::string(option.Caption)));
+    item(Set_Btn, *OptionItems.back(), &TXP_Form::OptionClick);
+  }
   item(XP_MainMenu, Help_Btn);
   item(Help_Btn, Mes_Btn, &TXP_Form::Mes_BtnClick);
   item(Help_Btn, N3);
@@ -220,6 +227,21 @@ void TXP_Form::CG_FClick(MenuItem& item) {
   SetCgSpeed(static_cast<CgScrollSpeed>(item.Tag));
 }
 
+void TXP_Form::OptionClick(MenuItem& item) {
+  for (const PlayerOption& option : PlayerOptions)
+    if (option.ItemName == item.Name) SetOption(option.Name, !(Settings.*option.Switch));
+}
+
+bool TXP_Form::SetOption(std::string_view name, bool on) {
+  for (const PlayerOption& option : PlayerOptions) {
+    if (option.Name != name) continue;
+    Settings.*option.Switch = on;
+    MirrorSettings();
+    return true;
+  }
+  return false;
+}
+
 void TXP_Form::SetCgSpeed(CgScrollSpeed speed) {
   if (!Cg.SetCgSpeed(speed)) return;
   Settings.CgSpeed = speed;
@@ -233,6 +255,7 @@ void TXP_Form::MirrorSettings() {
   MenuItem* speeds[] = {&CG_H, &CG_F, &CG_O};
   for (MenuItem* item : speeds) item->SetChecked(item->Tag == static_cast<int>(Settings.CgSpeed));
   CG_Btn.SetCaption("CG " + speeds[static_cast<int>(Settings.CgSpeed) - 1]->Caption());
+  for (size_t i = 0; i < PlayerOptions.size(); ++i) OptionItems[i]->SetChecked(Settings.*PlayerOptions[i].Switch);
 }
 
 void TXP_Form::Mes_BtnClick(MenuItem&) {

@@ -76,6 +76,7 @@ class TXP_Form {
   void Exit_BtnClick(MenuItem&);
   void ON1Click(MenuItem& item);
   void CG_FClick(MenuItem& item);
+  void OptionClick(MenuItem& item);
   void Mes_BtnClick(MenuItem&);
   void About_BtnClick(MenuItem&);
   void Text_BtnClick(MenuItem&);
@@ -105,6 +106,8 @@ class TXP_Form {
   MenuItem XP_MainMenu;
   MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
+  MenuItem N2;
+  std::vector<std::unique_ptr<MenuItem>> OptionItems;  // one check item for each of PlayerOptions
   MenuItem Help_Btn, Mes_Btn, N3, About_Btn;
   MenuItem Text_Btn;
   MenuItem Test_Btn, Game_Btn1, Game_Btn4, Game_Btn3, Game_Btn2, Pass_Btn;
@@ -132,6 +135,8 @@ class TXP_Form {
   // The Settings menu shows Settings: the checks of the sound and the CG speed, and each setting
   // in its submenu's caption.
   void MirrorSettings();
+  // Turns the player option of that name (see PlayerOptions) on or off; false for no such option.
+  bool SetOption(std::string_view name, bool on);
 
   // State, per unit.
   tess::Settings Settings;

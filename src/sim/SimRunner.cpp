@@ -105,7 +105,7 @@ SimRunner::SimRunner(TXP_Form& game, VirtualClock& clock, SimHost& host, std::os
                 {"draw", &SimRunner::Draw},     {"shot", &SimRunner::Shot},     {"buffer", &SimRunner::Buffer},
                 {"state", &SimRunner::State},   {"expect", &SimRunner::Expect}, {"sounds", &SimRunner::Sounds},
                 {"messages", &SimRunner::Messages},
-                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages}} {}
+                {"warp", &SimRunner::Warp},     {"pages", &SimRunner::Pages},   {"set", &SimRunner::Set}} {}
 
 void SimRunner::Run(std::istream& commands) {
   int lineNumber = 0;
@@ -190,6 +190,14 @@ void SimRunner::Menu(const Command& command) {
     return;
   }
   throw ScriptError("no menu item " + name);
+}
+
+// A player option, as its menu item would set it: set NAME on|off.
+void SimRunner::Set(const Command& command) {
+  ExpectArguments(command.words, 2, 2);
+  const std::string& value = command.words[2];
+  if (value != "on" && value != "off") throw ScriptError("set takes on or off, not '" + value + "'");
+  if (!game_.SetOption(command.words[1], value == "on")) throw ScriptError("no option " + command.words[1]);
 }
 
 // A warp the game refuses fails the script: the scenes after it would not be the ones it checks.

@@ -65,6 +65,7 @@ class SimRunner {
   void RunUntilScreen(const Command& command, bool turnPages);
   void Mouse(const Command& command);
   void Menu(const Command& command);
+  void Set(const Command& command);
   void Warp(const Command& command);
   void Draw(const Command& command);
   void Shot(const Command& command);

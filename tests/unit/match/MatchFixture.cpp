@@ -47,6 +47,10 @@ void MatchTest::SetUp() {
 
 void MatchTest::StartMatch(int firstTurn) {
   BootToTitle();
+  EnterMatch(firstTurn);
+}
+
+void MatchTest::EnterMatch(int firstTurn) {
   game->Match.FirstTurn = game->Match.PlayerColour = static_cast<uint8_t>(firstTurn);
   game->Screens.SetScreen(ScreenState::Match);
   FinishTransition();

@@ -38,6 +38,8 @@ class MatchTest : public GameTest {
   // From the title straight to the Match screen with the first move decided, through the opening
   // (four discs, 1 s) to the first turn.
   void StartMatch(int firstTurn);
+  // The same from the title the game shows.
+  void EnterMatch(int firstTurn);
   // Puts a position on the board and the screen for `side` (1 or 2) to move: MatchPhase and legal
   // marks as at the start of that side's turn. The records of the host are cleared.
   void SetPosition(const Rows& rows, int side);
