@@ -88,11 +88,11 @@ void QtHost::ReportError(const std::string& message) {
   errorBoxOpen_ = false;
 }
 
-void QtHost::ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+void QtHost::WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                          const std::function<void(std::exception_ptr)>& done) {
   writer_.Write(path, std::move(bytes), [this, done](std::exception_ptr error) {
     QMetaObject::invokeMethod(
-        &writeReports_, [this, done, error] { dispatch_("ReplaceFile", [&] { done(error); }); }, Qt::QueuedConnection);
+        &writeReports_, [this, done, error] { dispatch_("WriteFileOver", [&] { done(error); }); }, Qt::QueuedConnection);
   });
 }
 

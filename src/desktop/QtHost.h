@@ -41,7 +41,7 @@ class QtHost : public Host {
   bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
   // On the writer's thread; the report comes back to the game's thread as an event of its own.
-  void ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+  void WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                    const std::function<void(std::exception_ptr)>& done) override;
 
  private:

@@ -96,7 +96,7 @@ void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
   if (n < 1 || n > CgCount) return;
   const std::string path = HostPath(fileName);
   Host& host = host_;
-  host.ReplaceFile(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit), [&host, path](std::exception_ptr error) {
+  host.WriteFileOver(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit), [&host, path](std::exception_ptr error) {
     if (error) std::rethrow_exception(error);
     const bool inGameFolder = !path.starts_with('/');
     host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);

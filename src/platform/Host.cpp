@@ -4,7 +4,7 @@
 
 namespace tess {
 
-void Host::ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+void Host::WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                        const std::function<void(std::exception_ptr)>& done) {
   std::exception_ptr error;
   try {

@@ -63,7 +63,7 @@ class Host {
   // in a later event; writes are then made one at a time, in the order asked for, and the program
   // does not end before they are. By default the file is written at once and `done` called before
   // the call returns.
-  virtual void ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+  virtual void WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                            const std::function<void(std::exception_ptr)>& done);
 };
 

@@ -87,7 +87,7 @@ std::vector<std::string> SimHost::TakeSounds() { return std::exchange(sounds_, {
 
 std::vector<HostEvent> SimHost::TakeEvents() { return std::exchange(events_, {}); }
 
-void SimHost::ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+void SimHost::WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                           const std::function<void(std::exception_ptr)>& done) {
   writes_.push_back({path, std::move(bytes), done});
 }
@@ -96,7 +96,7 @@ void SimHost::WriteQueued(const std::function<void(const std::function<void()>& 
   while (!writes_.empty()) {
     QueuedWrite write = std::move(writes_.front());
     writes_.pop_front();
-    Host::ReplaceFile(write.Path, std::move(write.Bytes),
+    Host::WriteFileOver(write.Path, std::move(write.Bytes),
                       [&](std::exception_ptr error) { deliver([&] { write.Done(error); }); });
   }
 }

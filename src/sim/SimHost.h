@@ -40,7 +40,7 @@ class SimHost : public Host {
   bool GameFolderTakesSaves() override;
   void ReportError(const std::string& message) override;
   // The file waits, as it does for the windowed game's writer thread, until WriteQueued.
-  void ReplaceFile(const std::string& path, std::vector<uint8_t> bytes,
+  void WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                    const std::function<void(std::exception_ptr)>& done) override;
   // Writes the files asked for since the last call, in order, outside any event; each write's
   // report is handed to `deliver`, to be delivered as an event of its own.

@@ -303,7 +303,7 @@ void SimRunner::Deliver(const std::string& what, const std::string& kind, const 
   // and its report (the message, or the error) comes as an event of its own at the same moment of
   // the clock, so that a script sees it where it always has.
   host_.WriteQueued([&](const std::function<void()>& report) {
-    measured("save written", [&] { game_.Dispatch("ReplaceFile", report); });
+    measured("save written", [&] { game_.Dispatch("WriteFileOver", report); });
   });
   CloseIfRequested();
 }

@@ -1,7 +1,6 @@
 #include "platform/FileWriteWorker.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "support/TempFolder.h"
 
 namespace tess {
 namespace {
@@ -18,11 +18,7 @@ namespace fs = std::filesystem;
 
 class FileWriteWorkerTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "tess-writeworker-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = MakeTempFolder("tess-writeworker"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
