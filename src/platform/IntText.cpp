@@ -1,9 +1,5 @@
 #include "platform/IntText.h"
 
-#include <string>
-
-#include "platform/Errors.h"
-
 namespace tess {
 namespace {
 
@@ -59,11 +55,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
   if (!value) return std::nullopt;
   const int64_t signedValue = negative ? -static_cast<int64_t>(*value) : static_cast<int64_t>(*value);
   return static_cast<int32_t>(signedValue);
-}
-
-int32_t StrToInt(std::string_view text) {
-  if (const auto value = ParseInt(text)) return *value;
-  throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 }  // namespace tess

@@ -9,7 +9,5 @@ namespace tess {
 // digits or a hexadecimal prefix ("$", "0x", "0X", "x", "X") and hex digits, and nothing after.
 // Decimal must fit in int32; hexadecimal may use all 32 bits (above 7FFFFFFF it reads negative).
 std::optional<int32_t> ParseInt(std::string_view text);
-// ParseInt, or ConvertError "'text' is not a valid integer value".
-int32_t StrToInt(std::string_view text);
 
 }  // namespace tess

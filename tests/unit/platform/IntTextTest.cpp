@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Errors.h"
 #include "platform/IntText.h"
 
 namespace tess {
@@ -77,17 +76,6 @@ TEST(IntTextTest, ParsesExactlyTheScriptSyntax) {
   for (const IntCase& c : kCases) {
     EXPECT_EQ(ParseInt(c.text), c.value) << "text: '" << c.text << "'";
   }
-}
-
-TEST(IntTextTest, StrToIntThrowsNamingTheText) {
-  EXPECT_EQ(StrToInt(" $1F"), 31);
-  try {
-    StrToInt("12 ");
-    FAIL() << "no ConvertError";
-  } catch (const ConvertError& e) {
-    EXPECT_STREQ(e.what(), "'12 ' is not a valid integer value");
-  }
-  EXPECT_THROW(StrToInt(""), ConvertError);
 }
 
 }  // namespace
