@@ -13,7 +13,7 @@ namespace {
 
 // What one dialog holds: its caption and client size, the controls it makes when it opens, and
 // the colours of its texts on a white ground (controls not named keep the dialog's own look).
-struct DialogSpec {
+struct DialogLayout {
   std::string Caption;
   int ClientWidth, ClientHeight;
   std::function<void(HWND)> Build;
@@ -53,8 +53,8 @@ HFONT KeptFont(HWND dialog, const wchar_t* face, int pixelSize) {
 }
 
 // The window sized so that its client area is the game's size, centred on the screen.
-void PlaceDialog(HWND dialog, const DialogSpec& spec) {
-  RECT frame{0, 0, spec.ClientWidth, spec.ClientHeight};
+void PlaceDialog(HWND dialog, const DialogLayout& layout) {
+  RECT frame{0, 0, layout.ClientWidth, layout.ClientHeight};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -65,20 +65,20 @@ void PlaceDialog(HWND dialog, const DialogSpec& spec) {
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      const auto* spec = reinterpret_cast<const DialogSpec*>(lParam);
+      const auto* layout = reinterpret_cast<const DialogLayout*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      SetWindowTextW(dialog, ToUtf16(spec->Caption).c_str());
-      PlaceDialog(dialog, *spec);
-      spec->Build(dialog);
+      SetWindowTextW(dialog, ToUtf16(layout->Caption).c_str());
+      PlaceDialog(dialog, *layout);
+      layout->Build(dialog);
       // The OK button has the focus, as the dialogs always had: the rules open at their top, none
       // of their text selected.
       SetFocus(GetDlgItem(dialog, IDOK));
       return FALSE;
     }
     case WM_CTLCOLORSTATIC: {
-      const auto* spec = reinterpret_cast<const DialogSpec*>(GetWindowLongPtrW(dialog, DWLP_USER));
-      const auto found = spec->TextOnWhite.find(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
-      if (found == spec->TextOnWhite.end()) return FALSE;
+      const auto* layout = reinterpret_cast<const DialogLayout*>(GetWindowLongPtrW(dialog, DWLP_USER));
+      const auto found = layout->TextOnWhite.find(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (found == layout->TextOnWhite.end()) return FALSE;
       const auto dc = reinterpret_cast<HDC>(wParam);
       SetTextColor(dc, found->second);
       SetBkColor(dc, RGB(255, 255, 255));
@@ -97,11 +97,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 // An empty dialog template: the controls are made at the game's pixel places when it opens, which
 // a template's dialog units could not give exactly.
-void RunDialog(const DialogSpec& spec, HWND owner) {
+void RunDialog(const DialogLayout& layout, HWND owner) {
   alignas(DWORD) WORD tmpl[sizeof(DLGTEMPLATE) / sizeof(WORD) + 3] = {};
   auto* header = reinterpret_cast<DLGTEMPLATE*>(tmpl);
   header->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), header, owner, DialogProc, reinterpret_cast<LPARAM>(&spec));
+  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), header, owner, DialogProc, reinterpret_cast<LPARAM>(&layout));
 }
 
 constexpr int PanelLeft = 7, PanelTop = 7;
@@ -120,7 +120,7 @@ std::string WithCrLf(const std::string& text) {
 }  // namespace
 
 void ShowAboutDialog(const TAboutBox& box, HWND owner) {
-  const DialogSpec spec{
+  const DialogLayout layout{
       box.Caption, box.ClientWidth, box.ClientHeight,
       [&box](HWND dialog) {
         const HFONT text = KeptFont(dialog, ProportionalFace, 13);
@@ -146,11 +146,11 @@ void ShowAboutDialog(const TAboutBox& box, HWND owner) {
        {AuthorId, RGB(0xFF, 0x00, 0xFF)},
        {CommentsId, RGB(0, 0, 0)},
        {IconId, RGB(0, 0, 0)}}};
-  RunDialog(spec, owner);
+  RunDialog(layout, owner);
 }
 
 void ShowRulesDialog(const TMes_Form& form, HWND owner) {
-  const DialogSpec spec{
+  const DialogLayout layout{
       form.Caption, form.ClientWidth, form.ClientHeight,
       [&form](HWND dialog) {
         Control(dialog, L"EDIT", WithCrLf(form.RulesText),
@@ -161,7 +161,7 @@ void ShowRulesDialog(const TMes_Form& form, HWND owner) {
                 KeptFont(dialog, ProportionalFace, 12));
       },
       {}};
-  RunDialog(spec, owner);
+  RunDialog(layout, owner);
 }
 
 }  // namespace tess
