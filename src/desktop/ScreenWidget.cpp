@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "desktop/WindowProfile.h"
 #include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 
@@ -34,7 +35,8 @@ Point ScreenWidget::PicturePixel(const QMouseEvent& event) const {
   return Box().ToPicture(event.position().x(), event.position().y());
 }
 
-ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), game_(game) {
+ScreenWidget::ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* parent)
+    : QWidget(parent), game_(game), profile_(profile) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -47,8 +49,10 @@ void ScreenWidget::ShowChanges() {
     colour_ = game_.Colour;
     marker_ = game_.Keys.Marker;
     update();
+    profile_.RepaintAsked();
   } else if (shown && !changed.Empty()) {
     update(ToQRect(Box().ToWindow(changed)));
+    profile_.RepaintAsked();
   }
 }
 
@@ -90,19 +94,19 @@ void ScreenWidget::mousePressEvent(QMouseEvent* event) {
   const auto button = GameButton(event->button());
   if (!button) return;
   const Point p = PicturePixel(*event);
-  game_.MouseDown(*button, p.X, p.Y);
+  profile_.Measure("press", [&] { game_.MouseDown(*button, p.X, p.Y); });
 }
 
 void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = GameButton(event->button());
   if (!button) return;
   const Point p = PicturePixel(*event);
-  game_.MouseUp(*button, p.X, p.Y);
+  profile_.Measure("release", [&] { game_.MouseUp(*button, p.X, p.Y); });
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
   const Point p = PicturePixel(*event);
-  game_.MouseMove(p.X, p.Y);
+  profile_.Measure("move", [&] { game_.MouseMove(p.X, p.Y); });
 }
 
 }  // namespace tess

@@ -12,10 +12,12 @@
 namespace tess {
 
 class TXP_Form;
+class WindowProfile;
 
 class ScreenWidget : public QWidget {
  public:
-  ScreenWidget(TXP_Form& game, QWidget* parent);
+  // The mouse's events are measured in `profile`.
+  ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* parent);
 
   // Asks Qt to repaint what changed since the last call: the part of the screen picture that the
   // game drew on, everything when the picture was shown or hidden or the form's colour changed, and
@@ -32,6 +34,7 @@ class ScreenWidget : public QWidget {
   Letterbox Box() const;
   Point PicturePixel(const QMouseEvent& event) const;
   TXP_Form& game_;
+  WindowProfile& profile_;
   bool pictureShown_ = false;  // as painted last
   Rgb colour_ = 0;
   std::optional<Rect> marker_;  // the keys' marker, as painted last

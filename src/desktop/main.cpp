@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "desktop/QtHost.h"
 #include "desktop/QtTimerService.h"
 #include "desktop/WarpAtStart.h"
+#include "desktop/WindowProfile.h"
 #include "desktop/launch/CommandLine.h"
 #include "desktop/launch/GameFolder.h"
 #include "desktop/qttext/FontCheck.h"
@@ -50,9 +52,18 @@ int main(int argc, char** argv) {
   options.addOption(warp);
   const QCommandLineOption resetSettings("reset-settings", "forget every setting and all progress before starting");
   options.addOption(resetSettings);
+  const QCommandLineOption profileFile(
+      "profile", "when the game ends, write what each event cost (its handler's thread CPU, with its repaint's, and the "
+      "wall time to the repaint's flush) to FILE as JSON", "FILE");
+  options.addOption(profileFile);
   tess::ParseCommandLineOrExit(options, argc, argv);
   if (!options.positionalArguments().isEmpty())
     tess::ExitWithUsageError("Unexpected argument '" + options.positionalArguments().front() + "'.");
+  // Named before the game folder becomes the working directory, so a relative name means what it
+  // meant where the game was started.
+  const std::string profilePath =
+      options.isSet(profileFile) ? QFileInfo(options.value(profileFile)).absoluteFilePath().toStdString() : "";
+  tess::WindowProfile profile(!profilePath.empty());
 
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(TESS_APP_ID);
@@ -64,10 +75,13 @@ int main(int argc, char** argv) {
   tess::QtTimerService timers;
   tess::QtHost host;
   tess::TXP_Form game(host, timers);
+  profile.WatchTimers(game);
 
-  tess::MainWindow window(game);
+  tess::MainWindow window(game, profile);
   host.SetMainWindow(&window);
-  host.SetDispatch([&game](std::string_view source, const std::function<void()>& handler) { game.Dispatch(source, handler); });
+  host.SetDispatch([&game, &profile](std::string_view source, const std::function<void()>& handler) {
+    profile.Measure("save written", [&] { game.Dispatch(source, handler); });
+  });
   tess::SettingsFile settings(game, tess::SettingsPath(
       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()));
   const auto tell = [](const std::optional<std::string>& problem) {
@@ -78,11 +92,11 @@ int main(int argc, char** argv) {
     tell(settings.SaveIfChanged());
   };
   window.SizeChanged = [&settings, &tell] { tell(settings.SaveIfChanged()); };
-  if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, options.value(warp).toStdString());
+  if (options.isSet(warp)) tess::WarpWhenTheTitleStands(game, profile, options.value(warp).toStdString());
   // Once the window has closed, no tick may reach the game, whatever a handler left enabled.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&timers] { timers.StopAll(); });
 
-  game.Dispatch("FormCreate", [&game] { game.FormCreate(); });
+  profile.Measure("FormCreate", [&game] { game.Dispatch("FormCreate", [&game] { game.FormCreate(); }); });
   tell(options.isSet(resetSettings) ? settings.Reset() : settings.Load());
   game.CreateDialogs();
   tess::PrepareGlyphs(game.TextsToDraw());
@@ -91,5 +105,14 @@ int main(int argc, char** argv) {
   host.SetDialogs(aboutBox, mesForm);
 
   window.Present();
-  return app.exec();
+  const int status = app.exec();
+  if (!profilePath.empty()) {
+    std::ofstream out(profilePath);
+    out << profile.Report().Text() << "\n";
+    if (!out) {
+      std::cerr << "tesserine: cannot write the profile " << profilePath << "\n";
+      return 2;
+    }
+  }
+  return status;
 }
