@@ -1,7 +1,9 @@
 #pragma once
 // What each event costs the player in the real window (tesserine --profile FILE). For every event
 // the game takes (each timer tick under its step, "press", "release", "move", "key", "wheel", each
-// menu item, "save written", "warp", "FormCreate"), three figures:
+// menu item, "save written", "warp", "FormCreate") and each piece of the start-up's work done after
+// the window came up ("CreateDialogs", "LoadTextFonts", "PrepareGlyphs", "ReserveHeap"), three
+// figures:
 //   - the handler's thread CPU, as the sim counts it;
 //   - that plus the thread CPU of the repaint that showed what the handler drew;
 //   - the wall time from Qt's delivery of the event to the end of that repaint.

@@ -1,7 +1,7 @@
 // The windowed game: Qt application, timers, host and game object, made and started in the order
 // the game expects — the main form's creation (which may already show the missing-archive box)
-// comes before the window appears, then the two dialogs and the glyphs of every text the game can
-// draw, then the message loop.
+// comes before the window appears, then the window and the message loop, whose first turns make
+// the two dialogs, prepare the glyphs of every text the game can draw and reserve the heap.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -18,6 +18,7 @@
 #include "desktop/MesDialog.h"
 #include "desktop/QtHost.h"
 #include "desktop/QtTimerService.h"
+#include "desktop/StartAfterWindow.h"
 #include "desktop/WarpAtStart.h"
 #include "desktop/WindowProfile.h"
 #include "desktop/launch/CommandLine.h"
@@ -27,6 +28,7 @@
 #include "platform/HeapReserve.h"
 #include "shell/SettingsFile.h"
 #include "shell/XP_Form.h"
+#include "shell/screens/Screens.h"
 
 namespace {
 
@@ -40,7 +42,6 @@ void SetWindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  tess::ReserveHeap();
   // The application name is also the window's X class, which the desktop entry's StartupWMClass
   // names.
   QApplication::setApplicationName("tesserine");
@@ -69,7 +70,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(TESS_APP_ID);
   tess::EnterGameFolder(tess::GameFolderCandidates(), std::cerr);
   tess::WarnWhenJapaneseFacesAreMissing(std::cerr);
-  tess::LoadTextFonts();
   SetWindowIcon();
 
   tess::QtTimerService timers;
@@ -99,12 +99,40 @@ int main(int argc, char** argv) {
   profile.Measure("FormCreate", [&game] { game.Dispatch("FormCreate", [&game] { game.FormCreate(); }); });
   tell(options.isSet(resetSettings) ? settings.Reset() : settings.Load());
   game.CreateDialogs();
-  tess::PrepareGlyphs(game.TextsToDraw());
-  auto* aboutBox = new tess::AboutDialog(game.AboutBox, QApplication::windowIcon(), &window);
-  auto* mesForm = new tess::MesDialog(game.Mes_Form, &window);
-  host.SetDialogs(aboutBox, mesForm);
-
   window.Present();
+  // None of this is needed to show the logo, and together it was most of the time to the window:
+  // the dialogs (the menu opens them), the fonts and the glyphs of every text the game draws at
+  // each size (the gallery's five captions are the only text at 14 points; the script's every
+  // character is drawn at 12), and the heap's reserve, all done before the logo's first tick.
+  tess::StartAfterWindow later(profile);
+  tess::AboutDialog* aboutBox = nullptr;
+  later.Add("CreateDialogs", [&] {
+    aboutBox = new tess::AboutDialog(game.AboutBox, QApplication::windowIcon(), &window);
+    return false;
+  });
+  later.Add("CreateDialogs", [&] {
+    host.SetDialogs(aboutBox, new tess::MesDialog(game.Mes_Form, &window));
+    return false;
+  });
+  later.Add("LoadTextFonts", [] {
+    tess::LoadTextFonts();
+    return false;
+  });
+  std::optional<tess::GlyphPreparation> captions, glyphs;
+  const auto prepare = [](std::optional<tess::GlyphPreparation>& preparation, auto texts, int sizePt) {
+    return [&preparation, texts, sizePt] {
+      if (preparation) return preparation->Step();
+      preparation.emplace(texts(), sizePt);
+      return true;
+    };
+  };
+  later.Add("PrepareGlyphs", prepare(captions, [] { return tess::screens::Gallery::Captions(); }, 14));
+  later.Add("PrepareGlyphs", prepare(glyphs, [&game] { return game.TextsToDraw(); }, 12));
+  later.Add("ReserveHeap", [] {
+    tess::ReserveHeap();
+    return false;
+  });
+  later.Start();
   const int status = app.exec();
   if (!profilePath.empty()) {
     std::ofstream out(profilePath);

@@ -160,7 +160,9 @@ wait_for 5 box_closed "ルール説明" || fail "the rules viewer did not close"
 xdotool windowfocus --sync "$WIN"
 click 400 300 0.9
 quit_by_key
-check_profile "$WORK/first.json" FormCreate "save written" "menu Mes_Btn" "Text_Timer Tag 0" move
+# The start's work left until the window was up is there too.
+check_profile "$WORK/first.json" FormCreate "save written" "menu Mes_Btn" "Text_Timer Tag 0" move \
+  CreateDialogs LoadTextFonts PrepareGlyphs ReserveHeap
 
 # Run 2: "*maid_com_2" by --warp, its pages, the introduction's pick and the match: each square
 # clicked in turn, whichever of them is legal when, so that moves are made on both sides.
