@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "desktop/WindowProfile.h"
 #include "gfx/PictureCatalogue.h"
@@ -44,16 +45,25 @@ ScreenWidget::ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* pare
 void ScreenWidget::ShowChanges() {
   const Rect changed = game_.ImageBa.TakeChanged();
   const bool shown = game_.ImageBaVisible && !game_.ImageBa.IsEmpty();
-  if (shown != pictureShown_ || game_.Colour != colour_ || game_.Keys.Marker != marker_) {
+  if (shown != pictureShown_ || game_.Colour != colour_) {
     pictureShown_ = shown;
     colour_ = game_.Colour;
     marker_ = game_.Keys.Marker;
     update();
     profile_.RepaintAsked();
-  } else if (shown && !changed.Empty()) {
-    update(ToQRect(Box().ToWindow(changed)));
-    profile_.RepaintAsked();
+    return;
   }
+  if (!shown) return;
+  std::vector<Rect> dirty;
+  if (!changed.Empty()) dirty.push_back(changed);
+  // The marker moves from one button or square to another: where it was and where it is now.
+  if (game_.Keys.Marker != marker_) {
+    for (const std::optional<Rect>& m : {marker_, game_.Keys.Marker})
+      if (m) dirty.push_back(*m);
+    marker_ = game_.Keys.Marker;
+  }
+  for (const Rect& r : dirty) update(ToQRect(Box().ToWindow(r)));
+  if (!dirty.empty()) profile_.RepaintAsked();
 }
 
 // Qt clips the painter to the region asked for, so only that part of the picture is drawn.

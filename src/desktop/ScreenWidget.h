@@ -20,8 +20,9 @@ class ScreenWidget : public QWidget {
   ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* parent);
 
   // Asks Qt to repaint what changed since the last call: the part of the screen picture that the
-  // game drew on, everything when the picture was shown or hidden or the form's colour changed, and
-  // nothing when nothing changed (a mouse move over a page that does not react costs no paint).
+  // game drew on and where the keys' marker was and is, everything when the picture was shown or
+  // hidden or the form's colour changed, and nothing when nothing changed (a mouse move over a page
+  // that does not react costs no paint).
   void ShowChanges();
 
  protected:
