@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # tesserine --profile FILE in the real window under a private Xvfb. The play-through's moments are
-# played in two runs: the title, the gallery and a CG viewed and saved (its message box closed),
-# はじめる and the opening's pages by click, key and wheel, the rules viewer from the menu; then,
-# from "*maid_com_2" by --warp, its pages, the match introduction's pick and a match's moves. Each
-# run's file is read back: every event is there, with the handler's thread CPU, its repaint's and
-# the wall time to the repaint's flush, as many presses, releases, keys and wheel notches as the
-# test gave, and every step of the transitions. What the figures are is not judged here: see
-# "Speed" in the README.
+# played in two runs: the title, the gallery (its marker moved by the arrows) and a CG viewed and
+# saved (its message box closed), はじめる and the opening's pages by click, key and wheel, the
+# rules viewer from the menu; then, from "*maid_1" by --warp, its pages and CG, a choice, the
+# next scene's pages, the match introduction's pick and a match's moves. Each run's file is read
+# back: every event is there, with the handler's thread CPU, its repaint's and the wall time to
+# the repaint's flush, as many presses, releases, keys and wheel notches as the test gave, and
+# every step of the transitions. What the figures are is not judged here: see "Speed" in the
+# README.
 # Usage: bash window_profile.sh BUILD_DIR
 set -euo pipefail
 
@@ -132,6 +133,8 @@ start_game "$WORK/first.json"
 wait_for 20 pictures_match "$WORK/title.png" || fail "the title did not come up$(game_log)"
 click 537 280
 wait_for 10 pictures_match "$WORK/gallery.png" || fail "the gallery did not come up"
+# The arrows move the marker over the thumbnails; the pointer's next move takes it away.
+for arrow in Right Right Left; do key "$arrow" 0.4; done
 click 257 135
 wait_for 10 pictures_match "$WORK/view.png" || fail "the CG was not shown from the gallery"
 click 685 564 0
@@ -164,10 +167,13 @@ quit_by_key
 check_profile "$WORK/first.json" FormCreate "save written" "menu Mes_Btn" "Text_Timer Tag 0" move \
   CreateDialogs LoadTextFonts PrepareGlyphs ReserveHeap
 
-# Run 2: "*maid_com_2" by --warp, its pages, the introduction's pick and the match: each square
-# clicked in turn, whichever of them is legal when, so that moves are made on both sides.
-start_game "$WORK/second.json" --warp "*maid_com_2"
+# Run 2: "*maid_1" by --warp, its pages and its CG, the choice after it taken by key 2, the pages
+# of "*maid_com_2", the introduction's pick and the match: each square clicked in turn, whichever
+# of them is legal when, so that moves are made on both sides.
+start_game "$WORK/second.json" --warp "*maid_1"
 sleep 4
+for wait in 0.9 0.9 0.9 2 0.9 0.9 0.9; do click 400 300 "$wait"; done
+key 2 2
 for _ in 1 2 3 4 5 6; do click 400 300 0.9; done
 sleep 1
 click 170 230 4
