@@ -13,8 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 pair_play Qt "$build/game" "$build/tesserine-sim"
 pair_play atlas "$build/game" "$build/tesserine-sim-atlas"
 # What they say on standard error (the game's error reports) is compared too, but for Qt's own notes.
-grep -v '^QStandardPaths:' "$work/Qt.said" > "$work/Qt.game-said" || true
-mv "$work/Qt.game-said" "$work/Qt.said"
+sed -i '/^QStandardPaths:/d' "$work/Qt.said"
 pair_compare Qt atlas
 pair_same_pixels Qt atlas
 echo "$name: $count shots and states the same"

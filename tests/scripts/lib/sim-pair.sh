@@ -31,34 +31,37 @@ replace_text() {
       print out $0 }'
 }
 
+# FILE with the folders SHOTS_FOLDER and GAME_FOLDER named SHOTS and GAME. With WINE true it is a
+# Windows program's under Wine: its lines end in CR LF, and it names the game folder as Windows
+# does (Wine's drive Z: is the root), with its backslashes doubled where it prints JSON.
+#   comparable FILE SHOTS_FOLDER GAME_FOLDER WINE
+comparable() {
+  local file=$1 shots=$2 game=$3 wine=$4
+  if ! $wine; then
+    replace_text "$shots" SHOTS < "$file" | replace_text "$game" GAME
+    return
+  fi
+  local windows="Z:${game//\//\\}"
+  sed 's/\r$//' "$file" | replace_text "$shots" SHOTS | replace_text "${windows//\\/\\\\}" GAME | replace_text "$windows" GAME
+}
+
 # Plays the script with PROGRAM in $work/SIDE.game, a copy of GAME_FOLDER, its shots in
 # $work/SIDE.shots; leaves its exit status, what it printed and what it reported on standard error
-# ($work/SIDE.status, .out, .err) and their comparable forms ($work/SIDE.printed, .said). With
-# --wine the program is a Windows one under Wine: it ends its lines with CR LF, and names the game
-# folder as Windows does (Wine's drive Z: is the root), its backslashes doubled where it prints JSON.
+# ($work/SIDE.status, .out, .err) and their comparable forms ($work/SIDE.printed, .said). --wine:
+# PROGRAM is a Windows program under Wine.
 pair_play() {
   local wine=false
   if [ "$1" = --wine ]; then wine=true; shift; fi
-  local side=$1 game=$2
+  local side=$1 game=$2 status=0 folder
   shift 2
   mkdir -p "$work/$side.shots"
   awk -v dir="$work/$side.shots" -v state=1 -f "$root/tools/dev/shot-after-each-command.awk" "$pair_script" > "$work/$side.sim"
   cp -r "$game" "$work/$side.game"
-  local status=0
   (cd "$work/$side.game" && "$@" "$work/$side.sim" > "$work/$side.out" 2> "$work/$side.err") || status=$?
   echo "$status" > "$work/$side.status"
-  local folder
   folder=$(cd "$work/$side.game" && pwd -P)
-  local what
-  for what in out:printed err:said; do
-    if $wine; then
-      local windows="Z:${folder//\//\\}"
-      sed 's/\r$//' "$work/$side.${what%:*}" | replace_text "$work/$side.shots" SHOTS |
-        replace_text "${windows//\\/\\\\}" GAME | replace_text "$windows" GAME
-    else
-      replace_text "$work/$side.shots" SHOTS < "$work/$side.${what%:*}" | replace_text "$folder" GAME
-    fi > "$work/$side.${what#*:}"
-  done
+  comparable "$work/$side.out" "$work/$side.shots" "$folder" $wine > "$work/$side.printed"
+  comparable "$work/$side.err" "$work/$side.shots" "$folder" $wine > "$work/$side.said"
 }
 
 pair_compare() {
