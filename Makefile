@@ -152,7 +152,7 @@ define copy_tree
 	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
 endef
 define build_deb
-	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
+	cd $(1)/tesserine && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(2)" dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
 	  { tail -40 $(1)/build.log; exit 1; }
 endef
 
@@ -163,12 +163,16 @@ deb: deb-deps
 	@ls $(DEBDIR)/*.deb
 
 # Two builds of the package, from two copies of the tree made at once in two folders, must give the
-# same bytes; the first is then checked (lintian, its fields and files) and played.
+# same bytes; the first is then checked (lintian, its fields and files) and played. The two builds
+# run side by side, so that each one's single-threaded stretches (configuring, packing the game
+# folder, linking, debhelper's steps) overlap the other's compiling, and without the debug symbol
+# packages, which nothing here reads (the .debs are the same bytes either way).
 deb-test: deb-deps deps-test
 	$(call copy_tree,$(DEBDIR)/one)
 	rm -rf $(DEBDIR)/two && mkdir -p $(DEBDIR)/two && cp -a $(DEBDIR)/one/tesserine $(DEBDIR)/two/
-	$(call build_deb,$(DEBDIR)/one)
-	$(call build_deb,$(DEBDIR)/two)
+	@($(call build_deb,$(DEBDIR)/one,noautodbgsym)) & one=$$!; \
+	($(call build_deb,$(DEBDIR)/two,noautodbgsym)) & two=$$!; \
+	wait $$one; first=$$?; wait $$two; [ $$first = 0 ] && [ $$? = 0 ]
 	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)
 
 # The package installed on a minimal Debian 12 made with debootstrap (root, a few minutes, the
