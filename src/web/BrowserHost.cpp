@@ -9,9 +9,7 @@ namespace tess {
 
 namespace {
 
-EM_JS(void, PageMessage, (const char* text, const char* downloads), {
-  Module.page.message(UTF8ToString(text), UTF8ToString(downloads));
-});
+EM_JS(void, PageMessage, (const char* text), { Module.page.message(UTF8ToString(text)); });
 EM_JS(void, PageDialog, (const char* name), { Module.page.dialog(UTF8ToString(name)); });
 EM_JS(void, PageError, (const char* text), { Module.page.error(UTF8ToString(text)); });
 EM_JS(void, PageClose, (), { Module.page.close(); });
@@ -28,19 +26,15 @@ EM_JS(void, PageDownload, (const char* path, const char* name), {
 });
 
 // Hands every picture the game has saved in its folder to the player as a download (the same
-// bytes the desktop writes) and removes it, so the next save starts afresh. Returns their names,
-// a line each.
-std::string DownloadSavedPictures() {
+// bytes the desktop writes) and removes it, so the next save starts afresh.
+void DownloadSavedPictures() {
   namespace fs = std::filesystem;
-  std::string names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(BrowserHost::GameFolder, error)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || !name.starts_with("kelbo_t") || !name.ends_with(".bmp")) continue;
     PageDownload(entry.path().c_str(), name.c_str());
-    names += name + "\n";
   }
-  return names;
 }
 
 }  // namespace
@@ -52,7 +46,10 @@ bool BrowserHost::FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-void BrowserHost::ShowMessage(const std::string& text) { PageMessage(text.c_str(), DownloadSavedPictures().c_str()); }
+void BrowserHost::ShowMessage(const std::string& text) {
+  DownloadSavedPictures();
+  PageMessage(text.c_str());
+}
 
 void BrowserHost::ShowModal(DialogId dialog) { PageDialog(dialog == DialogId::AboutBox ? "AboutBox" : "Mes_Form"); }
 

@@ -4,7 +4,7 @@
 // box opens and the call returns at once (a page cannot wait inside a handler); the box makes the
 // rest of the page inert until it is dismissed, and the game's timers tick on meanwhile, as they
 // do under the desktop's modal boxes. The game folder is the module's own file system, so a
-// picture the game saves is handed to the player as a download.
+// picture the game saves is handed to the player as a download, which its message names.
 #include <functional>
 #include <random>
 #include <string>
@@ -29,6 +29,8 @@ class BrowserHost : public Host {
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
   std::string PicturesFolder() override { return GameFolder; }
+  // The player finds a saved picture among the browser's downloads, not in the module's files.
+  std::string SaveFolderName(const std::string&) override { return "ブラウザのダウンロード"; }
   void ReportError(const std::string& message) override;
 
  private:

@@ -209,7 +209,7 @@ test('a saved CG is a download of the bytes the desktop writes', async () => {
     const saved = readFileSync(await file.path());
     assert.ok(saved.equals(expected), `the download (${saved.length} bytes) equals the desktop's (${expected.length})`);
     const box = page.locator('dialog.message');
-    assert.match(await box.textContent(), /CG作成終了。[\s\S]*ダウンロード：kelbo_t1\.bmp/);
+    assert.match(await box.textContent(), /CG作成終了。[\s\S]*保存先：ブラウザのダウンロード\nファイル名：kelbo_t1\.bmp/);
   });
 });
 

@@ -342,8 +342,8 @@
     };
   }
 
-  // A saved picture goes to the player's downloads, after the handler that saved it; the box
-  // that says it was saved names it.
+  // A saved picture goes to the player's downloads, after the handler that saved it; the game's
+  // box that says it was saved names it.
   const download = (name, bytes) => setTimeout(() => offer(name, bytes), 0);
   function offer(name, bytes) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
@@ -390,11 +390,7 @@
     setBoxTitle(title) { boxTitle = title; },
     setCaption(caption) { document.title = caption; },
     setDialogs(texts) { dialogs = texts; },
-    message(text, downloads) {
-      const names = downloads.split('\n').filter(Boolean);
-      const shownText = names.length ? `${text}\n\n${names.map((n) => `ダウンロード：${n}`).join('\n')}` : text;
-      box('message', boxTitle, textBody(shownText, false));
-    },
+    message(text) { box('message', boxTitle, textBody(text, false)); },
     // One error box at a time: errors that come while one is open (each tick may raise one) go
     // to the console, as the desktop sends them to its log.
     error(text) {
