@@ -35,11 +35,8 @@ TEST(WindowProfileTest, EachEventGetsTheRepaintThatShowedIt) {
   const Json report = profile.Report();
 
   EXPECT_EQ(Number(report, "Events.1.RepaintUs"), 0);
-  for (const int event : {2, 3}) {
-    const std::string at = "Events." + std::to_string(event);
-    EXPECT_GE(Number(report, at + ".RepaintUs"), 3000) << at;
-    EXPECT_GE(Number(report, at + ".WallUs"), Number(report, at + ".RepaintUs")) << at;
-  }
+  // (Windows' thread clock ticks in steps of milliseconds, so CPU and wall time are not compared.)
+  for (const int event : {2, 3}) EXPECT_GE(Number(report, "Events." + std::to_string(event) + ".RepaintUs"), 3000);
   EXPECT_EQ(report.Find("Events.2.Kind")->String(), "release");
   EXPECT_EQ(Number(report, "Events.2.RepaintUs"), Number(report, "Events.3.RepaintUs"));
   EXPECT_EQ(report.Find("Events.4.Kind")->String(), "move");
