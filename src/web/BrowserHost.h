@@ -3,11 +3,13 @@
 // message, error and two dialog boxes are modal <dialog>s, its sounds play through Web Audio. A
 // box opens and the call returns at once (a page cannot wait inside a handler); the box makes the
 // rest of the page inert until it is dismissed, and the game's timers tick on meanwhile, as they
-// do under the desktop's modal boxes. The game folder is the module's own file system, so a
-// picture the game saves is handed to the player as a download.
+// do under the desktop's modal boxes. A picture the game saves is handed to the player as a
+// download, and the message that follows names it.
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Host.h"
 
@@ -30,9 +32,15 @@ class BrowserHost : public Host {
   int Random(int n) override;
   std::string PicturesFolder() override { return GameFolder; }
   void ReportError(const std::string& message) override;
+  void WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
+                     const std::function<void(std::exception_ptr)>& done) override;
+  // The page has taken the oldest download's bytes (the downloads are taken in the order offered).
+  void DownloadTaken();
 
  private:
   TextPainter paintText_;
+  std::string downloads_;  // the names of the downloads since the last message, a line each
+  std::deque<std::vector<uint8_t>> offered_;  // the bytes of the downloads not yet taken
   std::mt19937 random_;
 };
 

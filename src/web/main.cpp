@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/AtlasTextPainter.h"
 #include "platform/HeapReserve.h"
@@ -17,6 +18,7 @@
 #include "web/BrowserHost.h"
 #include "web/PageMenu.h"
 #include "web/PageScreen.h"
+#include "web/Rehearsal.h"
 
 namespace {
 
@@ -45,10 +47,12 @@ tess::BrowserHost::TextPainter AtlasPainter() {
 }
 
 // Everything the module keeps between entries, made by tess_start in the order the desktop makes
-// it: the form's creation, the two dialogs, then the first tick's timeout.
+// it (the form's creation, the two dialogs, then the first tick's timeout), once a rehearsal has
+// run the game's first seconds.
 struct WebGame {
+  explicit WebGame(tess::BrowserHost::TextPainter paintText) : host(std::move(paintText)) {}
   tess::BrowserClock clock;
-  tess::BrowserHost host{AtlasPainter()};
+  tess::BrowserHost host;
   tess::TXP_Form game{host, clock.Schedule()};
   tess::PageScreen screen{game};
   std::unique_ptr<tess::PageMenu> menu;
@@ -79,7 +83,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tess_start(bool virtualClock) {
   tess::ReserveHeap();
   std::filesystem::current_path(tess::BrowserHost::GameFolder);
-  web = new WebGame;
+  const tess::BrowserHost::TextPainter paintText = AtlasPainter();
+  tess::Rehearse(paintText);
+  web = new WebGame(paintText);
   if (virtualClock) web->clock.Freeze();
   tess::TXP_Form& game = web->game;
   web->profile.WatchTimers(game);
@@ -124,6 +130,9 @@ EMSCRIPTEN_KEEPALIVE void tess_close() {
   web->closed = true;
   web->clock.StopForGood();
 }
+
+// The page has taken the bytes of the oldest download it was offered.
+EMSCRIPTEN_KEEPALIVE void tess_download_taken() { web->host.DownloadTaken(); }
 
 EMSCRIPTEN_KEEPALIVE void tess_advance(int ms) {
   web->clock.Advance(ms);

@@ -343,10 +343,14 @@
   }
 
   // A saved picture goes to the player's downloads, after the handler that saved it; the box
-  // that says it was saved names it.
-  const download = (name, bytes) => setTimeout(() => offer(name, bytes), 0);
-  function offer(name, bytes) {
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
+  // that says it was saved names it. Its bytes wait in the module's memory until then.
+  const download = (name, at, size) => setTimeout(() => {
+    const file = new Blob([game.HEAPU8.subarray(at, at + size)], { type: 'image/bmp' });
+    game._tess_download_taken();
+    offer(name, file);
+  }, 0);
+  function offer(name, file) {
+    const url = URL.createObjectURL(file);
     const link = document.createElement('a');
     link.href = url;
     link.download = name;
@@ -448,18 +452,14 @@
     return all;
   }
 
-  // The archive and the atlas are sent gzip-compressed and unpacked here, the bar counting the
-  // archive's bytes. A server that itself marks .gz files as gzip-encoded has the browser unpack
-  // them first: those bytes are taken as they come. A missing file is left missing, so that the
-  // game says so itself.
+  // The archive and the atlas are sent gzip-compressed, the bar counting the archive's bytes as
+  // they arrive; they are unpacked once the module is there, straight into its memory. A missing
+  // file is left missing, so that the game says so itself.
   async function fetchCompressed(name, showProgress) {
     const response = await fetch(`${name}.gz`);
     if (!response.ok) return null;
     const total = Number(response.headers.get('Content-Length')) || 0;
-    const bytes = await readAll(response, (n) => { if (showProgress && total) progress.value = Math.min(n / total, 1); });
-    if (bytes[0] !== 0x1F || bytes[1] !== 0x8B) return bytes;
-    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(unpacked).arrayBuffer());
+    return readAll(response, (n) => { if (showProgress && total) progress.value = Math.min(n / total, 1); });
   }
 
   async function fetchPlain(name) {
@@ -469,16 +469,61 @@
 
   async function fetchGameFolder() {
     const { files: plain, compressed } = await (await fetch('game-files.json')).json();
-    const files = new Map();
+    const files = new Map(), packed = new Map();
     await Promise.all([
-      ...plain.map(async (name) => [name, await fetchPlain(name)]),
-      ...compressed.map(async (name) => [name, await fetchCompressed(name, name === 'data/kelbo_t.red')]),
-    ].map(async (fetched) => {
-      const [name, bytes] = await fetched;
-      if (bytes) files.set(name, bytes);
-    }));
+      ...plain.map(async (name) => { files.set(name, await fetchPlain(name)); }),
+      ...compressed.map(async (name) => { packed.set(name, await fetchCompressed(name, name === 'data/kelbo_t.red')); }),
+    ]);
     progress.value = 1;
-    return files;
+    for (const map of [files, packed]) for (const [name, bytes] of map) if (!bytes) map.delete(name);
+    return { files, packed };
+  }
+
+  // The bytes of a file sent gzip-compressed, unpacked into a new block of the module's memory as
+  // they come out; a server that itself marks .gz files as gzip-encoded has had the browser unpack
+  // them already, and those bytes are copied in. Returns the block's place and size.
+  async function unpackIntoModule(module, bytes) {
+    const gzip = bytes[0] === 0x1F && bytes[1] === 0x8B;
+    // A gzip file ends with its unpacked size (modulo 4 GiB: far more than any game file).
+    const end = bytes.length;
+    const size = gzip ? (bytes[end - 4] | bytes[end - 3] << 8 | bytes[end - 2] << 16 | bytes[end - 1] << 24) >>> 0 : end;
+    const at = module._malloc(Math.max(size, 1));
+    if (!at) throw new Error(`no memory for ${size} bytes`);
+    if (!gzip) {
+      module.HEAPU8.set(bytes, at);
+      return [at, size];
+    }
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')).getReader();
+    let filled = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (filled + value.length > size) throw new Error('a compressed game file unpacks past the size it gives');
+      module.HEAPU8.set(value, at + filled);
+      filled += value.length;
+    }
+    if (filled !== size) throw new Error('a compressed game file unpacks short of the size it gives');
+    return [at, size];
+  }
+
+  // The file at `path` reads the `size` bytes of the module's memory at `at` (the block is its for
+  // good), wherever the memory has grown to since: the module maps it there (MappedFile, which
+  // looks for the node's moduleBlock). A write through the file system gives the node bytes of
+  // its own again, no longer the block.
+  function placeInModule(module, path, at, size) {
+    module.FS.writeFile(path, new Uint8Array(0));
+    const node = module.FS.lookupPath(path).node;
+    Object.defineProperty(node, 'contents', {
+      configurable: true,
+      enumerable: true,
+      get: () => module.HEAPU8.subarray(at, at + size),
+      set(bytes) {
+        delete node.moduleBlock;
+        Object.defineProperty(node, 'contents', { value: bytes, writable: true, configurable: true, enumerable: true });
+      },
+    });
+    node.usedBytes = size;
+    node.moduleBlock = at;
   }
 
   // ?virtual-clock: the game's time stands still but for the test hook's advance.
@@ -486,12 +531,14 @@
 
   async function start() {
     fitScreen();
-    const [files, module] = await Promise.all([fetchGameFolder(), TesserineModule({ page })]);
-    for (const [name, bytes] of files) {
+    const [{ files, packed }, module] = await Promise.all([fetchGameFolder(), TesserineModule({ page })]);
+    const folderOf = (name) => {
       const path = `/game/${name}`;
       module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-      module.FS.writeFile(path, bytes);
-    }
+      return path;
+    };
+    for (const [name, bytes] of files) module.FS.writeFile(folderOf(name), bytes);
+    for (const [name, bytes] of packed) placeInModule(module, folderOf(name), ...await unpackIntoModule(module, bytes));
     module.FS.mkdirTree('/game');
     module.wake = () => module._tess_wake();
     game = module;
