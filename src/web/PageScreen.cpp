@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "shell/KeyInput.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -18,19 +19,38 @@ EM_JS(void, PageFill, (int red, int green, int blue), { Module.page.screen.fill(
 
 void PageScreen::ShowChanges() {
   const Bitmap& screen = game_.ImageBa;
-  const Rect changed = game_.ImageBa.TakeChanged();
+  const std::optional<Rect> marker = game_.Keys.Marker;
+  Rect changed = game_.ImageBa.TakeChanged();
   const bool shown = game_.ImageBaVisible && !screen.IsEmpty();
   if (!shown) {
     if (drawn_ && !pictureShown_ && game_.Colour == colour_) return;
     PageFill(RedOf(game_.Colour), GreenOf(game_.Colour), BlueOf(game_.Colour));
   } else if (!drawn_ || !pictureShown_) {
-    PageBlit(screen.Data(), screen.Width(), 0, 0, screen.Width(), screen.Height());
-  } else if (!changed.Empty()) {
-    PageBlit(screen.Data(), screen.Width(), changed.Left, changed.Top, changed.Right, changed.Bottom);
+    Blit(screen.Bounds(), marker);
+  } else {
+    // A marker that moved or went away leaves the picture to be shown again where it stood.
+    if (marker != marker_) {
+      if (marker_) changed = changed.Union(*marker_);
+      if (marker) changed = changed.Union(*marker);
+    }
+    if (!changed.Empty()) Blit(changed, marker);
   }
   drawn_ = true;
   pictureShown_ = shown;
   colour_ = game_.Colour;
+  marker_ = shown ? marker : std::nullopt;
+}
+
+void PageScreen::Blit(const Rect& part, const std::optional<Rect>& marker) {
+  const Bitmap& screen = game_.ImageBa;
+  const Bitmap* from = &screen;
+  if (marker && !part.Intersect(*marker).Empty()) {
+    if (marked_.Width() != screen.Width() || marked_.Height() != screen.Height()) marked_.Resize(screen.Width(), screen.Height());
+    marked_.CopyRect(part, screen, part);
+    DrawMarker(marked_, *marker);
+    from = &marked_;
+  }
+  PageBlit(from->Data(), from->Width(), part.Left, part.Top, part.Right, part.Bottom);
 }
 
 }  // namespace tess

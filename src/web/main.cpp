@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/AtlasTextPainter.h"
 #include "platform/HeapReserve.h"
+#include "shell/KeyInput.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
 #include "sim/HandlerProfile.h"
@@ -115,6 +117,18 @@ EMSCRIPTEN_KEEPALIVE void tess_mouse(int kind, int button, int x, int y) {
     else if (kind == 1) game.MouseUp(b, x, y);
     else game.MouseMove(x, y);
   });
+}
+
+// A key the game takes, by the name the sim's `key` command gives it (the page names the
+// browser's key so); a name the game does not take is left alone.
+EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
+  const std::optional<tess::GameKey> key = tess::GameKeyNamed(name);
+  if (key) web->Enter("key", [key] { web->game.KeyDown(*key); });
+}
+
+// The wheel over the screen turned `steps` whole notches towards the player (negative: away).
+EMSCRIPTEN_KEEPALIVE void tess_wheel(int steps) {
+  web->Enter("wheel", [steps] { web->game.Wheel(steps); });
 }
 
 EMSCRIPTEN_KEEPALIVE void tess_menu(int index) {

@@ -76,6 +76,48 @@
   canvas.addEventListener('pointermove', pointer(2));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
+  // ---- Keys and the wheel: the game's keys go to the game, as the desktop's do. ----
+
+  // The browser's names for the keys the game takes, as the game names them.
+  const GameKeyNames = {
+    ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Enter: 'Enter', ' ': 'Space',
+    PageDown: 'PageDown', 1: '1', 2: '2', 3: '3', p: 'P', P: 'P', F1: 'F1',
+  };
+  function gameKeyName(event) {
+    if (event.altKey || event.metaKey) return undefined;
+    if (event.ctrlKey) return event.key.toLowerCase() === 'q' ? 'Ctrl+Q' : undefined;
+    return GameKeyNames[event.key];
+  }
+
+  // A key meant for the menu bar or a box stays there: while a box is open it holds the keys, as
+  // the desktop's modal boxes do. F10 takes the keys to the menu bar.
+  document.addEventListener('keydown', (event) => {
+    if (!game || event.defaultPrevented || event.target.closest?.('nav, dialog') || document.querySelector('dialog[open]')) return;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      menubar.querySelector('button[tabindex="0"]')?.focus();
+      return;
+    }
+    const name = gameKeyName(event);
+    if (!name) return;
+    event.preventDefault();
+    game.ccall('tess_key', null, ['string'], [name]);
+  });
+
+  // The wheel over the screen turns the game's pages a whole notch at a time; what a fine-grained
+  // wheel or a touchpad turns short of a notch is kept for the next turn.
+  const NotchPixels = 100, NotchLines = 3;
+  let wheelPixels = 0;
+  canvas.addEventListener('wheel', (event) => {
+    if (!game) return;
+    event.preventDefault();
+    const perUnit = [1, NotchPixels / NotchLines, NotchPixels][event.deltaMode] ?? 1;
+    wheelPixels += event.deltaY * perUnit;
+    const notches = Math.trunc(wheelPixels / NotchPixels + Math.sign(wheelPixels) * 1e-9);
+    wheelPixels -= notches * NotchPixels;
+    if (notches) game._tess_wheel(notches);
+  }, { passive: false });
+
   // ---- The menu bar: a mirror of the game's items, reachable by keyboard. ----
 
   const items = new Map();  // the game's index -> { button, list, parent, entry }
@@ -180,6 +222,8 @@
     }
     if (!item.enabled) return;
     closeAll();
+    // A command chosen, the keys go back to the game, as the desktop's menu bar gives them back.
+    item.button.blur();
     game?._tess_menu(item.index);
   }
 
@@ -245,14 +289,15 @@
       case 'Enter': case ' ':
         if (item.list) open(item, true);
         else choose(item);
-        if (!item.list) topOf(item).button.focus();
         return handled();
       case 'Escape':
         if (item.parent) {
           close(item.parent);
           item.parent.button.focus();
-        } else {
+        } else if (isOpen(item)) {
           close(item);
+        } else {
+          item.button.blur();
         }
         return handled();
       case 'Tab':
