@@ -9,10 +9,17 @@ namespace tess {
 
 namespace {
 
-// The screen's pixels are blue, green, red and an opaque byte; the canvas takes red first.
-EM_JS(void, PageBlit, (const uint32_t* pixels, int width, int left, int top, int right, int bottom), {
-  Module.page.screen.blit(HEAPU8, pixels, width, left, top, right, bottom);
+// The width x height pixels at `rgba` (red, green, blue and alpha bytes, as the canvas takes them)
+// onto the canvas at (left, top), read where they lie in the module's memory.
+EM_JS(void, PageBlit, (const uint32_t* rgba, int width, int height, int left, int top), {
+  Module.page.screen.blit(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height),
+                          left, top);
 });
+
+// A screen pixel (blue, green, red and a byte the game leaves alone) as the canvas takes it, opaque.
+constexpr uint32_t CanvasPixel(uint32_t bgrx) {
+  return 0xFF000000u | (bgrx & 0xFFu) << 16 | (bgrx & 0xFF00u) | (bgrx >> 16 & 0xFFu);
+}
 EM_JS(void, PageFill, (int red, int green, int blue), { Module.page.screen.fill(red, green, blue); });
 
 }  // namespace
@@ -50,7 +57,14 @@ void PageScreen::Blit(const Rect& part, const std::optional<Rect>& marker) {
     DrawMarker(marked_, *marker);
     from = &marked_;
   }
-  PageBlit(from->Data(), from->Width(), part.Left, part.Top, part.Right, part.Bottom);
+  const int width = part.Width(), height = part.Height();
+  canvasPixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* in = from->Data() + static_cast<size_t>(part.Top + y) * static_cast<size_t>(from->Width()) + part.Left;
+    uint32_t* out = canvasPixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width; ++x) out[x] = CanvasPixel(in[x]);
+  }
+  PageBlit(canvasPixels_.data(), width, height, part.Left, part.Top);
 }
 
 }  // namespace tess

@@ -14,20 +14,8 @@
   // ---- The screen: the module's pixels onto the canvas, the canvas scaled to fit. ----
 
   const screen = {
-    // `heap` holds the screen picture at `pixels`, `width` pixels a row, each blue, green, red and
-    // an opaque byte; the rectangle left..right, top..bottom of it is copied.
-    blit(heap, pixels, width, left, top, right, bottom) {
-      const w = right - left, h = bottom - top;
-      const image = context.createImageData(w, h);
-      const to = new Uint32Array(image.data.buffer);
-      const from = new Uint32Array(heap.buffer, pixels, width * bottom);
-      for (let y = 0; y < h; ++y) {
-        let i = (top + y) * width + left, o = y * w;
-        for (const end = o + w; o < end; ++o, ++i) {
-          const p = from[i];
-          to[o] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
-        }
-      }
+    // The module's pixels, ready for the canvas, onto it at (left, top).
+    blit(image, left, top) {
       context.putImageData(image, left, top);
     },
     fill(red, green, blue) {
