@@ -137,6 +137,41 @@ test('the canvas shows what the sim shows at the same moments', async (t) => {
   }
 });
 
+// Resized as the player likes, the page scales the screen by whole steps while they fit (smoothly
+// below one) and maps the pointer back to the pixel under it: the title's はじめる lights with the
+// pointer on its last pixel and not one pixel past it, at every size.
+test('the screen fits the window as it is resized, and the pointer lands on the right pixel', async () => {
+  const edges = [['move 601 223', 'lit'], ['move 602 223', 'plain']];
+  const reference = runSim(sim, game, ['wait 2500', ...edges.flatMap(([line, shot]) => [line, `shot ${shot}.png`])]);
+  try {
+    await withPage(web, async (page) => {
+      await page.evaluate(() => window.tesserine.advance(2500));
+      // Window sizes, and the whole scale that fits (none: less than one).
+      for (const [width, height, scale] of [[1000, 760, 1], [1700, 1300, 2], [2600, 1950, 3], [700, 560, null]]) {
+        await page.setViewportSize({ width, height });
+        const screen = page.locator('#screen');
+        const box = await screen.boundingBox();
+        const rendering = await screen.evaluate((c) => getComputedStyle(c).imageRendering);
+        const size = `${box.width} x ${box.height} in ${width} x ${height}`;
+        if (scale) {
+          assert.deepEqual([box.width, box.height], [800 * scale, 600 * scale], size);
+          assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), `${size}: on whole pixels`);
+          assert.equal(rendering, 'pixelated', size);
+        } else {
+          assert.ok(box.width < 800 && Math.abs(box.height - box.width * 0.75) < 0.01, size);
+          assert.notEqual(rendering, 'pixelated', size);
+        }
+        for (const [line, shot] of edges) {
+          await playLine(page, line);
+          await assertCanvasIsShot(page, reference, shot);
+        }
+      }
+    });
+  } finally {
+    reference.remove();
+  }
+});
+
 // On the browser's own clock the page sleeps between the game's ticks: one timeout for each due
 // tick, none while no timer runs, and no animation-frame loop.
 test('the page does no work between the game\'s ticks', async () => {
