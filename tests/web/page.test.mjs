@@ -218,13 +218,19 @@ test('the menu bar mirrors the game and is reachable by keyboard', async () => {
     assert.equal(await page.locator('#menu-Start_Btn').getAttribute('aria-disabled'), 'false');
 
     // 設定 › 効果音 › OFF by keyboard alone: the game unticks ON, ticks OFF and retitles the item.
+    // Among them a key the menu bar leaves alone, and the game would take.
     await page.locator('#menu-Game').focus();
-    for (const key of ['ArrowRight', 'ArrowDown', 'ArrowRight', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    for (const key of ['1', 'ArrowRight', 'ArrowDown', 'ArrowRight', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
     assert.equal(await page.locator('#menu-OFF1').getAttribute('aria-checked'), 'true');
     assert.equal(await page.locator('#menu-ON1').getAttribute('aria-checked'), 'false');
     assert.equal(await page.locator('#menu-OFF1 .check').textContent(), '✓');
     assert.equal(await page.locator('#menu-ON1 .check').textContent(), '');
     assert.equal((await state(page)).Menu.OFF1.Checked, true);
+    // The menu bar had the keys: none reached the game. The command chosen, the next is the game's.
+    const keysTaken = async () => (await page.evaluate(() => window.tesserine.profile())).Handlers.key?.Count ?? 0;
+    assert.equal(await keysTaken(), 0, 'keys the game took while the menu bar had them');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await keysTaken(), 1, 'keys the game took once the menu bar gave them back');
     // And back ON with the pointer.
     await page.locator('#menu-Set_Btn').click();
     await page.locator('#menu-BGM_Btn').hover();

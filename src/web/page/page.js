@@ -77,10 +77,12 @@
     return GameKeyNames[event.key];
   }
 
-  // A key meant for the menu bar or a box stays there: while a box is open it holds the keys, as
-  // the desktop's modal boxes do. F10 takes the keys to the menu bar.
+  // The game has the keys while nothing else on the page has them: a key meant for the menu bar,
+  // a box or the link at the end stays there, and while a box is open it holds the keys, as the
+  // desktop's modal boxes do. F10 takes the keys to the menu bar.
   document.addEventListener('keydown', (event) => {
-    if (!game || event.defaultPrevented || event.target.closest?.('nav, dialog') || document.querySelector('dialog[open]')) return;
+    const toTheGame = event.target === document.body || event.target === canvas;
+    if (!game || event.defaultPrevented || !toTheGame || document.querySelector('dialog[open]')) return;
     if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       menubar.querySelector('button[tabindex="0"]')?.focus();
