@@ -15,12 +15,12 @@ EM_JS(void, PageBlit, (const uint32_t* rgba, int width, int height, int left, in
   Module.page.screen.blit(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height),
                           left, top);
 });
+EM_JS(void, PageFill, (int red, int green, int blue), { Module.page.screen.fill(red, green, blue); });
 
 // A screen pixel (blue, green, red and a byte the game leaves alone) as the canvas takes it, opaque.
 constexpr uint32_t CanvasPixel(uint32_t bgrx) {
   return 0xFF000000u | (bgrx & 0xFFu) << 16 | (bgrx & 0xFF00u) | (bgrx >> 16 & 0xFFu);
 }
-EM_JS(void, PageFill, (int red, int green, int blue), { Module.page.screen.fill(red, green, blue); });
 
 }  // namespace
 

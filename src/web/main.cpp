@@ -50,7 +50,7 @@ tess::BrowserHost::TextPainter AtlasPainter() {
 
 // Everything the module keeps between entries, made by tess_start in the order the desktop makes
 // it (the form's creation, the two dialogs, then the first tick's timeout), once a rehearsal has
-// run the game's first seconds.
+// run what a session does first.
 struct WebGame {
   explicit WebGame(tess::BrowserHost::TextPainter paintText) : host(std::move(paintText)) {}
   tess::BrowserClock clock;
