@@ -1,9 +1,11 @@
 #pragma once
 // Thread CPU time of every handler the sim delivers, by kind: each timer with the step it was at
 // when it ticked, the Tag the state shows ("Cha_Timer Tag 3"), "press", "release", "move", each
-// menu item ("menu Start_Btn"), and the form's creation. The report gives per kind the count, the median, 99th percentile and
-// longest time in microseconds, which of them was the longest (1 = the first of its kind), and how
-// many took over 1.5 ms, as JSON; "All" gives the same over every handler.
+// menu item ("menu Start_Btn"), and the form's creation. The report gives per kind the count, the
+// median, 99th percentile and longest time in microseconds, which of them was the longest (1 = the
+// first of its kind), and how many took over 1.5 ms, as JSON; "All" gives the same over every
+// handler. Beside them, each handler's wall time: how long it held the UI thread, waits on the
+// system included (WallMaxUs, WallSlowestAt, and WallOver2000Us, how many held it over 2 ms).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,8 +28,11 @@ class HandlerProfile {
   Json Report() const;
 
  private:
-  std::map<std::string, std::vector<int64_t>> times_;  // nanoseconds, by kind
-  std::vector<int64_t> all_;                           // nanoseconds, in the order they ran
+  struct Time {
+    int64_t Cpu, Wall;  // nanoseconds
+  };
+  std::map<std::string, std::vector<Time>> times_;  // by kind
+  std::vector<Time> all_;                           // in the order they ran
 };
 
 }  // namespace tess
