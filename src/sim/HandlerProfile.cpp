@@ -68,6 +68,12 @@ void HandlerProfile::Measure(const std::string& kind, const std::function<void()
 void HandlerProfile::WatchTimers(TXP_Form& game) {
   for (Timer* timer : game.Timers()) {
     timer->OnTimer = [this, &game, timer, tick = std::move(timer->OnTimer)] {
+      if (timer == &game.Game_Timer) {
+        const auto start = std::chrono::steady_clock::now();
+        game.MatchPlay.FinishThinking();
+        searchWaits_.push_back(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+      }
       Measure(timer->Name() + " Tag " + std::to_string(game.TimerStep(*timer)), tick);
     };
   }
@@ -87,6 +93,10 @@ Json HandlerProfile::Report() const {
   for (const auto& [kind, times] : times_) kinds.Add(kind, summary(times));
   if (!all_.empty()) report.Add("All", summary(all_));
   report.Add("Handlers", std::move(kinds));
+  if (!searchWaits_.empty())
+    report.Add("Search", Json::Object()
+                             .Add("Count", static_cast<int64_t>(searchWaits_.size()))
+                             .Add("SearchWaitMaxUs", Microseconds(*std::max_element(searchWaits_.begin(), searchWaits_.end()))));
   return report;
 }
 

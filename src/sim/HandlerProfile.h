@@ -6,6 +6,10 @@
 // first of its kind), and how many took over 1.5 ms, as JSON; "All" gives the same over every
 // handler. Beside them, each handler's wall time: how long it held the UI thread, waits on the
 // system included (WallMaxUs, WallSlowestAt, and WallOver2000Us, how many held it over 2 ms).
+// The strong opponent searches on a thread of its own through the pause of Game_Timer before the
+// tick that takes its move: real time in the window, none in the sim. So before each tick the sim
+// waits for the search, apart from the tick, and "Search" gives those waits' count and longest
+// (SearchWaitMaxUs): over the 500 ms pause, the window's tick would wait for the rest.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +37,7 @@ class HandlerProfile {
   };
   std::map<std::string, std::vector<Time>> times_;  // by kind
   std::vector<Time> all_;                           // in the order they ran
+  std::vector<int64_t> searchWaits_;                // wall nanoseconds
 };
 
 }  // namespace tess

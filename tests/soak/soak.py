@@ -332,7 +332,7 @@ class Worker:
                         "screens": collections.Counter(), "memory_mb": [0, 0],
                         "handlers": 0, "over_budget": 0, "worst_us": 0, "worst_at": "",
                         "wall_over_budget": 0, "worst_wall_us": 0, "worst_wall_at": "",
-                        "sessions_over_budget": 0, "cut_short": steps is not None}
+                        "sessions_over_budget": 0, "cut_short": steps is not None, "worst_search_us": 0}
 
     def folder(self, number, kind, rng):
         path = os.path.join(self.work, f"session-{number}")
@@ -421,6 +421,8 @@ class Worker:
                 kind = max(profile["Handlers"].items(), key=lambda item: item[1][time_key])[0]
                 self.summary[worst_key] = every[time_key]
                 self.summary[at_key] = f"{kind}, {session_name} of worker {self.index}"
+        search = profile.get("Search", {}).get("SearchWaitMaxUs", 0)
+        self.summary["worst_search_us"] = max(self.summary["worst_search_us"], search)
         slow = every["Over1500Us"] > 0 or every["WallOver2000Us"] > 0
         self.summary["sessions_over_budget"] += slow
         return slow
@@ -466,6 +468,7 @@ def summarise(work):
     furthest, final, memory = 0, 0, []
     worst_us, worst_at = 0, ""
     worst_wall_us, worst_wall_at = 0, ""
+    worst_search_us = 0
     for name in sorted(os.listdir(work)):
         if not name.endswith(".json") or not name[:-5].isdigit():
             continue
@@ -476,6 +479,7 @@ def summarise(work):
             total[key] += s[key]
         if s["worst_us"] > worst_us:
             worst_us, worst_at = s["worst_us"], s["worst_at"]
+        worst_search_us = max(worst_search_us, s["worst_search_us"])
         if s["worst_wall_us"] > worst_wall_us:
             worst_wall_us, worst_wall_at = s["worst_wall_us"], s["worst_wall_at"]
         screens.update(s["screens"])
@@ -491,7 +495,8 @@ def summarise(work):
           f"{total['over_budget']} of {total['handlers']} over 1.5 ms ({share:.3%})")
     print(f"soak: the UI thread held in wall time: the longest {worst_wall_us} us ({worst_wall_at}); "
           f"{total['wall_over_budget']} handlers over 2 ms; {total['sessions_over_budget']} sessions with a "
-          f"handler over either budget")
+          f"handler over either budget; the strong opponent's search, which the window gives the 500 ms "
+          f"pause before its move, took up to {worst_search_us} us")
     if total["cut_short"]:
         print("soak: the sessions were cut short (STEPS), so the end of the story is not asked for")
     elif furthest < final or "EndNotice" not in screens:
