@@ -107,9 +107,9 @@ for e in events:
     check(isinstance(e.get("Kind"), str) and all(isinstance(e.get(f), int) and e[f] >= 0
           for f in ("HandlerUs", "RepaintUs", "WallUs")), f"an event without its figures: {e}")
 counts = collections.Counter(e["Kind"] for e in events)
-summary_keys = {"Count", "MedianUs", "P99Us", "MaxUs", "SlowestAt", "Over1500Us"}
+summary_keys = {"Count", "MedianUs", "P99Us", "MaxUs", "SlowestAt", "Over1500Us", "WallMaxUs", "WallSlowestAt", "WallOver2000Us"}
 for part in (report, report["WithRepaint"], report["ToFlush"]):
-    check(set(part["All"]) == summary_keys and part["All"]["Count"] == len(events), f"All: {part['All']}")
+    check(summary_keys <= set(part["All"]) and part["All"]["Count"] == len(events), f"All: {part['All']}")
     check({k: v["Count"] for k, v in part["Handlers"].items()} == dict(counts), "the kinds' counts differ")
 for kind, given in (("press", presses), ("release", presses), ("key", keys), ("wheel", notches)):
     check(counts[kind] == int(given), f"{counts[kind]} '{kind}' events, the test gave {given}")
