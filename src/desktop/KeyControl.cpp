@@ -28,6 +28,8 @@ std::optional<GameKey> GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Enter:
     case Qt::Key_Space: return GameKey::Press;
     case Qt::Key_PageDown: return GameKey::PageDown;
+    case Qt::Key_PageUp: return GameKey::PageUp;
+    case Qt::Key_Escape: return GameKey::Back;
     case Qt::Key_1: return GameKey::Option1;
     case Qt::Key_2: return GameKey::Option2;
     case Qt::Key_3: return GameKey::Option3;
@@ -71,7 +73,8 @@ bool KeyControl::WindowKey(int key, Qt::KeyboardModifiers modifiers) {
     window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
     return true;
   }
-  if (key == Qt::Key_Escape && window_.isFullScreen()) {
+  // Esc closes the backlog first, and leaves fullscreen only when no backlog is open.
+  if (key == Qt::Key_Escape && window_.isFullScreen() && !game_.Backlog.IsOpen()) {
     window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
     return true;
   }

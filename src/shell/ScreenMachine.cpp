@@ -7,6 +7,8 @@
 #include "shell/ScreenMachine.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gfx/ArchiveTables.h"
 #include "shell/XP_Form.h"
@@ -55,6 +57,12 @@ void ScreenMachine::SwitchWithoutWipe(ScreenState screen) {
 }
 
 void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
+
+void ScreenMachine::PageShown(int32_t first, int32_t lineCount, int32_t) {
+  std::vector<std::string> lines;
+  for (int32_t line = first; line < first + lineCount; ++line) lines.push_back(f.ScriptLines->Get(line));
+  f.Backlog.Record(std::move(lines));
+}
 
 void ScreenMachine::ChoiceReached() {
   SwitchWithoutWipe(ScreenState::Choice);
@@ -184,7 +192,10 @@ void ScreenMachine::ResetPlayState() {
   f.Input.TitleButton = 0;
 }
 
+// A game begun afresh keeps no page of the one before in its backlog.
 void ScreenMachine::ResetAndStart(StartMode start) {
+  f.Backlog.Close();
+  f.Backlog.Forget();
   ResetPlayState();
   ClearActiveButtons();
   f.MatchPlay.ResetMatch(MatchReset::NewGame);

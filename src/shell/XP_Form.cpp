@@ -24,6 +24,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Start_Btn("Start_Btn", "はじめる"),
       ReStart_Btn("ReStart_Btn", "続きから"),
       ReSet_Btn("ReSet_Btn", "戻る"),
+      Backlog_Btn("Backlog_Btn", "バックログ"),
       N1("N1", "-"),
       Exit_Btn("Exit_Btn", "おわる"),
       Set_Btn("Set_Btn", "設定"),
@@ -50,6 +51,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Screens(*this),
       Input(*this),
       Keys(*this),
+      Backlog(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -68,15 +70,22 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
 
 void TXP_Form::BuildMenu() {
   using Handler = void (TXP_Form::*)(MenuItem&);
+  // Every command but the backlog's own closes the backlog first, so the command meets the
+  // screen and the timers as the story left them.
   auto item = [this](MenuItem& parent, MenuItem& child, Handler handler = nullptr) {
     parent.Add(child);
     menuItems_.push_back(&child);
-    if (handler) child.OnClick = [this, handler](MenuItem& clicked) { (this->*handler)(clicked); };
+    if (!handler) return;
+    child.OnClick = [this, handler](MenuItem& clicked) {
+      if (handler != &TXP_Form::Backlog_BtnClick) Backlog.Close();
+      (this->*handler)(clicked);
+    };
   };
   item(XP_MainMenu, Game);
   item(Game, Start_Btn, &TXP_Form::Start_BtnClick);
   item(Game, ReStart_Btn, &TXP_Form::ReStart_BtnClick);
   item(Game, ReSet_Btn, &TXP_Form::ReSet_BtnClick);
+  item(Game, Backlog_Btn, &TXP_Form::Backlog_BtnClick);
   item(Game, N1);
   item(Game, Exit_Btn, &TXP_Form::Exit_BtnClick);
   item(XP_MainMenu, Set_Btn);
@@ -217,6 +226,13 @@ void TXP_Form::ReSet_BtnClick(MenuItem&) {
 void TXP_Form::Exit_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled()) return;
   host.CloseMainWindow();
+}
+
+void TXP_Form::Backlog_BtnClick(MenuItem&) {
+  if (Backlog.IsOpen())
+    Backlog.Close();
+  else
+    Backlog.Open();
 }
 
 void TXP_Form::ON1Click(MenuItem& item) {
