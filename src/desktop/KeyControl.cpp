@@ -49,6 +49,19 @@ KeyControl::KeyControl(TXP_Form& game, QWidget& window, QWidget& screen)
 }
 
 bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl is held to skip the pages read; a window that loses the keyboard lets it go.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Control) {
+      if (key->isAutoRepeat()) return true;  // still held
+      if (event->type() == QEvent::KeyPress)
+        game_.KeyDown(GameKey::Skip);
+      else
+        game_.KeyUp(GameKey::Skip);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::WindowDeactivate && watched == &window_) game_.KeyUp(GameKey::Skip);
   if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     if (WindowKey(press->key(), press->modifiers())) return true;

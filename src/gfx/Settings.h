@@ -18,6 +18,9 @@ struct Settings {
   bool RunningCount = false;
   bool MoveHints = false;
   bool LastMoveMark = false;
+  // The story's option: the pages read in an earlier play turned as soon as they are drawn
+  // (既読スキップ), as holding Ctrl turns them.
+  bool SkipRead = false;
   // The window's picture area as the player left it (0: the picture's own size), and fullscreen.
   int32_t WindowWidth = 0, WindowHeight = 0;
   bool FullScreen = false;
@@ -36,6 +39,7 @@ void ForEachSetting(Settings& s, Visit&& visit) {
   visit("RunningCount", s.RunningCount);
   visit("MoveHints", s.MoveHints);
   visit("LastMoveMark", s.LastMoveMark);
+  visit("SkipRead", s.SkipRead);
 }
 
 }  // namespace tess

@@ -18,7 +18,7 @@ std::optional<GameKey> GameKeyNamed(std::string_view name) {
       {"Space", GameKey::Press},   {"PageDown", GameKey::PageDown}, {"PageUp", GameKey::PageUp},
       {"Escape", GameKey::Back},   {"1", GameKey::Option1},
       {"2", GameKey::Option2},     {"3", GameKey::Option3},         {"P", GameKey::Pass},
-      {"Ctrl+Q", GameKey::Quit},   {"F1", GameKey::Help}};
+      {"Ctrl+Q", GameKey::Quit},   {"F1", GameKey::Help},           {"Ctrl", GameKey::Skip}};
   for (const auto& [keyName, key] : names)
     if (keyName == name) return key;
   return std::nullopt;
@@ -43,6 +43,7 @@ constexpr Rect WholePage = Rect::XYWH(0, 0, ScreenWidth, ScreenHeight);
 }  // namespace
 
 void KeyInput::KeyDown(GameKey key) {
+  if (key == GameKey::Skip) return f.Turner.HoldSkip(true);
   if (key == GameKey::Quit) return Choose(f.Exit_Btn);
   if (key == GameKey::Help) return Choose(f.Mes_Btn);
   if (f.Backlog.IsOpen()) return BacklogKey(key);
@@ -76,6 +77,10 @@ void KeyInput::KeyDown(GameKey key) {
       if (key == GameKey::Pass) ClickAt(GridCellRect(0, PassButtonLayout));
       break;
   }
+}
+
+void KeyInput::KeyUp(GameKey key) {
+  if (key == GameKey::Skip) f.Turner.HoldSkip(false);
 }
 
 // The arrows scroll a row, the page keys a view's height; Esc closes, and so does the key that

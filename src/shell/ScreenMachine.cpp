@@ -58,10 +58,11 @@ void ScreenMachine::SwitchWithoutWipe(ScreenState screen) {
 
 void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
 
-void ScreenMachine::PageShown(int32_t first, int32_t lineCount, int32_t) {
+void ScreenMachine::PageShown(int32_t first, int32_t lineCount, int32_t next) {
   std::vector<std::string> lines;
   for (int32_t line = first; line < first + lineCount; ++line) lines.push_back(f.ScriptLines->Get(line));
   f.Backlog.Record(std::move(lines));
+  f.Turner.PageShown(first, next);
 }
 
 void ScreenMachine::ChoiceReached() {

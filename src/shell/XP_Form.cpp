@@ -19,6 +19,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Text_Timer(timers, "Text_Timer", 400),
       Game_Timer(timers, "Game_Timer", 500),
       Koma_Timer(timers, "Koma_Timer", 50),
+      Page_Timer(timers, "Page_Timer", PageTurner::SkipPause),
       XP_MainMenu("XP_MainMenu", ""),
       Game("Game", "GAME"),
       Start_Btn("Start_Btn", "はじめる"),
@@ -52,6 +53,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Input(*this),
       Keys(*this),
       Backlog(*this),
+      Turner(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -63,7 +65,7 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Script(ScriptLines, Play, Match.MatchResult, CgEntries),
       Choices(Play, Gfx, Sound, Text_Timer, Story),
       Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
-  timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
+  timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer, &Page_Timer};
   BuildMenu();
   WireTimers();
 }
@@ -127,6 +129,7 @@ void TXP_Form::WireTimers() {
   wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
   // Koma_Timer is the match's disc clock and the introduction's: its step goes to the current screen.
   wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma.Step); });
+  wire(Page_Timer, [this] { Turner.Page_TimerTimer(); });
 }
 
 int TXP_Form::TimerStep(const Timer& timer) const {
@@ -189,7 +192,7 @@ std::vector<std::string> TXP_Form::TextsToDraw() const {
 // Koma_Timer is stopped too: a disc or introduction step ticking after close would reach for the
 // freed BackBuffer.
 void TXP_Form::FormClose() {
-  for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
+  for (Timer* t : timers_) t->SetEnabled(false);
   SharedObjects(SharedObjectsMode::Free);
 }
 
@@ -218,7 +221,7 @@ void TXP_Form::ReStart_BtnClick(MenuItem&) {
 // discs over the title.
 void TXP_Form::ReSet_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
-  for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
+  for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer, &Page_Timer}) t->SetEnabled(false);
   Koma.Step = 0;
   Screens.ResetAndStart(StartMode::BackToTitle);
 }
@@ -256,6 +259,7 @@ bool TXP_Form::SetOption(std::string_view name, bool on) {
     if (option.Name != name) continue;
     Settings.*option.Switch = on;
     MirrorSettings();
+    Turner.OptionsChanged();
     return true;
   }
   return false;
@@ -345,6 +349,10 @@ void TXP_Form::MouseMove(int x, int y) {
 void TXP_Form::KeyDown(GameKey key) {
   Errors.PlayerActed();
   Dispatch("Keyboard", [&] { Keys.KeyDown(key); });
+}
+
+void TXP_Form::KeyUp(GameKey key) {
+  Dispatch("Keyboard", [&] { Keys.KeyUp(key); });
 }
 
 void TXP_Form::Wheel(int steps) {

@@ -38,6 +38,7 @@
 #include "shell/Backlog.h"
 #include "shell/ErrorReports.h"
 #include "shell/KeyInput.h"
+#include "shell/PageTurner.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -95,6 +96,7 @@ class TXP_Form {
   void MouseUp(MouseButton button, int x, int y);
   void MouseMove(int x, int y);
   void KeyDown(GameKey key);
+  void KeyUp(GameKey key);
   void Wheel(int steps);
   void Click(MenuItem& item);
 
@@ -110,6 +112,8 @@ class TXP_Form {
 
   // Components.
   Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  // The story's own turn of a page (PageTurner).
+  Timer Page_Timer;
   // Koma_Timer's step, kept beside it for the match and the introduction.
   KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
@@ -157,6 +161,7 @@ class TXP_Form {
   PointerInput Input;
   KeyInput Keys;
   tess::Backlog Backlog;
+  PageTurner Turner;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;

@@ -129,6 +129,8 @@ Json GameState(const TXP_Form& game, int64_t clock, bool closed) {
       .Add("SavedScene", game.Progress.Saved.Scene)
       .Add("SavedStage", game.Progress.Saved.Stage)
       .Add("SavedCharacter", game.Progress.Saved.Character)
+      .Add("ReadLines", game.Progress.ReadLines.Text())
+      .Add("SkipHeld", game.Turner.SkipHeld())
       .Add("ActiveButtons", FromOne(game.Input.ActiveButtons, 4))
       .Add("KeyMarker", KeyMarkerValue(game.Keys.Marker))
       .Add("Backlog", Json::Object()
