@@ -1,7 +1,8 @@
 #pragma once
 // The pages the story turns by itself: a page read in an earlier play is turned as soon as it is
-// drawn while the player holds Ctrl or has 既読スキップ on. Each page shown is remembered as read
-// (Progress.ReadLines). The turn comes on Page_Timer and only over a page that still waits on the
+// drawn while the player holds Ctrl or has 既読スキップ on, and with オート on any page is turned
+// once it has stood a while, the longer the more characters it has. Each page shown is
+// remembered as read (Progress.ReadLines). The turn comes on Page_Timer and only over a page that still waits on the
 // Story screen, so a skip stops at a choice, a match, a CG and an unread page, and any click,
 // key or screen change before it wins.
 #include <cstdint>
@@ -17,8 +18,9 @@ class PageTurner {
 
   explicit PageTurner(TXP_Form& form) : f(form) {}
 
-  // A page of the story is up, from script line `first` to the line before `next`.
-  void PageShown(int32_t first, int32_t next);
+  // A page of the story is up, from script line `first` to the line before `next`, with
+  // `characters` characters of text.
+  void PageShown(int32_t first, int32_t next, int characters);
   // Ctrl went down or up.
   void HoldSkip(bool held);
   // The options changed: the page that waits is turned, or not, by the new ones.
@@ -30,11 +32,14 @@ class PageTurner {
  private:
   bool Skipping() const;
   bool TurnsThisPage() const;
+  bool Turns() const;
+  int AutoPause() const;
   bool PageWaits() const;
   void Schedule();
   TXP_Form& f;
   bool skipHeld_ = false;
   bool pageRead_ = false;  // the page that stands now was read before it was shown
+  int characters_ = 0;     // and the characters of its text
 };
 
 }  // namespace tess

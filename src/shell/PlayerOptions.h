@@ -16,12 +16,13 @@ struct PlayerOption {
   bool Settings::*Switch;
 };
 
-inline constexpr std::array<PlayerOption, 5> PlayerOptions = {{
+inline constexpr std::array<PlayerOption, 6> PlayerOptions = {{
     {"strong", "Strong_Btn", "相手 つよい", &Settings::StrongOpponent},
     {"count", "Count_Btn", "石数表示", &Settings::RunningCount},
     {"hints", "Hint_Btn", "ヒント", &Settings::MoveHints},
     {"lastmove", "LastMove_Btn", "最後の手", &Settings::LastMoveMark},
     {"skip", "Skip_Btn", "既読スキップ", &Settings::SkipRead},
+    {"auto", "Auto_Btn", "オート", &Settings::AutoPage},
 }};
 
 }  // namespace tess

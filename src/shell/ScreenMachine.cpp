@@ -6,6 +6,7 @@
 // composes the title, and its step 2 turns into the title's wipe.
 #include "shell/ScreenMachine.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ namespace tess {
 namespace {
 
 constexpr int TransitionInterval = 30;
+
+// The characters of UTF-8 text: every byte but those that continue a character.
+int CharacterCount(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 }  // namespace
 
@@ -60,9 +66,13 @@ void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin)
 
 void ScreenMachine::PageShown(int32_t first, int32_t lineCount, int32_t next) {
   std::vector<std::string> lines;
-  for (int32_t line = first; line < first + lineCount; ++line) lines.push_back(f.ScriptLines->Get(line));
+  int characters = 0;
+  for (int32_t line = first; line < first + lineCount; ++line) {
+    lines.push_back(f.ScriptLines->Get(line));
+    characters += CharacterCount(lines.back());
+  }
   f.Backlog.Record(std::move(lines));
-  f.Turner.PageShown(first, next);
+  f.Turner.PageShown(first, next, characters);
 }
 
 void ScreenMachine::ChoiceReached() {

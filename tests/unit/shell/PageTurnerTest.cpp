@@ -64,5 +64,30 @@ TEST_F(PageTurnerTest, LettingGoOfCtrlStopsATurnAlreadyDue) {
   EXPECT_EQ(Cursor(), 7);
 }
 
+// オート waits by the page's characters ("p1": two), at least a millisecond; a page read while
+// skipping goes at the skip's pace.
+TEST_F(PageTurnerTest, AutoWaitsByThePagesLengthAndTheSkipGoesFirst) {
+  struct Case {
+    int32_t pause, perCharacter;
+    bool read;
+    int interval;
+  };
+  for (const Case& c : {Case{1500, 60, false, 1620}, Case{0, 0, false, 1}, Case{1500, 60, true, PageTurner::SkipPause}}) {
+    archive.SetScript(Script);
+    BootToTitle();
+    g().Settings.AutoPage = true;
+    g().Settings.SkipRead = true;
+    g().Settings.AutoPauseMs = c.pause;
+    g().Settings.AutoPerCharacterMs = c.perCharacter;
+    if (c.read) g().Progress.ReadLines.Insert(5, 6);
+    g().Click(g().Start_Btn);
+    FinishTransition();
+    ASSERT_EQ(Cursor(), 7);
+    EXPECT_EQ(g().Page_Timer.Interval(), c.interval) << c.pause << " " << c.perCharacter << " " << c.read;
+    Wait(c.interval);
+    EXPECT_EQ(Cursor(), 9);
+  }
+}
+
 }  // namespace
 }  // namespace tess::test

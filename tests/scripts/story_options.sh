@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Skipping the pages read, over two plays sharing one settings file: the first play reads pages
-# and the file remembers them; in the second, Ctrl held or 既読スキップ on turns exactly those
-# pages by themselves and stops at the first unread one, at a choice and at a match. Neither
-# turns a page the settings file does not hold as read.
-# Usage: bash read_skip.sh BUILD_DIR
+# The story's options with the settings file. Skipping the pages read, over plays sharing one
+# file: the first play reads pages and the file remembers them; in the next, Ctrl held or
+# 既読スキップ on turns exactly those pages by themselves and stops at the first unread one, at a
+# choice and at a match. And オート's pause, set in the file.
+# Usage: bash story_options.sh BUILD_DIR
 set -euo pipefail
 
-BUILD=$(cd "${1:?usage: read_skip.sh BUILD_DIR}" && pwd)
+BUILD=$(cd "${1:?usage: story_options.sh BUILD_DIR}" && pwd)
 SIM=$BUILD/tesserine-sim
 source "$(dirname "$0")/lib/checks.sh"
 export QT_QPA_PLATFORM=offscreen
@@ -126,4 +126,15 @@ expect ScriptAt *maid_com_1+5
 set skip off
 expect Menu.Skip_Btn.Checked false
 SCRIPT
-finish "read_skip: all checks passed"
+# オート's pause comes from the file: 200 ms and 10 ms a character for the first page's 55.
+printf '[Tesserine]\nAutoPage=1\nAutoPauseMs=200\nAutoPerCharacterMs=10\n' > "$SETTINGS"
+play "オート's pause from the file" <<'SCRIPT'
+until Title 3000
+expect Menu.Auto_Btn.Checked true
+menu Start_Btn
+until Story
+expect Timers.Page_Timer.Interval 750
+wait 750
+expect ScriptAt *op+8
+SCRIPT
+finish "story_options: all checks passed"
