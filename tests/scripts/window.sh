@@ -8,24 +8,8 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window.sh BUILD_DIR}" && pwd)
-GAME_DIR=$BUILD/game
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-
-cleanup() {
-  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
+TEST_NAME="window test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
 # Number of pixels that differ noticeably between two pictures of the same size.
 differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
@@ -39,11 +23,6 @@ picture_changed() { ! pictures_match "$1"; }
 
 dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-# The game keeps its settings in the configuration folder: a scratch one, never the tester's.
-export XDG_CONFIG_HOME=$WORK/config
 start_xvfb 1800x1400
 
 # What the title looks like, from the sim at the moment the title stands.

@@ -7,24 +7,8 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window_story.sh BUILD_DIR}" && pwd)
-GAME_DIR=$BUILD/game
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-
-cleanup() {
-  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window story test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
+TEST_NAME="window story test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
 # Pixels that differ noticeably from $1 in the window's picture now; the blinking prompt is a
 # few hundred of them at most.
@@ -34,10 +18,6 @@ differing_pixels() {
 }
 shows() { (($(differing_pixels "$1") < 600)); }
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export XDG_CONFIG_HOME=$WORK/config
 start_xvfb 1024x768
 
 # The page and the backlog over it, as the sim draws them.
