@@ -43,6 +43,10 @@ void Backlog::Open() {
     held_.push_back(timer);
     timer->SetEnabled(false);
   }
+  // Over the story's picture without its page (BackBuffer), so that no text shows through.
+  backdrop_.Resize(ScreenWidth, ScreenHeight);
+  ShadeOnto(backdrop_, *f.BackBuffer, backdrop_.Bounds());
+  ShadeInPlace(backdrop_, backdrop_.Bounds());
   pressed_ = false;
   top_ = LastTop();
   Draw();
@@ -57,6 +61,7 @@ void Backlog::Close() {
   f.BackBuffer->Font = backBufferFont_;
   f.Keys.Marker = marker_;
   under_.Clear();
+  backdrop_.Clear();
   for (Timer* timer : std::exchange(held_, {})) timer->SetEnabled(true);
 }
 
@@ -94,10 +99,8 @@ void Backlog::Release() {
   if (!dragged_) Close();
 }
 
-// Over the story's picture without its page (BackBuffer), so that no text shows through.
 void Backlog::Draw() {
-  ShadeOnto(f.ImageBa, *f.BackBuffer, f.ImageBa.Bounds());
-  ShadeInPlace(f.ImageBa, f.ImageBa.Bounds());
+  f.ImageBa.Draw(0, 0, backdrop_);
   f.Gfx.SetTextStyle(TextBackground::Transparent, 12, White);
   int row = 0;
   for (const auto& page : pages_) {

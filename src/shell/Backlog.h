@@ -62,6 +62,7 @@ class Backlog {
   std::deque<std::vector<std::string>> pages_;
   bool open_ = false;
   Bitmap under_;                // the screen as it was when the backlog opened
+  Bitmap backdrop_;             // the story's picture without its page, darkened, under the text
   TextStyle backBufferFont_;    // and BackBuffer's text style, which the view's text style sets too
   std::vector<Timer*> held_;    // the timers that ran then
   std::optional<Rect> marker_;  // the keys' marker that stood then
