@@ -13,8 +13,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
 picture_changed() { ! pictures_match "$1"; }
 
-dialog_closed() { [[ -z $(visible_window "$1") ]]; }
-
 start_xvfb 1800x1400
 
 # What the title looks like, from the sim at the moment the title stands.
@@ -54,7 +52,7 @@ open_menu Left Return
 wait_for 5 visible_window "ルール説明" >/dev/null || fail "the rules viewer did not open"
 DIALOG=$(visible_window "ルール説明")
 xdotool mousemove --window "$DIALOG" $((207 + 37)) $((266 + 12)) click 1
-wait_for 5 dialog_closed "ルール説明" || fail "the rules viewer did not close"
+wait_for 5 window_closed "ルール説明" || fail "the rules viewer did not close"
 
 # Title button 1 starts a new game: the screen changes from the title.
 xdotool mousemove --window "$WIN" $((477 + 60)) $((MENU_BAR + 200 + 12)) click 1

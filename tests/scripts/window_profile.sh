@@ -15,8 +15,6 @@ BUILD=$(cd "${1:?usage: window_profile.sh BUILD_DIR}" && pwd)
 TEST_NAME="window profile test"
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
-box_closed() { [[ -z $(visible_window "$1") ]]; }
-
 start_xvfb 1024x768
 
 # A game folder of the test's own, where the saved CG lands; progress that opens the gallery.
@@ -123,7 +121,7 @@ click 685 564 0
 wait_for 10 visible_window "^Tesserine　体験版$" >/dev/null || fail "no message after 保存$(game_log)"
 BOX=$(visible_window "^Tesserine　体験版$")
 xdotool windowfocus --sync "$BOX" key Return
-wait_for 5 box_closed "^Tesserine　体験版$" || fail "the message box did not close"
+wait_for 5 window_closed "^Tesserine　体験版$" || fail "the message box did not close"
 xdotool windowfocus --sync "$WIN"
 click 745 564
 wait_for 10 pictures_match "$WORK/gallery.png" || fail "the gallery did not come back"
@@ -140,7 +138,7 @@ wait_for 5 visible_window "ルール説明" >/dev/null || fail "the rules viewer
 DIALOG=$(visible_window "ルール説明")
 sleep 1
 xdotool mousemove --window "$DIALOG" $((207 + 37)) $((266 + 12)) click 1
-wait_for 5 box_closed "ルール説明" || fail "the rules viewer did not close"
+wait_for 5 window_closed "ルール説明" || fail "the rules viewer did not close"
 xdotool windowfocus --sync "$WIN"
 click 400 300 0.9
 quit_by_key

@@ -74,6 +74,9 @@ quit_by_menu() {
   ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
 }
 
+# No window titled $1 (a regular expression) is shown any more.
+window_closed() { [[ -z $(visible_window "$1") ]]; }
+
 # Number of pixels that differ noticeably between two pictures of the same size.
 differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 
