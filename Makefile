@@ -6,15 +6,16 @@ FUZZDIR ?= build-fuzz
 DEBDIR  ?= build-deb
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
-# make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
-# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are
-# reached (libFuzzer would stop at 4,096), and no further: a run's work grows with its script (a
-# run of faces draws every face), and a corpus of scripts of a megabyte slowed it twentyfold. An hour that holds 10^7 BMP and 10^6 script runs on a
-# 15-core machine: make fuzz FUZZ_BMP_SECONDS=300 FUZZ_SCRIPT_SECONDS=3300.
-FUZZ_JOBS           ?= 12
+# make fuzz: the BMP and the script targets run side by side for FUZZ_SECONDS, with their own
+# workers sharing each target's corpus (fuzz/run.sh), and the run ends with each one's count of
+# inputs and findings. A BMP input costs about a hundredth of a script input (a whole game), so
+# two BMP workers keep pace with the script target's. The script target takes inputs up to
+# FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are reached (libFuzzer would
+# stop at 4,096), and no further: a corpus of scripts of a megabyte slowed it twentyfold. An hour
+# that holds 10^7 BMP and 10^6 script runs on a shared 15-core machine: make fuzz FUZZ_SECONDS=3600.
 FUZZ_SECONDS        ?= 60
-FUZZ_BMP_SECONDS    ?= $(FUZZ_SECONDS)
-FUZZ_SCRIPT_SECONDS ?= $(FUZZ_SECONDS)
+FUZZ_BMP_JOBS       ?= 2
+FUZZ_SCRIPT_JOBS    ?= 6
 FUZZ_SCRIPT_MAX_LEN ?= 65536
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
@@ -22,7 +23,7 @@ PLAY_PACKAGES = cmake ninja-build g++ \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libasound2-dev fonts-ipafont-gothic
 # What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
+  xvfb xdotool imagemagick x11-utils libxcb1-dev python3 desktop-file-utils appstream dpkg-dev file lintian
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
@@ -123,13 +124,7 @@ fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTESS_FUZZ=ON
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_bmp fuzz_script
-	@for t in fuzz_bmp fuzz_script; do \
-	  if [ $$t = fuzz_script ]; then s=$(FUZZ_SCRIPT_SECONDS) more=-max_len=$(FUZZ_SCRIPT_MAX_LEN); \
-	  else s=$(FUZZ_BMP_SECONDS) more=; fi; \
-	  echo "== $$t: $(FUZZ_JOBS) workers, $$s s"; mkdir -p $(FUZZDIR)/corpus/$$t; \
-	  $(FUZZDIR)/$$t -fork=$(FUZZ_JOBS) -max_total_time=$$s -timeout=30 $$more \
-	    $(FUZZDIR)/corpus/$$t fuzz/seeds/$$t || exit 1; \
-	done
+	fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS) $(FUZZ_BMP_JOBS) $(FUZZ_SCRIPT_JOBS) $(FUZZ_SCRIPT_MAX_LEN)
 
 soak: build
 	cd $(BUILD)/game && bash ../../tests/soak/run.sh

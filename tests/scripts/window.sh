@@ -14,8 +14,7 @@ XVFB_PID=
 GAME_PID=
 
 cleanup() {
-  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  end_session
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -26,14 +25,6 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
-
-# Number of pixels that differ noticeably between two pictures of the same size.
-differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
-
-pictures_match() {
-  grab_picture "$WORK/screen.png"
-  (($(differing_pixels "$WORK/screen.png" "$1") < 600))
-}
 
 picture_changed() { ! pictures_match "$1"; }
 

@@ -74,6 +74,21 @@ quit_by_menu() {
   ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
 }
 
+# Number of pixels that differ noticeably between two pictures of the same size.
+differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+# The window shows the picture $1 but for a few pixels (the screen grabbed into $WORK/screen.png).
+pictures_match() {
+  grab_picture "$WORK/screen.png"
+  (($(differing_pixels "$WORK/screen.png" "$1") < 600))
+}
+
+# The game and the X server the caller started, stopped: for its EXIT trap.
+end_session() {
+  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+
 # The 800x600 picture into $1: the bottom of the window, below the menu bar.
 grab_picture() {
   import -window root "$WORK/root.png"
