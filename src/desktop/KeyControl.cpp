@@ -14,9 +14,6 @@ namespace tess {
 
 namespace {
 
-// One notch of a wheel, in the eighths of a degree Qt counts.
-constexpr int NotchEighths = 120;
-
 std::optional<GameKey> GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   if (modifiers & Qt::ControlModifier) return key == Qt::Key_Q ? std::optional(GameKey::Quit) : std::nullopt;
@@ -72,9 +69,7 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::Wheel && watched == &screen_) {
-    wheelEighths_ -= static_cast<QWheelEvent*>(event)->angleDelta().y();
-    const int notches = wheelEighths_ / NotchEighths;
-    wheelEighths_ -= notches * NotchEighths;
+    const int notches = wheel_.Take(-static_cast<QWheelEvent*>(event)->angleDelta().y());
     if (notches != 0) profile_.Measure("wheel", [&] { game_.Wheel(notches); });
     return true;
   }

@@ -4,6 +4,8 @@
 // off, Esc leaves it, F10 opens the menu bar.
 #include <QObject>
 
+#include "shell/KeyInput.h"
+
 namespace tess {
 
 class TXP_Form;
@@ -23,7 +25,7 @@ class KeyControl : public QObject {
   WindowProfile& profile_;
   QWidget& window_;
   QWidget& screen_;
-  int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
+  WheelNotches wheel_;
 };
 
 }  // namespace tess

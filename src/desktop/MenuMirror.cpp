@@ -5,22 +5,9 @@
 #include <QMenuBar>
 
 #include "platform/MenuItem.h"
+#include "shell/MenuText.h"
 
 namespace tess {
-
-namespace {
-
-// A '&' in a caption is shown as itself; the three menus of the bar get the mnemonics Alt+G, S
-// and H.
-QString MenuText(const MenuItem& item) {
-  const QString text = QString::fromStdString(item.Caption()).replace('&', "&&");
-  if (item.Name == "Game") return "&" + text;
-  if (item.Name == "Set_Btn") return text + "(&S)";
-  if (item.Name == "Help_Btn") return text + "(&H)";
-  return text;
-}
-
-}  // namespace
 
 MenuMirror::MenuMirror(MenuItem& root, QMenuBar& bar, std::function<void(MenuItem&)> click)
     : click_(std::move(click)) {
@@ -66,7 +53,7 @@ QAction* MenuMirror::AddItem(MenuItem& item, QWidget& menu) {
 // An item shows a check mark only while the game has it checked, as the game's own menus do; it
 // is checkable just then, so an unchecked item shows no empty box either.
 void MenuMirror::Sync(const MenuItem& item, QAction& action) {
-  if (!item.IsSeparator()) action.setText(MenuText(item));
+  if (!item.IsSeparator()) action.setText(QString::fromStdString(MenuBarText(item)));
   action.setCheckable(item.Checked());
   action.setChecked(item.Checked());
   action.setEnabled(item.Enabled());

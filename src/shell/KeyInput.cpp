@@ -24,11 +24,14 @@ std::optional<GameKey> GameKeyNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void DrawMarker(Bitmap& picture, const Rect& m) {
+std::array<Rect, 4> MarkerSides(const Rect& m) {
   const int t = MarkerThickness;
-  for (const Rect& side : {Rect{m.Left, m.Top, m.Right, m.Top + t}, Rect{m.Left, m.Bottom - t, m.Right, m.Bottom},
-                           Rect{m.Left, m.Top, m.Left + t, m.Bottom}, Rect{m.Right - t, m.Top, m.Right, m.Bottom}})
-    picture.Fill(side, MarkerColour);
+  return {Rect{m.Left, m.Top, m.Right, m.Top + t}, Rect{m.Left, m.Bottom - t, m.Right, m.Bottom},
+          Rect{m.Left, m.Top, m.Left + t, m.Bottom}, Rect{m.Right - t, m.Top, m.Right, m.Bottom}};
+}
+
+void DrawMarker(Bitmap& picture, const Rect& m) {
+  for (const Rect& side : MarkerSides(m)) picture.Fill(side, MarkerColour);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // by the same door as the mouse. On screens with buttons the arrows move a focus over the live
 // ones; in the match they move a cursor over the board. Both show as a marker the front ends draw
 // over the picture until the next pointer movement.
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,25 @@ std::optional<GameKey> GameKeyNamed(std::string_view name);
 inline constexpr Rgb MarkerColour = 0xFFD700;
 inline constexpr int MarkerThickness = 3;
 void DrawMarker(Bitmap& picture, const Rect& marker);
+// The frame's four sides: top, bottom, left, right.
+std::array<Rect, 4> MarkerSides(const Rect& marker);
+
+// A wheel's turn, in the eighths of a degree the toolkits count (120 to a notch, positive towards
+// the player), gathered into whole notches.
+class WheelNotches {
+ public:
+  // The whole notches this turn completes; what is left of a notch waits for the next turn.
+  int Take(int eighths) {
+    rest_ += eighths;
+    const int notches = rest_ / EighthsPerNotch;
+    rest_ -= notches * EighthsPerNotch;
+    return notches;
+  }
+
+ private:
+  static constexpr int EighthsPerNotch = 120;
+  int rest_ = 0;
+};
 
 class KeyInput {
  public:

@@ -3,9 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "gfx/PictureCatalogue.h"
 #include "platform/Utf16.h"
 #include "shell/XP_Form.h"
 #include "win32/Resources.h"
@@ -16,7 +18,7 @@ namespace tess {
 namespace {
 
 constexpr wchar_t WindowClass[] = L"TesserineXP_Form";
-constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW;
 
 std::optional<MouseButton> ButtonOf(UINT message) {
   switch (message) {
@@ -28,6 +30,35 @@ std::optional<MouseButton> ButtonOf(UINT message) {
     case WM_MBUTTONUP: return MouseButton::Middle;
     default: return std::nullopt;
   }
+}
+
+// The game's keys among the keyboard's. Alt's keys are the menu bar's (Windows sends them as
+// WM_SYSKEYDOWN, never here).
+std::optional<GameKey> GameKeyOf(WPARAM key) {
+  if (GetKeyState(VK_CONTROL) < 0) return key == 'Q' ? std::optional(GameKey::Quit) : std::nullopt;
+  switch (key) {
+    case VK_UP: return GameKey::Up;
+    case VK_DOWN: return GameKey::Down;
+    case VK_LEFT: return GameKey::Left;
+    case VK_RIGHT: return GameKey::Right;
+    case VK_RETURN:
+    case VK_SPACE: return GameKey::Press;
+    case VK_NEXT: return GameKey::PageDown;
+    case '1': return GameKey::Option1;
+    case '2': return GameKey::Option2;
+    case '3': return GameKey::Option3;
+    case 'P': return GameKey::Pass;
+    case VK_F1: return GameKey::Help;
+    default: return std::nullopt;
+  }
+}
+
+RECT ToRECT(const Rect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+void Fill(HDC dc, const RECT& area, Rgb colour) {
+  const HBRUSH brush = CreateSolidBrush(RGB(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
 }
 
 // The whole number of screen pixels per game pixel the screen's scale allows (1 at 100 % and
@@ -52,7 +83,7 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-GameWindow::GameWindow(TXP_Form& game, WinTimers& timers) : game_(game), timers_(timers), scale_(WholeScale()) {
+GameWindow::GameWindow(TXP_Form& game, WinTimers& timers) : game_(game), timers_(timers) {
   RegisterWindowClass(&Procedure);
   window_ = CreateWindowExW(0, WindowClass, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
@@ -67,7 +98,8 @@ GameWindow::~GameWindow() {
 
 void GameWindow::Present() {
   SetWindowTextW(window_, ToUtf16(game_.Caption).c_str());
-  RECT frame{0, 0, game_.ClientWidth * scale_, game_.ClientHeight * scale_};
+  const int scale = WholeScale();
+  RECT frame{0, 0, game_.ClientWidth * scale, game_.ClientHeight * scale};
   AdjustWindowRectEx(&frame, WindowStyle, TRUE, 0);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   RECT work{};
@@ -78,15 +110,22 @@ void GameWindow::Present() {
   UpdateWindow(window_);
 }
 
+Letterbox GameWindow::Box() const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  return FitPicture(client.right, client.bottom, ScreenWidth, ScreenHeight);
+}
+
 void GameWindow::RefreshScreen() {
   const Rect changed = game_.ImageBa.TakeChanged();
   const bool shown = game_.ImageBaVisible && !game_.ImageBa.IsEmpty();
-  if (shown != pictureShown_ || game_.Colour != colour_) {
+  if (shown != pictureShown_ || game_.Colour != colour_ || game_.Keys.Marker != marker_) {
     pictureShown_ = shown;
     colour_ = game_.Colour;
+    marker_ = game_.Keys.Marker;
     InvalidateRect(window_, nullptr, FALSE);
   } else if (shown && !changed.Empty()) {
-    const RECT area{changed.Left * scale_, changed.Top * scale_, changed.Right * scale_, changed.Bottom * scale_};
+    const RECT area = ToRECT(Box().ToWindow(changed));
     InvalidateRect(window_, &area, FALSE);
   }
 }
@@ -102,10 +141,20 @@ LRESULT CALLBACK GameWindow::Procedure(HWND window, UINT message, WPARAM wParam,
 }
 
 LRESULT GameWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = GET_X_LPARAM(lParam) / scale_, y = GET_Y_LPARAM(lParam) / scale_;
+  const auto [x, y] = Box().ToPicture(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_SIZE: InvalidateRect(window_, nullptr, FALSE); return 0;
+    case WM_KEYDOWN:
+      if (const std::optional<GameKey> key = GameKeyOf(wParam)) {
+        game_.KeyDown(*key);
+        return 0;
+      }
+      return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+      if (const int notches = wheel_.Take(-GET_WHEEL_DELTA_WPARAM(wParam)); notches != 0) game_.Wheel(notches);
+      return 0;
     case WM_TIMER:
       if (wParam == WinTimers::TimerId) timers_.RunDueTicks();
       return 0;
@@ -133,16 +182,26 @@ LRESULT GameWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The screen is a 32-bit top-down picture of 0x00RRGGBB pixels, which is what a DIB of that
-// shape holds: it goes to the window as it is, each pixel a square of scale x scale.
+// shape holds: it goes to the window's letterbox as it is, black bars beside or above and below
+// it, and the keys' marker over it. At a whole scale each game pixel is an exact square; at a
+// fractional one, taking the nearest pixel would draw some rows and columns twice as thick as
+// their neighbours, so the picture is smoothed instead.
 void GameWindow::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window_, &paint);
   const Bitmap& screen = game_.ImageBa;
   if (!game_.ImageBaVisible || screen.IsEmpty()) {
-    const HBRUSH brush = CreateSolidBrush(RGB(RedOf(game_.Colour), GreenOf(game_.Colour), BlueOf(game_.Colour)));
-    FillRect(dc, &paint.rcPaint, brush);
-    DeleteObject(brush);
+    Fill(dc, paint.rcPaint, game_.Colour);
   } else {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const Letterbox box = Box();
+    const RECT bars[] = {{0, 0, box.Left, client.bottom},
+                         {box.Left + box.Width, 0, client.right, client.bottom},
+                         {box.Left, 0, box.Left + box.Width, box.Top},
+                         {box.Left, box.Top + box.Height, box.Left + box.Width, client.bottom}};
+    for (const RECT& bar : bars)
+      if (bar.right > bar.left && bar.bottom > bar.top) Fill(dc, bar, Black);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = screen.Width();
@@ -150,9 +209,16 @@ void GameWindow::Paint() {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, screen.Width() * scale_, screen.Height() * scale_, 0, 0, screen.Width(), screen.Height(),
-                  screen.Data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (box.Scale == std::floor(box.Scale)) {
+      SetStretchBltMode(dc, COLORONCOLOR);
+    } else {
+      SetStretchBltMode(dc, HALFTONE);
+      SetBrushOrgEx(dc, 0, 0, nullptr);
+    }
+    StretchDIBits(dc, box.Left, box.Top, box.Width, box.Height, 0, 0, screen.Width(), screen.Height(), screen.Data(),
+                  &info, DIB_RGB_COLORS, SRCCOPY);
+    if (const std::optional<Rect>& marker = game_.Keys.Marker)
+      for (const Rect& side : MarkerSides(*marker)) Fill(dc, ToRECT(box.ToWindow(side)), MarkerColour);
   }
   EndPaint(window_, &paint);
 }

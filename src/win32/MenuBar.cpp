@@ -1,22 +1,9 @@
 #include "win32/MenuBar.h"
 
 #include "platform/Utf16.h"
+#include "shell/MenuText.h"
 
 namespace tess {
-
-namespace {
-
-// The game's menu has no keyboard mnemonics: a '&' in a caption is shown as itself.
-std::wstring MenuText(const std::string& caption) {
-  std::wstring text;
-  for (wchar_t c : ToUtf16(caption)) {
-    if (c == L'&') text += L'&';
-    text += c;
-  }
-  return text;
-}
-
-}  // namespace
 
 MenuBar::MenuBar(MenuItem& root, HWND window, std::function<void(MenuItem&)> click)
     : root_(root), window_(window), click_(std::move(click)) {
@@ -60,7 +47,7 @@ HMENU MenuBar::Build(const MenuItem& parent) {
       continue;
     }
     const UINT state = (item->Checked() ? MF_CHECKED : MF_UNCHECKED) | (item->Enabled() ? MF_ENABLED : MF_GRAYED);
-    const std::wstring text = MenuText(item->Caption());
+    const std::wstring text = ToUtf16(MenuBarText(*item));
     if (!item->Items.empty()) {
       AppendMenuW(menu, MF_POPUP | state, reinterpret_cast<UINT_PTR>(Build(*item)), text.c_str());
     } else {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tesserine.exe under Wine on a private Xvfb, clicked with xdotool: its title and the window's
-# 800x600 picture under the menu bar, the title screen and the first story page (after a click on
-# はじめる) pixel for pixel as the native sim shows them, the rules viewer opened from the menu and
-# closed, and おわる ending the program with exit code 0.
+# 800x600 picture under the menu bar, the title screen and the first story page pixel for pixel as
+# the native sim shows them, the rules viewer opened from the menu and closed, a click on はじめる
+# that lands in a window sized larger (the picture letterboxed between black bars), the second page
+# turned by Return and the third by the wheel, and おわる ending the program with exit code 0.
 # Usage: bash window.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR
 set -euo pipefail
 
@@ -51,14 +52,21 @@ fewest_differing() {
 
 dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 
+# The window is WIDTH x HEIGHT, its menu bar included.
+sized() { [[ $(geometry "$WIN") == *" $1 $2 " ]]; }
+
 [[ -f $WINBUILD/Tesserine/tesserine.exe && -x $NATIVE/tesserine-sim ]] ||
   fail "build the Windows folder in $WINBUILD and the native sim in $NATIVE first"
 
-# The title and the first page, from the native sim at the moments they stand, the page through
-# one and a half cycles of its prompt.
+# The title and the first three pages, from the native sim at the moments they stand, each page
+# through one and a half cycles of its prompt.
 {
   printf 'until Title\nshot %s\nclick 537 212\nuntil Story\n' "$WORK/title.png"
   for step in $(seq 10 25); do printf 'shot %s\nwait 100\n' "$WORK/page-$step.png"; done
+  printf 'click 400 300\n'
+  for step in $(seq 10 25); do printf 'shot %s\nwait 100\n' "$WORK/second-page-$step.png"; done
+  printf 'click 400 300\n'
+  for step in $(seq 10 25); do printf 'shot %s\nwait 100\n' "$WORK/third-page-$step.png"; done
 } |
   (cd "$NATIVE/game" && QT_QPA_PLATFORM=offscreen timeout 60 "$NATIVE/tesserine-sim" -) >/dev/null ||
   fail "the sim did not reach the first page"
@@ -91,11 +99,33 @@ DIALOG=$(visible_window "ルール説明")
 xdotool mousemove --window "$DIALOG" $((207 + 37)) $((266 + 12)) click 1
 wait_for 10 dialog_closed "ルール説明" || fail "the rules viewer did not close"
 
-# はじめる: the first page, as the sim shows it.
-xdotool mousemove --window "$WIN" 537 $((MENU_BAR + 212)) click 1
+# はじめる in a window of 1200 x 650: the picture at 650/600 of its size, 867 pixels wide between
+# bars of 166 and 167 pixels. The button's middle (540, 212) is at (751, 230) there; a click that
+# forgot the bar, or the scale, would land right of the button and start nothing.
+xdotool windowsize "$WIN" 1200 $((650 + MENU_BAR))
+wait_for 10 sized 1200 $((650 + MENU_BAR)) || fail "the window was not resized to 1200 x 650: $(geometry "$WIN")"
+sleep 1
+import -window root "$WORK/root.png"
+bar=$(convert "$WORK/root.png" -format "%[pixel:p{$((WIN_X + 80)),$((WIN_Y + MENU_BAR + 300))}]" info:)
+[[ $bar == "black" || $bar == "srgb(0,0,0)" ]] || fail "the bar beside the picture is $bar, not black"
+xdotool mousemove --window "$WIN" 751 $((MENU_BAR + 230)) click 1
 xdotool mousemove 0 0
+# Back at 800 x 600 the first page shows as the sim has it.
+xdotool windowsize "$WIN" 800 $((600 + MENU_BAR))
 wait_for 15 shows_one_of "$WORK"/page-*.png ||
   fail "the window does not show the sim's first page (at best $(fewest_differing "$WORK"/page-*.png) pixels differ)"
+
+# Return turns the page, as a click would. With no window manager the keyboard follows the
+# pointer, which has left the window: the window is given the focus.
+xdotool windowfocus "$WIN"
+xdotool key Return
+wait_for 15 shows_one_of "$WORK"/second-page-*.png ||
+  fail "Return did not turn to the sim's second page (at best $(fewest_differing "$WORK"/second-page-*.png) pixels differ)"
+
+# A notch of the wheel towards the player turns the next.
+xdotool mousemove --window "$WIN" 400 $((MENU_BAR + 300)) click 5
+wait_for 15 shows_one_of "$WORK"/third-page-*.png ||
+  fail "the wheel did not turn to the sim's third page (at best $(fewest_differing "$WORK"/third-page-*.png) pixels differ)"
 
 quit_by_menu 5
 echo "Windows window test passed"

@@ -1,5 +1,5 @@
-// The menu bar a Windows window shows for the game's menu tree: captions (a '&' shown as itself),
-// check marks, greyed and hidden items, submenus, a change rebuilding the bar once, and a command
+// The menu bar a Windows window shows for the game's menu tree: captions (a '&' shown as itself,
+// the menus' mnemonics), check marks, greyed and hidden items, submenus, a change rebuilding the bar once, and a command
 // reaching the game's item only while it can be chosen.
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST_F(MenuBarTest, MirrorsTheTreeWithItsMarksAndLeavesHiddenItemsOut) {
   on_.SetChecked(true);
   exit_.SetEnabled(false);
   MenuBar bar(root_, window_, [](MenuItem&) {});
-  EXPECT_EQ(Items(Bar()), (std::vector<std::string>{"GAME [>]", "設定 [>]"}));
+  EXPECT_EQ(Items(Bar()), (std::vector<std::string>{"&GAME [>]", "設定(&S) [>]"}));
   EXPECT_EQ(Items(Submenu(Bar(), 0)), (std::vector<std::string>{"はじめる", "-", "おわる [greyed]"}));
   EXPECT_EQ(Items(Submenu(Bar(), 1)), (std::vector<std::string>{"効果音 ON [>]"}));
   EXPECT_EQ(Items(Submenu(Submenu(Bar(), 1), 0)), (std::vector<std::string>{"ON [checked]"}));
