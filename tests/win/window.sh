@@ -50,8 +50,6 @@ fewest_differing() {
   for picture in "$@"; do differing_pixels "$WORK/screen.png" "$picture"; done | sort -n | head -n 1
 }
 
-dialog_closed() { [[ -z $(visible_window "$1") ]]; }
-
 # The window is WIDTH x HEIGHT, its menu bar included.
 sized() { [[ $(geometry "$WIN") == *" $1 $2 " ]]; }
 
@@ -97,7 +95,7 @@ open_menu Left Left Return
 wait_for 10 visible_window "ルール説明" >/dev/null || fail "the rules viewer did not open"
 DIALOG=$(visible_window "ルール説明")
 xdotool mousemove --window "$DIALOG" $((207 + 37)) $((266 + 12)) click 1
-wait_for 10 dialog_closed "ルール説明" || fail "the rules viewer did not close"
+wait_for 10 window_closed "ルール説明" || fail "the rules viewer did not close"
 
 # はじめる in a window of 1200 x 650: the picture at 650/600 of its size, 867 pixels wide between
 # bars of 166 and 167 pixels. The button's middle (540, 212) is at (751, 230) there; a click that
