@@ -47,15 +47,17 @@ void StringList::LoadFromUtf8(std::string_view text) {
 void StringList::Clear() {
   lines_.clear();
   names_.clear();
+  labels_.clear();
 }
 
 void StringList::Add(std::string line) {
   lines_.push_back(std::move(line));
-  IndexName(Count() - 1);
+  Index(Count() - 1);
 }
 
-void StringList::IndexName(int i) {
+void StringList::Index(int i) {
   const std::string& line = lines_[static_cast<size_t>(i)];
+  if (line.starts_with('*')) labels_.try_emplace(AsciiLowered(line), i);
   const size_t equals = line.find('=');
   if (equals != std::string::npos && equals > 0) names_.try_emplace(AsciiLowered(std::string_view(line).substr(0, equals)), i);
 }
@@ -71,6 +73,10 @@ int StringList::IndexOfName(std::string_view name) const {
 }
 
 int StringList::IndexOf(std::string_view s) const {
+  if (s.starts_with('*')) {
+    const auto found = labels_.find(AsciiLowered(s));
+    return found == labels_.end() ? -1 : found->second;
+  }
   for (int i = 0; i < Count(); ++i)
     if (SameTextAscii(lines_[static_cast<size_t>(i)], s)) return i;
   return -1;

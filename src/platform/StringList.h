@@ -22,7 +22,9 @@ class StringList {
 
   // Line i; an index outside the list throws ListIndexError.
   const std::string& Get(int i) const;
-  // Index of the first line equal to s, ASCII letters compared without case; -1 if none.
+  // Index of the first line equal to s, ASCII letters compared without case; -1 if none. Lines
+  // that begin with "*" (a script's labels) are indexed as they are added, so that a jump finds
+  // its label at once however long the script and however many jumps a scene makes.
   int IndexOf(std::string_view s) const;
   // Index of the first line whose text before its first "=" (one character at least) equals
   // name, ASCII letters compared without case; -1 if none. An index of the names, kept as lines
@@ -32,9 +34,10 @@ class StringList {
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
-  void IndexName(int i);
+  void Index(int i);
   std::vector<std::string> lines_;
-  std::unordered_map<std::string, int> names_;  // each name, its ASCII letters lowercased
+  std::unordered_map<std::string, int> names_;   // each name, its ASCII letters lowercased
+  std::unordered_map<std::string, int> labels_;  // each line that begins with "*", lowercased likewise
 };
 
 // ASCII letters compared without case, everything else byte for byte.

@@ -63,7 +63,7 @@ std::optional<int32_t> Interpreter::RunCommand(int32_t code, std::vector<std::st
     endingsSincePage_.Clear();
     play.ScriptCursor = script_.FindLabel(play.SceneNumber);
     if (play.ScriptCursor == 0) return std::nullopt;
-    code = script_.CommandCode();
+    code = CommandAtCursor();
     noTransition = true;  // the scene start runs inside the transition that entered the screen
   }
   ++play.ScriptCursor;
@@ -148,7 +148,7 @@ std::optional<int32_t> Interpreter::Jump() {
   play.ScriptCursor = script_.FindLabel(ending);
   if (play.ScriptCursor == 0) Refuse(MissingLabelReason(script_.BuildLabel(ending), false));
   if (!endingsSincePage_.Enter(ending)) Refuse(EndingsCircleReason(script_.BuildLabel(ending)));
-  return script_.CommandCode();
+  return CommandAtCursor();
 }
 
 void Interpreter::ShowTextPage(PageIndent indent) {
@@ -166,7 +166,7 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
     return std::nullopt;
   }
   if (stopped_) return std::nullopt;
-  if (const int32_t code = script_.CommandCode(); code != 0) return code;
+  if (const int32_t code = CommandAtCursor(); code != 0) return code;
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
   const int x = indent == PageIndent::Full ? PlainPageX : FacePageX;
   ClearTextWindow();
@@ -267,6 +267,12 @@ void Interpreter::Refuse(std::string_view reason) {
 const std::string& Interpreter::Line(int32_t index) {
   if (index >= lines_->Count()) Refuse(ScriptEndsReason(lines_->Count()));
   return lines_->Get(index);
+}
+
+// A script may end right after a page or a label: the step that would come next is refused.
+int32_t Interpreter::CommandAtCursor() {
+  Line(play_.ScriptCursor);
+  return script_.CommandCode();
 }
 
 int32_t Interpreter::NumberLine(int32_t index) {

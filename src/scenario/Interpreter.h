@@ -70,6 +70,8 @@ class Interpreter {
   const std::string& Line(int32_t index);
   // The integer on line `index`; a line that holds none is refused.
   int32_t NumberLine(int32_t index);
+  // The command on the cursor's line (0 for text); a script that ends before it is refused.
+  int32_t CommandAtCursor();
 
  private:
   void ShowBackground(std::string_view name);

@@ -72,6 +72,20 @@ TEST(StringListTest, IndexOfIgnoresTheCaseOfAsciiLettersOnly) {
   EXPECT_EQ(list.IndexOf("*maid"), -1);
 }
 
+// Labels are looked up in an index: it must answer as the search from the first line does, for
+// lines added late and after the list is loaded anew.
+TEST(StringListTest, IndexOfFollowsWhatIsAddedAndLoaded) {
+  StringList list = ListOf({"*op", "text"});
+  list.Add("*END_1");
+  list.Add("*end_1");
+  EXPECT_EQ(list.IndexOf("*end_1"), 2);
+  list.LoadFromUtf8("*end_1\n*op\n");
+  EXPECT_EQ(list.IndexOf("*op"), 1);
+  EXPECT_EQ(list.IndexOf("*end_1"), 0);
+  list.Clear();
+  EXPECT_EQ(list.IndexOf("*op"), -1);
+}
+
 // The index of names answers as a search from the first line would: the first definition,
 // ASCII case ignored, never a line whose "=" comes first, and it follows what is added or cleared.
 TEST(StringListTest, IndexOfNameFindsTheFirstDefinition) {

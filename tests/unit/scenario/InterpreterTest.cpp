@@ -481,6 +481,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ScriptEndsInsideAPage", Page + "二", 0, "スクリプトが 22 行目で途中のまま終わっている"},
         Refusal{"ScriptCutByANul", Page + "二\n" + std::string(1, '\0') + "三\n＜\n", 0, "22 行目で途中のまま終わっている"},
         Refusal{"ScriptEndsAfterAMatchLine", Page + "＜\nmatch=", 0, "途中のまま終わっている"},
+        Refusal{"ScriptEndsAfterAPage", Page + "＜\n", 0, "途中のまま終わっている"},
+        Refusal{"JumpToALabelThatEndsTheScript", Page + "＜\njump=\n5\n*end_5", 0, "途中のまま終わっている"},
         Refusal{"ChoiceWithNoOptions", Page + "＜\nchoice=\n\n\n\n1\n2\n1\n", 0, "24 行目からの選択肢が一つもない"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
