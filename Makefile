@@ -39,7 +39,7 @@ EMENV = env NODE_PATH=/usr/share/nodejs
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak window-game bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -133,6 +133,10 @@ fuzz: deps-test
 
 soak: build
 	cd $(BUILD)/game && bash ../../tests/soak/run.sh
+
+# The whole game in the real window from the keyboard alone, title to end notice (several minutes).
+window-game: deps-test build
+	bash tests/scripts/window_keys.sh $(BUILD) whole
 
 # The machine is shared and noisy: each benchmark runs BENCH_REPETITIONS times and the report gives
 # their mean, median and spread; compare medians, and ratios within one run.

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard and the wheel in the real window: the game's keys go to the game (as the mouse's
 // events do), and the window's own keys stay here: F11 and Alt+Return switch fullscreen on and
-// off, Esc leaves it, F10 opens the menu bar.
+// off, Esc leaves it, F10 opens the menu bar. Ctrl+Q, F1 and the window's keys work on the menu
+// bar too, when it holds the keyboard.
 #include <QObject>
 
 namespace tess {
@@ -21,6 +22,7 @@ class KeyControl : public QObject {
   TXP_Form& game_;
   QWidget& window_;
   QWidget& screen_;
+  QObject* menuBar_ = nullptr;
   int wheelEighths_ = 0;  // the wheel's turn not yet a whole notch
 };
 
