@@ -22,7 +22,7 @@ PLAY_PACKAGES = cmake ninja-build g++ \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libasound2-dev fonts-ipafont-gothic
 # What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils python3 desktop-file-utils appstream dpkg-dev file lintian
+  xvfb xdotool imagemagick x11-utils openbox python3 desktop-file-utils appstream dpkg-dev file lintian
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.

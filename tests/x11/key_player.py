@@ -39,9 +39,8 @@ EXACT_EMPTIES = 7
 
 def grab(left, top):
     """The picture's bytes: red, green and blue of each pixel, row after row."""
-    raw = subprocess.run(["import", "-window", "root", "-crop", f"{WIDTH}x{HEIGHT}+{left}+{top}",
-                          "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
-    return raw
+    return subprocess.run(["import", "-window", "root", "-crop", f"{WIDTH}x{HEIGHT}+{left}+{top}",
+                           "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
 
 
 def pixel(picture, x, y):
@@ -54,7 +53,7 @@ def is_green(p):
     return g > r + 40 and g > b + 20
 
 
-def is_warm(p):  # the orange of the player's turn star, the red of the opponent's marker
+def is_warm(p):  # the orange of the star that marks the player's turn
     r, g, b = p
     return r > 170 and r > b + 60
 
@@ -78,7 +77,8 @@ PLAYER_TURN = (213, 557)
 
 
 def read_match(picture):
-    """(board, player's colour, player's turn) on the match screen; None on any other screen."""
+    """(board, whether it is the player's turn) on the match screen; None on any other screen.
+    The board is 8 columns of 8 rows: 0 empty, 1 the player's disc, 2 the opponent's."""
     for col in range(8):
         for row in range(8):
             x, y = 56 * (col + 1) - 4, 56 * (row + 1) - 6
@@ -91,9 +91,8 @@ def read_match(picture):
     if {me, them} != {1, 2}:
         return None
     board = [[disc_at(pixel(picture, *square_centre(c, r))) for r in range(8)] for c in range(8)]
-    # Relative to the player: 1 mine, 2 the opponent's.
     board = [[0 if v == 0 else (1 if v == me else 2) for v in column] for column in board]
-    return board, me, is_warm(pixel(picture, *PLAYER_TURN))
+    return board, is_warm(pixel(picture, *PLAYER_TURN))
 
 
 def flips(board, col, row, side):
@@ -242,7 +241,7 @@ class Window:
                     keys("Return")
                 time.sleep(0.25)
                 continue
-            board, _, my_turn = match
+            board, my_turn = match
             if board != last_board:  # still moving: wait until two looks agree
                 last_board = board
                 time.sleep(0.15)

@@ -55,8 +55,9 @@ visible_window() {
   [[ -n $id ]] && echo "$id"
 }
 
-# The window's client rectangle on the root window: X Y WIDTH HEIGHT.
-geometry() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'; }
+# The window's client rectangle on the root window: X Y WIDTH HEIGHT. (xdotool would give a
+# window manager's frame's corner instead.)
+geometry() { xwininfo -id "$1" | awk -F: '/Absolute upper-left [XY]|Width|Height/ { printf "%d ", $2 }'; }
 
 # A finished child stays a zombie until it is waited for, so ask ps rather than kill -0.
 game_ended() { [[ $(ps -o stat= -p "$GAME_PID" 2>/dev/null) != [^Z]* ]]; }
