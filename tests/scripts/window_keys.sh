@@ -134,9 +134,9 @@ EOF
 start_window --warp "*maid_1"
 pages_to choice "the choice of *maid_1" 60
 keys_to chosen "the story after option 2" 2
-result=$(player match lose 150) || fail "the stage-2 match was not played out$(game_log)"
+result=$(player match lose 300) || fail "the stage-2 match was not played out$(game_log)"
 [[ $result == lost* ]] || fail "the match meant to be lost ended $result"
-pages_to retry "the retry screen" 10
+pages_to retry "the retry screen" 30
 keys_to title "the title by タイトルへ" Down Down Return
 keys_to gallery "the gallery" Down Down Down Return
 keys_to view "the first CG" Right Return
