@@ -6,15 +6,16 @@ FUZZDIR ?= build-fuzz
 DEBDIR  ?= build-deb
 JOBS    ?= $(shell nproc)
 WERROR  ?= $(if $(CI),ON,OFF)
-# make fuzz: each target runs its seconds with FUZZ_JOBS workers sharing its corpus. The script
-# target takes inputs up to FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are
-# reached (libFuzzer would stop at 4,096), and no further: a run's work grows with its script (a
-# run of faces draws every face), and a corpus of scripts of a megabyte slowed it twentyfold. An hour that holds 10^7 BMP and 10^6 script runs on a
-# 15-core machine: make fuzz FUZZ_BMP_SECONDS=300 FUZZ_SCRIPT_SECONDS=3300.
-FUZZ_JOBS           ?= 12
+# make fuzz: the BMP and the script targets run side by side for FUZZ_SECONDS, with their own
+# workers sharing each target's corpus (fuzz/run.sh), and the run ends with each one's count of
+# inputs and findings. A BMP input costs about a hundredth of a script input (a whole game), so
+# two BMP workers keep pace with the script target's. The script target takes inputs up to
+# FUZZ_SCRIPT_MAX_LEN bytes, so that scripts of some thousand lines are reached (libFuzzer would
+# stop at 4,096), and no further: a corpus of scripts of a megabyte slowed it twentyfold. An hour
+# that holds 10^7 BMP and 10^6 script runs on a shared 15-core machine: make fuzz FUZZ_SECONDS=3600.
 FUZZ_SECONDS        ?= 60
-FUZZ_BMP_SECONDS    ?= $(FUZZ_SECONDS)
-FUZZ_SCRIPT_SECONDS ?= $(FUZZ_SECONDS)
+FUZZ_BMP_JOBS       ?= 2
+FUZZ_SCRIPT_JOBS    ?= 6
 FUZZ_SCRIPT_MAX_LEN ?= 65536
 
 # What playing needs (make run): the compiler, Qt and the Japanese faces.
@@ -22,7 +23,7 @@ PLAY_PACKAGES = cmake ninja-build g++ \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libasound2-dev fonts-ipafont-gothic
 # What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils openbox python3 desktop-file-utils appstream dpkg-dev file lintian
+  xvfb xdotool imagemagick x11-utils openbox libxcb1-dev python3 desktop-file-utils appstream dpkg-dev file lintian
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
@@ -123,13 +124,7 @@ fuzz: deps-test
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTESS_FUZZ=ON
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_bmp fuzz_script
-	@for t in fuzz_bmp fuzz_script; do \
-	  if [ $$t = fuzz_script ]; then s=$(FUZZ_SCRIPT_SECONDS) more=-max_len=$(FUZZ_SCRIPT_MAX_LEN); \
-	  else s=$(FUZZ_BMP_SECONDS) more=; fi; \
-	  echo "== $$t: $(FUZZ_JOBS) workers, $$s s"; mkdir -p $(FUZZDIR)/corpus/$$t; \
-	  $(FUZZDIR)/$$t -fork=$(FUZZ_JOBS) -max_total_time=$$s -timeout=30 $$more \
-	    $(FUZZDIR)/corpus/$$t fuzz/seeds/$$t || exit 1; \
-	done
+	fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS) $(FUZZ_BMP_JOBS) $(FUZZ_SCRIPT_JOBS) $(FUZZ_SCRIPT_MAX_LEN)
 
 soak: build
 	cd $(BUILD)/game && bash ../../tests/soak/run.sh
@@ -161,7 +156,7 @@ define copy_tree
 	tar -c --exclude-vcs --exclude='./build*' . | tar -x -C $(1)/tesserine
 endef
 define build_deb
-	cd $(1)/tesserine && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
+	cd $(1)/tesserine && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(2)" dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
 	  { tail -40 $(1)/build.log; exit 1; }
 endef
 
@@ -172,12 +167,16 @@ deb: deb-deps
 	@ls $(DEBDIR)/*.deb
 
 # Two builds of the package, from two copies of the tree made at once in two folders, must give the
-# same bytes; the first is then checked (lintian, its fields and files) and played.
+# same bytes; the first is then checked (lintian, its fields and files) and played. The two builds
+# run side by side, so that each one's single-threaded stretches (configuring, packing the game
+# folder, linking, debhelper's steps) overlap the other's compiling, and without the debug symbol
+# packages, which nothing here reads (the .debs are the same bytes either way).
 deb-test: deb-deps deps-test
 	$(call copy_tree,$(DEBDIR)/one)
 	rm -rf $(DEBDIR)/two && mkdir -p $(DEBDIR)/two && cp -a $(DEBDIR)/one/tesserine $(DEBDIR)/two/
-	$(call build_deb,$(DEBDIR)/one)
-	$(call build_deb,$(DEBDIR)/two)
+	@($(call build_deb,$(DEBDIR)/one,noautodbgsym)) & one=$$!; \
+	($(call build_deb,$(DEBDIR)/two,noautodbgsym)) & two=$$!; \
+	wait $$one; first=$$?; wait $$two; [ $$first = 0 ] && [ $$? = 0 ]
 	bash tests/package/package.sh $(DEBDIR)/one $(DEBDIR)/two $(BUILD)
 
 # The package installed on a minimal Debian 12 made with debootstrap (root, a few minutes, the

@@ -62,9 +62,10 @@ BENCHMARK(DrawFullScreenImageCold)->Iterations(20)->Unit(benchmark::kMicrosecond
 // written beside a scratch file, synced and renamed over it.
 void SaveCg(benchmark::State& state) {
   Game game;
-  const std::string scratch = (std::filesystem::temp_directory_path() / "tesserine-bench-cg.bmp").string();
-  for (auto _ : state) game.form.Cg.WriteCgFile(1, scratch);
-  std::filesystem::remove(scratch);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::string scratch = "tesserine-bench-cg.bmp";
+  for (auto _ : state) game.form.Cg.WriteCgFile(1, folder.string(), scratch);
+  std::filesystem::remove(folder / scratch);
 }
 BENCHMARK(SaveCg)->Unit(benchmark::kMicrosecond);
 

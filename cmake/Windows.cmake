@@ -54,6 +54,30 @@ endif()
 set(TESS_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/win/wine-run.sh ${TESS_WINEPREFIX})
 
+if(BUILD_TESTING)
+  # One Wine server for the prefix from the suite's first Windows program to its last
+  # (tools/win/wine-server.sh says why); every test that runs a program in the prefix requires it.
+  add_test(NAME wine_server_start COMMAND bash ${CMAKE_SOURCE_DIR}/tools/win/wine-server.sh ${TESS_WINEPREFIX} start)
+  add_test(NAME wine_server_stop COMMAND bash ${CMAKE_SOURCE_DIR}/tools/win/wine-server.sh ${TESS_WINEPREFIX} stop)
+  set_tests_properties(wine_server_start PROPERTIES FIXTURES_SETUP wine_server)
+  set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine_server)
+
+  # A GoogleTest program under Wine runs as TESS_WINE_GTEST_SHARDS shards, a ctest entry each
+  # (GoogleTest's own sharding: the shards split the tests between them), not a Wine start per
+  # test: a start costs more than most tests take. Enough shards that on many cores none runs
+  # much longer than the longest single test; a failing shard's output names its failing tests.
+  set(TESS_WINE_GTEST_SHARDS 8)
+  function(tess_add_wine_gtest_shards target environment)
+    math(EXPR last "${TESS_WINE_GTEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      set(name ${target}_shard_${index}_of_${TESS_WINE_GTEST_SHARDS})
+      add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_server
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${TESS_WINE_GTEST_SHARDS};GTEST_SHARD_INDEX=${index};${environment}")
+    endforeach()
+  endfunction()
+endif()
+
 # Debian has no GoogleTest built for Windows: it is built from Debian's sources (which name their
 # targets GTest::gtest and GTest::gtest_main), and the top's find_package(GTest) is sent to them.
 if(BUILD_TESTING)
@@ -123,6 +147,7 @@ if(BUILD_TESTING)
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME win_flow_${name}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win/same-as-native.sh ${CMAKE_BINARY_DIR} ${TESS_HOST_TOOLS} ${script})
+    set_tests_properties(win_flow_${name} PROPERTIES FIXTURES_REQUIRED wine_server)
   endforeach()
   # The window under Wine on a private X server, against the native sim's screens. It waits on
   # real time: run alone, not under the load of the parallel suite.

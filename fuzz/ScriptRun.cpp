@@ -245,12 +245,13 @@ class Player {
 }  // namespace
 
 // Every transition blends through the wipe mask and every CG step decodes its CG: small ones keep
-// the many transitions of a run cheap, and the script engine does not care. The logo's background
-// and story background 1 fill the screen as they are, so only story background 0 is stretched,
-// and that path is still taken.
+// the many transitions of a run cheap, and the script engine does not care. The backgrounds fill
+// the screen as they are: a stretched one took a third of a run's time colouring the screen pixel
+// by pixel at every page, and which way a background is drawn depends on its size, never on the
+// script (the unit tests take the stretch).
 void PrepareArchive(test::TinyArchive& archive) {
   archive.SetMask(PictureId::WipeMask, 1, 1, 255);
-  for (const int screenSized : {PictureId::LogoBackground, PictureId::BackgroundBase + 1})
+  for (const int screenSized : {PictureId::LogoBackground, PictureId::BackgroundBase, PictureId::BackgroundBase + 1})
     archive.SetPicture(screenSized, test::Solid(800, 600, White));
   for (int n = 1; n <= CgCount; ++n) archive.SetCg(n, test::Solid(8, 8, White));
 }

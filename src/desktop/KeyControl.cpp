@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "desktop/WindowProfile.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -39,8 +40,8 @@ std::optional<GameKey> GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-KeyControl::KeyControl(TXP_Form& game, QWidget& window, QWidget& screen)
-    : QObject(&window), game_(game), window_(window), screen_(screen) {
+KeyControl::KeyControl(TXP_Form& game, WindowProfile& profile, QWidget& window, QWidget& screen)
+    : QObject(&window), game_(game), profile_(profile), window_(window), screen_(screen) {
   window.installEventFilter(this);
   screen.installEventFilter(this);
   screen.setFocusPolicy(Qt::StrongFocus);
@@ -61,14 +62,14 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<GameKey> key = GameKeyOf(press->key(), press->modifiers());
     if (!key) return false;
     if (onMenuBar && key != GameKey::Quit && key != GameKey::Help) return false;
-    game_.KeyDown(*key);
+    profile_.Measure("key", [&] { game_.KeyDown(*key); });
     return true;
   }
   if (event->type() == QEvent::Wheel && watched == &screen_) {
     wheelEighths_ -= static_cast<QWheelEvent*>(event)->angleDelta().y();
     const int notches = wheelEighths_ / NotchEighths;
     wheelEighths_ -= notches * NotchEighths;
-    if (notches != 0) game_.Wheel(notches);
+    if (notches != 0) profile_.Measure("wheel", [&] { game_.Wheel(notches); });
     return true;
   }
   return false;

@@ -8,11 +8,12 @@
 namespace tess {
 
 class TXP_Form;
+class WindowProfile;
 
 class KeyControl : public QObject {
  public:
-  // Listens to `window`'s keys and to the wheel over `screen`.
-  KeyControl(TXP_Form& game, QWidget& window, QWidget& screen);
+  // Listens to `window`'s keys and to the wheel over `screen`; the game's are measured in `profile`.
+  KeyControl(TXP_Form& game, WindowProfile& profile, QWidget& window, QWidget& screen);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -20,6 +21,7 @@ class KeyControl : public QObject {
  private:
   bool WindowKey(int key, Qt::KeyboardModifiers modifiers);
   TXP_Form& game_;
+  WindowProfile& profile_;
   QWidget& window_;
   QWidget& screen_;
   QObject* menuBar_ = nullptr;

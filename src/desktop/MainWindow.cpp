@@ -5,6 +5,7 @@
 
 #include "desktop/KeyControl.h"
 #include "desktop/ScreenWidget.h"
+#include "desktop/WindowProfile.h"
 #include "shell/XP_Form.h"
 
 namespace tess {
@@ -15,12 +16,15 @@ constexpr int SizeSettleMs = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(TXP_Form& game) : game_(game), screen_(new ScreenWidget(game, this)) {
+MainWindow::MainWindow(TXP_Form& game, WindowProfile& profile)
+    : game_(game), profile_(profile), screen_(new ScreenWidget(game, profile, this)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setCentralWidget(screen_);
-  menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) { game_.Click(item); });
-  new KeyControl(game, *this, *screen_);
+  menu_ = std::make_unique<MenuMirror>(game.XP_MainMenu, *menuBar(), [this](MenuItem& item) {
+    profile_.Measure("menu " + item.Name, [&] { game_.Click(item); });
+  });
+  new KeyControl(game, profile, *this, *screen_);
   sizeSettles_.setSingleShot(true);
   sizeSettles_.setInterval(SizeSettleMs);
   QObject::connect(&sizeSettles_, &QTimer::timeout, this, [this] {
@@ -63,6 +67,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) KeepSize();
+}
+
+// Qt repaints the window in its posted UpdateRequest, painting and flushing the backing store
+// before the event returns.
+bool MainWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::UpdateRequest: {
+      bool handled = false;
+      profile_.MeasureRepaint([&] { handled = QMainWindow::event(event); });
+      return handled;
+    }
+    case QEvent::WindowBlocked: profile_.Blocked(); break;
+    case QEvent::WindowUnblocked: profile_.Unblocked(); break;
+    default: break;
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::RefreshScreen() { screen_->ShowChanges(); }

@@ -13,10 +13,12 @@ namespace tess {
 
 class TXP_Form;
 class ScreenWidget;
+class WindowProfile;
 
 class MainWindow : public QMainWindow {
  public:
-  explicit MainWindow(TXP_Form& game);
+  // The player's events and the window's repaints are measured in `profile`.
+  MainWindow(TXP_Form& game, WindowProfile& profile);
   ~MainWindow() override;
 
   // Takes the caption and client size the game's FormCreate set (or the size the settings keep)
@@ -29,12 +31,14 @@ class MainWindow : public QMainWindow {
   std::function<void()> SizeChanged;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   TXP_Form& game_;
+  WindowProfile& profile_;
   ScreenWidget* screen_;
   std::unique_ptr<MenuMirror> menu_;
   bool closed_ = false;

@@ -7,7 +7,9 @@
 #include <QRegion>
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "desktop/WindowProfile.h"
 #include "gfx/PictureCatalogue.h"
 #include "shell/XP_Form.h"
 
@@ -34,7 +36,8 @@ Point ScreenWidget::PicturePixel(const QMouseEvent& event) const {
   return Box().ToPicture(event.position().x(), event.position().y());
 }
 
-ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), game_(game) {
+ScreenWidget::ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* parent)
+    : QWidget(parent), game_(game), profile_(profile) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -42,14 +45,25 @@ ScreenWidget::ScreenWidget(TXP_Form& game, QWidget* parent) : QWidget(parent), g
 void ScreenWidget::ShowChanges() {
   const Rect changed = game_.ImageBa.TakeChanged();
   const bool shown = game_.ImageBaVisible && !game_.ImageBa.IsEmpty();
-  if (shown != pictureShown_ || game_.Colour != colour_ || game_.Keys.Marker != marker_) {
+  if (shown != pictureShown_ || game_.Colour != colour_) {
     pictureShown_ = shown;
     colour_ = game_.Colour;
     marker_ = game_.Keys.Marker;
     update();
-  } else if (shown && !changed.Empty()) {
-    update(ToQRect(Box().ToWindow(changed)));
+    profile_.RepaintAsked();
+    return;
   }
+  if (!shown) return;
+  std::vector<Rect> dirty;
+  if (!changed.Empty()) dirty.push_back(changed);
+  // The marker moves from one button or square to another: where it was and where it is now.
+  if (game_.Keys.Marker != marker_) {
+    for (const std::optional<Rect>& m : {marker_, game_.Keys.Marker})
+      if (m) dirty.push_back(*m);
+    marker_ = game_.Keys.Marker;
+  }
+  for (const Rect& r : dirty) update(ToQRect(Box().ToWindow(r)));
+  if (!dirty.empty()) profile_.RepaintAsked();
 }
 
 // Qt clips the painter to the region asked for, so only that part of the picture is drawn.
@@ -90,19 +104,19 @@ void ScreenWidget::mousePressEvent(QMouseEvent* event) {
   const auto button = GameButton(event->button());
   if (!button) return;
   const Point p = PicturePixel(*event);
-  game_.MouseDown(*button, p.X, p.Y);
+  profile_.Measure("press", [&] { game_.MouseDown(*button, p.X, p.Y); });
 }
 
 void ScreenWidget::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = GameButton(event->button());
   if (!button) return;
   const Point p = PicturePixel(*event);
-  game_.MouseUp(*button, p.X, p.Y);
+  profile_.Measure("release", [&] { game_.MouseUp(*button, p.X, p.Y); });
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
   const Point p = PicturePixel(*event);
-  game_.MouseMove(p.X, p.Y);
+  profile_.Measure("move", [&] { game_.MouseMove(p.X, p.Y); });
 }
 
 }  // namespace tess

@@ -12,14 +12,17 @@
 namespace tess {
 
 class TXP_Form;
+class WindowProfile;
 
 class ScreenWidget : public QWidget {
  public:
-  ScreenWidget(TXP_Form& game, QWidget* parent);
+  // The mouse's events are measured in `profile`.
+  ScreenWidget(TXP_Form& game, WindowProfile& profile, QWidget* parent);
 
   // Asks Qt to repaint what changed since the last call: the part of the screen picture that the
-  // game drew on, everything when the picture was shown or hidden or the form's colour changed, and
-  // nothing when nothing changed (a mouse move over a page that does not react costs no paint).
+  // game drew on and where the keys' marker was and is, everything when the picture was shown or
+  // hidden or the form's colour changed, and nothing when nothing changed (a mouse move over a page
+  // that does not react costs no paint).
   void ShowChanges();
 
  protected:
@@ -32,6 +35,7 @@ class ScreenWidget : public QWidget {
   Letterbox Box() const;
   Point PicturePixel(const QMouseEvent& event) const;
   TXP_Form& game_;
+  WindowProfile& profile_;
   bool pictureShown_ = false;  // as painted last
   Rgb colour_ = 0;
   std::optional<Rect> marker_;  // the keys' marker, as painted last

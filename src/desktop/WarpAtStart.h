@@ -6,9 +6,11 @@
 namespace tess {
 
 class TXP_Form;
+class WindowProfile;
 
 // Call once game.AfterEvent is set: the warp runs after the event that finishes the title, as an
-// event of its own, so a label the story does not reach is reported like any error of the game.
-void WarpWhenTheTitleStands(TXP_Form& game, std::string label);
+// event of its own (measured in `profile`), so a label the story does not reach is reported like
+// any error of the game.
+void WarpWhenTheTitleStands(TXP_Form& game, WindowProfile& profile, std::string label);
 
 }  // namespace tess

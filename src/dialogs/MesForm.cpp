@@ -24,7 +24,8 @@ std::string CutRules(const std::string& bytes, size_t size) {
 
 }  // namespace
 
-// Only what can be shown is read: a file past RulesLimit is shown cut, with a line saying so.
+// Only what can be shown is read: a file past RulesLimit is shown cut, with a line saying so. A
+// rules file may be CP932, as the game's other text is, or UTF-8, as ours is: either reads right.
 void TMes_Form::FormCreate() {
   Caption = "ルール説明";
   RulesText.clear();
@@ -33,15 +34,12 @@ void TMes_Form::FormCreate() {
   bytes.resize(file.Read(bytes.data(), bytes.size()));
   const std::string text(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0}));
   if (text.size() <= RulesLimit) {
-    RulesText = DecodeRulesText(text);
+    RulesText = Utf8OrCp932ToUtf8(text);
     return;
   }
-  RulesText = DecodeRulesText(CutRules(text, RulesLimit));
+  RulesText = Utf8OrCp932ToUtf8(CutRules(text, RulesLimit));
   if (!RulesText.ends_with('\n')) RulesText += "\r\n";
   RulesText += RulesCutNotice;
 }
-
-// A rules file may be CP932, as the game's other text is, or UTF-8, as ours is. Either reads right.
-std::string DecodeRulesText(const std::string& bytes) { return IsValidUtf8(bytes) ? bytes : Cp932ToUtf8(bytes); }
 
 }  // namespace tess

@@ -25,7 +25,4 @@ class TMes_Form {
   std::string RulesText;  // UTF-8
 };
 
-// The rules text as UTF-8: the bytes as they are when they are valid UTF-8, else read as CP932.
-std::string DecodeRulesText(const std::string& bytes);
-
 }  // namespace tess

@@ -1,12 +1,13 @@
 #include "gfx/CgPresentation.h"
 
+#include <vector>
+
 #include "gfx/Archive.h"
 #include "gfx/ArchiveTables.h"
 #include "gfx/PictureCatalogue.h"
 #include "platform/Bmp.h"
 #include "platform/FileStream.h"
 #include "platform/Host.h"
-#include "platform/Paths.h"
 #include "platform/Timer.h"
 
 namespace tess {
@@ -15,6 +16,22 @@ namespace {
 
 bool Scrolls(const CgEntry& e) { return e.StepX != 0 || e.StepY != 0; }
 
+// A message box grows with its text, beyond the screen and its OK button with a path of some
+// thousand characters: a folder name longer than this loses its middle, keeping the start (the
+// drive or home) and the end (the folders the file is in).
+constexpr size_t FolderNameHead = 64, FolderNameTail = 190;
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The UTF-8 text, or its first FolderNameHead and last FolderNameTail characters joined by "…".
+std::string ShortenedForMessage(const std::string& text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (StartsCharacter(text[i])) starts.push_back(i);
+  if (starts.size() <= FolderNameHead + 1 + FolderNameTail) return text;
+  return text.substr(0, starts[FolderNameHead]) + "…" + text.substr(starts[starts.size() - FolderNameTail]);
+}
+
 }  // namespace
 
 const CgEntry* CgPresentation::CurrentEntry() const {
@@ -22,6 +39,10 @@ const CgEntry* CgPresentation::CurrentEntry() const {
 }
 
 std::string CgExportMessage() { return std::string("CG作成終了。") + " " + "\n\n" + "制作：星空タイル工房"; }
+
+std::string CgSavedMessage(const std::string& folderName, const std::string& fileName) {
+  return CgExportMessage() + "\n\n保存先：" + ShortenedForMessage(folderName) + "\nファイル名：" + fileName;
+}
 
 void CgPresentation::LoadCgPicture(int n, CgTarget target) {
   if (n < 1 || n > CgCount) return;
@@ -79,27 +100,26 @@ void CgPresentation::ExportCg() {
   if (!e) return;
   const std::string name = "kelbo_t" + std::to_string(e->Number) + ".bmp";
   if (host_.GameFolderTakesSaves() && CanCreateFilesIn(".")) {
-    WriteCgFile(e->Number, name);
+    WriteCgFile(e->Number, ".", name);
     return;
   }
   const std::string folder = host_.PicturesFolder();
   CreateFolders(folder);
-  WriteCgFile(e->Number, folder + "/" + name);
+  WriteCgFile(e->Number, folder, name);
 }
 
 // The file's bytes are made here, from the archive as it stands; the host writes them, perhaps
 // on a thread of its own, so that the game goes on while the disk syncs. The player's earlier
 // file is replaced only once the new one is wholly written, and the completion message comes
-// only after that. A file saved outside the game folder is named in the message, or the player
+// only after that. The message names the folder and the file, wherever it went, or the player
 // would not know where to find it.
-void CgPresentation::WriteCgFile(int n, const std::string& fileName) {
+void CgPresentation::WriteCgFile(int n, const std::string& folder, const std::string& name) {
   if (n < 1 || n > CgCount) return;
-  const std::string path = HostPath(fileName);
+  const std::string path = folder == "." ? name : folder + "/" + name;
   Host& host = host_;
-  host.WriteFileOver(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit), [&host, path](std::exception_ptr error) {
+  host.WriteFileOver(path, files_.ArchivePictureAsBmp24(CgOffsets[n], CgPictureLimit), [&host, folder, name](std::exception_ptr error) {
     if (error) std::rethrow_exception(error);
-    const bool inGameFolder = !path.starts_with('/');
-    host.ShowMessage(inGameFolder ? CgExportMessage() : CgExportMessage() + "\n保存先：" + path);
+    host.ShowMessage(CgSavedMessage(host.SaveFolderName(folder), name));
   });
 }
 

@@ -52,7 +52,8 @@ class CgPresentation {
   void CG_TimerTimer();
   void EndCgShow();
   void ExportCg();
-  void WriteCgFile(int n, const std::string& fileName);
+  // Writes CG number n as `name` in `folder` ("." for the game folder) and says so once written.
+  void WriteCgFile(int n, const std::string& folder, const std::string& name);
   // The scroll's pace for a speed setting; false, and nothing changed, for a value that is no
   // speed.
   bool SetCgSpeed(CgScrollSpeed speed);
@@ -69,7 +70,10 @@ class CgPresentation {
   Bitmap picture_;  // a whole CG read to be drawn on BackBuffer; its memory is reused
 };
 
-// The completion message shown after a CG file has been written.
+// The completion message's first lines, and the whole message shown after a CG file has been
+// written, naming the folder (as the player finds it; the middle of a very long name left out) and
+// the file.
 std::string CgExportMessage();
+std::string CgSavedMessage(const std::string& folderName, const std::string& fileName);
 
 }  // namespace tess

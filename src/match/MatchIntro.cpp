@@ -17,6 +17,7 @@
 #include "platform/StringList.h"
 #include "platform/Timer.h"
 #include "scenario/Script.h"
+#include "scenario/StoryRefusals.h"
 
 namespace tess {
 
@@ -54,7 +55,7 @@ std::string SpeechFaceName(IntroBlock block, int character) {
   return FaceName(character) + (block == IntroBlock::BeforeMatch ? "4" : "");
 }
 
-bool MatchIntro::UndecidedPick(int32_t pressed) const { return m_.FirstTurn == 0 && IsPick(pressed); }
+bool MatchIntro::UndecidedPick(int32_t pressed) const { return !stopped_ && m_.FirstTurn == 0 && IsPick(pressed); }
 
 void MatchIntro::Press(int32_t pressed) {
   if (UndecidedPick(pressed)) sound_.PlayCue(Cue::Click);
@@ -65,6 +66,7 @@ void MatchIntro::Release(int32_t pressed) {
 }
 
 void MatchIntro::Compose() {
+  stopped_ = false;
   flow_.ResetMatch(MatchReset::BeforeIntroduction);
   draw_.DrawMatchScreen(MatchScreenPart::BoardOnly);
   gfx_.DrawNumber(StageNumberAt.X, StageNumberAt.Y, m_.Stage, true);
@@ -130,19 +132,30 @@ void MatchIntro::IntroSpeech(IntroBlock block) {
 
 // The lines after `label` up to the next "END" line, one below the other from `at`. The line right
 // after the label is always drawn, even when it is "END". A label missing from the script shows
-// nothing; a block that never ends runs off the script, which raises an index error. Lines that
-// would start below the screen are not drawn: a block of any length costs no more than a screenful.
+// nothing. A block that never ends runs off the script: the introduction is refused there. Lines
+// that would start below the screen are not drawn: a block of any length costs no more than a
+// screenful.
 void MatchIntro::ShowBlock(const std::string& label, Point at) {
   const int32_t first = script_.LineAfter(label);
   if (first == 0) return;
   const StringList& lines = *lines_;
+  int32_t end = first + 1;
+  while (end < lines.Count() && lines.Get(end) != BlockEndLine) ++end;
+  if (end >= lines.Count()) Refuse(UnendedBlockReason(first - 1, lines.Get(first - 1)));
   gfx_.SetTextStyle(TextBackground::Transparent, 12, White);
-  int k = 0;
-  do {
-    const int64_t y = at.Y + int64_t{IntroLinePitch} * k;
-    if (y < ScreenHeight) gfx_.TextOut(at.X, static_cast<int>(y), lines.Get(first + k));
-    ++k;
-  } while (lines.Get(first + k) != BlockEndLine);
+  for (int32_t line = first; line < end; ++line) {
+    const int64_t y = at.Y + int64_t{IntroLinePitch} * (line - first);
+    if (y >= ScreenHeight) break;
+    gfx_.TextOut(at.X, static_cast<int>(y), lines.Get(line));
+  }
+}
+
+// The introduction stops where it is, as the story does: its clock stops and the picks take no
+// press, so it never reaches the match; 戻る leads back to the title.
+void MatchIntro::Refuse(std::string_view reason) {
+  stopped_ = true;
+  koma_.Ticks.SetEnabled(false);
+  story_.Refuse(reason);
 }
 
 }  // namespace tess

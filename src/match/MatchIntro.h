@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gfx/Grid.h"
 #include "match/KomaClock.h"
@@ -83,6 +84,7 @@ class MatchIntro {
   // True for a pick pressed before the first move is decided.
   bool UndecidedPick(int32_t pressed) const;
   void ShowBlock(const std::string& label, Point at);
+  [[noreturn]] void Refuse(std::string_view reason);
   MatchVariables& m_;
   const PlayState& play_;
   MatchFlow& flow_;
@@ -95,6 +97,7 @@ class MatchIntro {
   const std::unique_ptr<StringList>& lines_;
   KomaClock& koma_;
   MatchEvents& events_;
+  bool stopped_ = false;  // a block was refused since the introduction was composed
 };
 
 }  // namespace tess

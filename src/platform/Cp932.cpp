@@ -137,4 +137,6 @@ std::string Utf8ToCp932(std::string_view utf8) {
 
 bool IsValidUtf8(std::string_view bytes) { return ValidUtf8Prefix(bytes) == bytes.size(); }
 
+std::string Utf8OrCp932ToUtf8(std::string_view bytes) { return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes); }
+
 }  // namespace tess

@@ -11,5 +11,8 @@ std::string Cp932ToUtf8(std::string_view bytes);
 std::string Utf8ToCp932(std::string_view utf8);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
+// Text that may be either (a rules file, an old file name), as UTF-8: well-formed UTF-8 as it is,
+// anything else read as code page 932.
+std::string Utf8OrCp932ToUtf8(std::string_view bytes);
 
 }  // namespace tess

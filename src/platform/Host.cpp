@@ -1,8 +1,11 @@
 #include "platform/Host.h"
 
 #include "platform/FileStream.h"
+#include "platform/Paths.h"
 
 namespace tess {
+
+std::string Host::SaveFolderName(const std::string& folder) { return FullPath(folder); }
 
 void Host::WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
                        const std::function<void(std::exception_ptr)>& done) {

@@ -50,6 +50,10 @@ class Host {
   // When there is none the game may use, it throws FileOpenError with the message to show.
   virtual std::string PicturesFolder() = 0;
 
+  // How a message names the folder a file was saved in (a host path, absolute or relative to the
+  // working directory), so that the player can find the file: by default the folder's FullPath.
+  virtual std::string SaveFolderName(const std::string& folder);
+
   // False when the game plays from its installed folder, which is the system's whoever runs the
   // game (root may write there): a saved picture then always goes to PicturesFolder().
   virtual bool GameFolderTakesSaves() { return true; }

@@ -1,17 +1,31 @@
-// The web edition's MappedFile. The browser's file system keeps a file's bytes in the page's
-// memory, out of the module's reach, so nothing can be mapped: its mmap would take a block the
-// file's size from the heap, clear it and copy the file in. Here the bytes are read straight into
-// a block that nothing clears first, one pass over the file instead of two. Nothing that reads
-// the copy can see the file cut shorter beneath it, so there is nothing to guard.
+// The web edition's MappedFile. The page unpacks the game's large files (the archive) straight
+// into blocks of the module's own memory and gives each file's node in the browser's file system
+// those bytes (page.js, placeInModule): such a file is mapped where it lies, at no cost. Any other
+// file's bytes live in the page's memory, out of the module's reach, and are copied in.
+//
+// The page's file system is its own: nothing outside the page can replace or rewrite a file in
+// it, and the game writes none of the files it reads, so a mapped file stays as it was. The
+// identity checks still hold all the same: a file written through the file system no longer
+// reads from its block, and StillCurrent sees the change. A block is never freed, so a mapping
+// outlives such a change, as a mapping of a replaced file does. Nothing can cut a mapped file
+// shorter beneath its reader, so there is nothing to guard.
+#include <emscripten.h>
 #include <sys/stat.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "platform/FileStream.h"
 #include "platform/MappedFile.h"
 
 namespace tess {
+
+namespace {
+
+// The block of the module's memory that holds the open file's bytes, or null.
+EM_JS(const uint8_t*, ModuleBlockOf, (int descriptor), {
+  const stream = FS.getStream(descriptor);
+  return stream && stream.node && stream.node.moduleBlock !== undefined ? stream.node.moduleBlock : 0;
+});
+
+}  // namespace
 
 MappedFile::Identity MappedFile::IdentityOf(const struct stat& status) {
   return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
@@ -21,20 +35,18 @@ MappedFile::MappedFile(const std::string& path) : path_(path) {
   FileStream file(path);
   struct stat status {};
   if (::fstat(file.Descriptor(), &status) == 0) identity_ = IdentityOf(status);
-  const auto size = static_cast<size_t>(file.Size());
-  if (size == 0) return;
-  auto* bytes = static_cast<uint8_t*>(std::malloc(size));
-  if (!bytes) throw std::bad_alloc();
-  try {
-    size_ = file.Read(bytes, size);
-  } catch (...) {
-    std::free(bytes);
-    throw;
+  size_ = static_cast<size_t>(file.Size());
+  if (size_ == 0) return;
+  if (const uint8_t* block = ModuleBlockOf(file.Descriptor())) {
+    address_ = block;
+    return;
   }
-  address_ = bytes;
+  copy_ = file.ReadToEnd();
+  address_ = copy_.data();
+  size_ = copy_.size();
 }
 
-MappedFile::~MappedFile() { std::free(const_cast<uint8_t*>(address_)); }
+MappedFile::~MappedFile() = default;
 
 bool MappedFile::StillCurrent() const {
   struct stat status {};

@@ -9,7 +9,10 @@ namespace tess {
 // host paths.
 std::string HostPath(std::string_view gamePath);
 
-// A host path made absolute against the working directory, for messages that must say where.
+// A host path made absolute against the working directory, for messages that must say where:
+// normalised, with the system's own separators and none at the end ("." is the working directory
+// itself), and valid UTF-8 (a name that is not UTF-8 is read as CP932; a byte that is neither shows
+// as U+FFFD).
 std::string FullPath(const std::string& hostPath);
 
 }  // namespace tess

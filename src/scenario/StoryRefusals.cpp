@@ -34,4 +34,8 @@ std::string EndingsCircleReason(std::string_view label) {
 
 std::string NoOptionsReason(int32_t blockLineIndex) { return LineName(blockLineIndex) + "からの選択肢が一つもない"; }
 
+std::string UnendedBlockReason(int32_t labelLineIndex, std::string_view label) {
+  return LineName(labelLineIndex) + "「" + std::string(label) + "」からの文が「END」の行で閉じられないまま、スクリプトが終わっている";
+}
+
 }  // namespace tess

@@ -17,5 +17,7 @@ std::string ScriptEndsReason(int32_t lineIndex);
 std::string MissingLabelReason(std::string_view label, bool scriptEmpty);
 std::string EndingsCircleReason(std::string_view label);
 std::string NoOptionsReason(int32_t blockLineIndex);
+// A block of lines that should end at an "END" line runs to the script's end.
+std::string UnendedBlockReason(int32_t labelLineIndex, std::string_view label);
 
 }  // namespace tess

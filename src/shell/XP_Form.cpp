@@ -172,7 +172,7 @@ void TXP_Form::LoadScript() {
 
 std::vector<std::string> TXP_Form::TextsToDraw() const {
   std::vector<std::string> texts = screens::EndNotice::Lines();
-  for (int n = 1; n <= CgCount; ++n) texts.push_back(screens::Gallery::Caption(n));
+  for (std::string& caption : screens::Gallery::Captions()) texts.push_back(std::move(caption));
   if (ScriptLines) texts.insert(texts.end(), ScriptLines->Lines().begin(), ScriptLines->Lines().end());
   return texts;
 }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int64_t Budget = 1'500'000;  // ns: a twentieth of the 30 ms wipe step
 
-int64_t Microseconds(int64_t ns) { return (ns + 500) / 1000; }
-
 // The nearest-rank percentile of sorted times.
 int64_t Percentile(const std::vector<int64_t>& sorted, size_t percent) {
   const size_t rank = (percent * sorted.size() + 99) / 100;
@@ -43,20 +41,29 @@ Json Summary(std::vector<int64_t> times) {
 
 }  // namespace
 
+int64_t Microseconds(int64_t ns) { return (ns + 500) / 1000; }
+
+void MeasureTimers(TXP_Form& game, const MeasureHandler& measure) {
+  for (Timer* timer : game.Timers()) {
+    timer->OnTimer = [measure, &game, timer, tick = std::move(timer->OnTimer)] {
+      measure(timer->Name() + " Tag " + std::to_string(game.TimerStep(*timer)), tick);
+    };
+  }
+}
+
 void HandlerProfile::Measure(const std::string& kind, const std::function<void()>& handler) {
   const int64_t start = ThreadCpuNanoseconds();
   handler();
-  const int64_t spent = ThreadCpuNanoseconds() - start;
-  times_[kind].push_back(spent);
-  all_.push_back(spent);
+  Record(kind, ThreadCpuNanoseconds() - start);
+}
+
+void HandlerProfile::Record(const std::string& kind, int64_t nanoseconds) {
+  times_[kind].push_back(nanoseconds);
+  all_.push_back(nanoseconds);
 }
 
 void HandlerProfile::WatchTimers(TXP_Form& game) {
-  for (Timer* timer : game.Timers()) {
-    timer->OnTimer = [this, &game, timer, tick = std::move(timer->OnTimer)] {
-      Measure(timer->Name() + " Tag " + std::to_string(game.TimerStep(*timer)), tick);
-    };
-  }
+  MeasureTimers(game, [this](const std::string& kind, const std::function<void()>& handler) { Measure(kind, handler); });
 }
 
 Json HandlerProfile::Report() const {

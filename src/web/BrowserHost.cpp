@@ -9,39 +9,17 @@ namespace tess {
 
 namespace {
 
-EM_JS(void, PageMessage, (const char* text, const char* downloads), {
-  Module.page.message(UTF8ToString(text), UTF8ToString(downloads));
-});
+EM_JS(void, PageMessage, (const char* text), { Module.page.message(UTF8ToString(text)); });
 EM_JS(void, PageDialog, (const char* name), { Module.page.dialog(UTF8ToString(name)); });
 EM_JS(void, PageError, (const char* text), { Module.page.error(UTF8ToString(text)); });
 EM_JS(void, PageClose, (), { Module.page.close(); });
 EM_JS(void, PageSound, (const char* path), { Module.page.playSound(UTF8ToString(path)); });
-// The file's bytes leave the module's file system for the page, which offers them once the
-// handler has ended. The page takes the bytes the file system holds, not a copy of them (a CG's
-// file is megabytes): the file is removed at once, so nothing else reads or writes them.
-EM_JS(void, PageDownload, (const char* path, const char* name), {
-  const file = UTF8ToString(path);
-  const node = FS.lookupPath(file).node;
-  const bytes = node.contents ? node.contents.subarray(0, node.usedBytes) : new Uint8Array(0);
-  FS.unlink(file);
-  Module.page.download(UTF8ToString(name), bytes);
+// The page offers the bytes once the handler has ended, reading them where they lie in the
+// module's memory (a copy made here, megabytes of the page's memory, cost the handler a garbage
+// collection), and then says they were taken.
+EM_JS(void, PageDownload, (const char* name, const uint8_t* bytes, size_t size), {
+  Module.page.download(UTF8ToString(name), bytes, size);
 });
-
-// Hands every picture the game has saved in its folder to the player as a download (the same
-// bytes the desktop writes) and removes it, so the next save starts afresh. Returns their names,
-// a line each.
-std::string DownloadSavedPictures() {
-  namespace fs = std::filesystem;
-  std::string names;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(BrowserHost::GameFolder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || !name.starts_with("kelbo_t") || !name.ends_with(".bmp")) continue;
-    PageDownload(entry.path().c_str(), name.c_str());
-    names += name + "\n";
-  }
-  return names;
-}
 
 }  // namespace
 
@@ -52,7 +30,20 @@ bool BrowserHost::FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-void BrowserHost::ShowMessage(const std::string& text) { PageMessage(text.c_str(), DownloadSavedPictures().c_str()); }
+void BrowserHost::ShowMessage(const std::string& text) { PageMessage(text.c_str()); }
+
+// No file is written: the bytes go to the player's downloads, under the file's name, at once.
+void BrowserHost::WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
+                                const std::function<void(std::exception_ptr)>& done) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::vector<uint8_t>& offered = offered_.emplace_back(std::move(bytes));
+  PageDownload(name.c_str(), offered.data(), offered.size());
+  done(nullptr);
+}
+
+void BrowserHost::DownloadTaken() {
+  if (!offered_.empty()) offered_.pop_front();
+}
 
 void BrowserHost::ShowModal(DialogId dialog) { PageDialog(dialog == DialogId::AboutBox ? "AboutBox" : "Mes_Form"); }
 

@@ -3,11 +3,13 @@
 // message, error and two dialog boxes are modal <dialog>s, its sounds play through Web Audio. A
 // box opens and the call returns at once (a page cannot wait inside a handler); the box makes the
 // rest of the page inert until it is dismissed, and the game's timers tick on meanwhile, as they
-// do under the desktop's modal boxes. The game folder is the module's own file system, so a
-// picture the game saves is handed to the player as a download.
+// do under the desktop's modal boxes. A picture the game saves is handed to the player as a
+// download, which the message that follows names.
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Host.h"
 
@@ -29,10 +31,17 @@ class BrowserHost : public Host {
   void TextOut(Bitmap& canvas, int x, int y, const std::string& text) override;
   int Random(int n) override;
   std::string PicturesFolder() override { return GameFolder; }
+  // The player finds a saved picture among the browser's downloads, not in the module's files.
+  std::string SaveFolderName(const std::string&) override { return "ブラウザのダウンロード"; }
   void ReportError(const std::string& message) override;
+  void WriteFileOver(const std::string& path, std::vector<uint8_t> bytes,
+                     const std::function<void(std::exception_ptr)>& done) override;
+  // The page has taken the oldest download's bytes (the downloads are taken in the order offered).
+  void DownloadTaken();
 
  private:
   TextPainter paintText_;
+  std::deque<std::vector<uint8_t>> offered_;  // the bytes of the downloads not yet taken
   std::mt19937 random_;
 };
 

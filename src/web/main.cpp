@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/AtlasTextPainter.h"
 #include "platform/HeapReserve.h"
+#include "shell/KeyInput.h"
 #include "shell/XP_Form.h"
 #include "sim/GameState.h"
 #include "sim/HandlerProfile.h"
@@ -17,6 +20,7 @@
 #include "web/BrowserHost.h"
 #include "web/PageMenu.h"
 #include "web/PageScreen.h"
+#include "web/Rehearsal.h"
 
 namespace {
 
@@ -45,10 +49,12 @@ tess::BrowserHost::TextPainter AtlasPainter() {
 }
 
 // Everything the module keeps between entries, made by tess_start in the order the desktop makes
-// it: the form's creation, the two dialogs, then the first tick's timeout.
+// it (the form's creation, the two dialogs, then the first tick's timeout), once a rehearsal has
+// run what a session does first.
 struct WebGame {
+  explicit WebGame(tess::BrowserHost::TextPainter paintText) : host(std::move(paintText)) {}
   tess::BrowserClock clock;
-  tess::BrowserHost host{AtlasPainter()};
+  tess::BrowserHost host;
   tess::TXP_Form game{host, clock.Schedule()};
   tess::PageScreen screen{game};
   std::unique_ptr<tess::PageMenu> menu;
@@ -79,7 +85,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tess_start(bool virtualClock) {
   tess::ReserveHeap();
   std::filesystem::current_path(tess::BrowserHost::GameFolder);
-  web = new WebGame;
+  const tess::BrowserHost::TextPainter paintText = AtlasPainter();
+  tess::Rehearse(paintText);
+  web = new WebGame(paintText);
   if (virtualClock) web->clock.Freeze();
   tess::TXP_Form& game = web->game;
   web->profile.WatchTimers(game);
@@ -111,6 +119,18 @@ EMSCRIPTEN_KEEPALIVE void tess_mouse(int kind, int button, int x, int y) {
   });
 }
 
+// A key the game takes, by the name the sim's `key` command gives it (the page names the
+// browser's key so); a name the game does not take is left alone.
+EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
+  const std::optional<tess::GameKey> key = tess::GameKeyNamed(name);
+  if (key) web->Enter("key", [key] { web->game.KeyDown(*key); });
+}
+
+// The wheel over the screen turned `steps` whole notches towards the player (negative: away).
+EMSCRIPTEN_KEEPALIVE void tess_wheel(int steps) {
+  web->Enter("wheel", [steps] { web->game.Wheel(steps); });
+}
+
 EMSCRIPTEN_KEEPALIVE void tess_menu(int index) {
   const auto& items = web->game.MenuItems();
   const std::string kind = index >= 0 && index < static_cast<int>(items.size()) ? "menu " + items[index]->Name : "menu";
@@ -124,6 +144,9 @@ EMSCRIPTEN_KEEPALIVE void tess_close() {
   web->closed = true;
   web->clock.StopForGood();
 }
+
+// The page has taken the bytes of the oldest download it was offered.
+EMSCRIPTEN_KEEPALIVE void tess_download_taken() { web->host.DownloadTaken(); }
 
 EMSCRIPTEN_KEEPALIVE void tess_advance(int ms) {
   web->clock.Advance(ms);

@@ -36,7 +36,25 @@ out=$(cd "$WORK/game" && HOME=$WORK/home timeout 60 "${as_player[@]}" "$BUILD/te
 
 [[ ! -e $WORK/game/kelbo_t3.bmp ]] || fail "the read-only game folder holds kelbo_t3.bmp"
 [[ $(head -c 2 "$pictures/kelbo_t3.bmp") == BM ]] || fail "no kelbo_t3.bmp in $pictures"
-grep -qF "保存先：$pictures/kelbo_t3.bmp\"" <<<"$out" || fail "the completion message does not say where the file went: $out"
+grep -qF "保存先：$pictures\\nファイル名：kelbo_t3.bmp\"" <<<"$out" || fail "the completion message does not say where the file went: $out"
+
+# Saved into the game folder, the message names that folder as the player finds it: absolute, and
+# readable whatever bytes its name is made of (an old Japanese name in CP932 reads as such, a byte
+# that is neither UTF-8 nor CP932 as U+FFFD); a path of more than 255 characters loses its middle.
+segment=$(printf '長いフォルダー名%.0s' {1..5})
+long=$(printf "$segment/%.0s" {1..7})$segment
+mkdir "$WORK/named" && chmod 777 "$WORK/named"
+named=$(cd "$WORK/named" && pwd -P)
+for folder in 'ゲーム|ゲーム' $'\x83\x51\x81\x5B\x83\x80|ゲーム' $'save\xFF|save\uFFFD' "$long|$long"; do
+  game=$named/${folder%%|*}
+  mkdir -p "$(dirname "$game")" && cp -r "$BUILD/game" "$game" && rm -f "$game"/kelbo_t*.bmp && chmod -R 777 "$game"
+  out=$(cd "$game" && timeout 60 "${as_player[@]}" "$BUILD/tesserine-sim" "$WORK/playthrough.sim" 2>&1) ||
+    fail "in $game the playthrough failed: $out"
+  shown=$named/${folder#*|}
+  (( $(LC_ALL=C.UTF-8 bash -c 'echo ${#1}' - "$shown") <= 255 )) ||
+    shown=$(LC_ALL=C.UTF-8 bash -c 'echo "${1:0:64}…${1: -190}"' - "$shown")
+  grep -qF "保存先：$shown\\nファイル名：kelbo_t3.bmp\"" <<<"$out" || fail "the message does not name $shown: $out"
+done
 # Where the default pictures folder lies, from HOME, XDG_PICTURES_DIR and user-dirs.dirs: each case
 # plays through with the environment given (HOME is the case's own home unless the case sets it)
 # and either saves in the folder named or shows the refusal named. $H stands for the case's home.

@@ -19,7 +19,7 @@ fail() {
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
 begin_session
 WM_PID=
-trap 'if [[ -n $WM_PID ]]; then kill "$WM_PID" 2>/dev/null || true; fi; end_session' EXIT
+trap 'if [[ -n $WM_PID ]]; then kill "$WM_PID" 2>/dev/null || true; fi; end_session; rm -rf "$WORK"' EXIT
 
 [[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
   fail "build the game and its game folder in $BUILD first"

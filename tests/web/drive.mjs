@@ -38,19 +38,25 @@ export async function advanceUntil(page, screen, turnPages = false) {
   }
 }
 
+async function stand(page, screen, turnPages = false) {
+  if (!await advanceUntil(page, screen, turnPages)) throw new Error(`${screen} did not stand`);
+}
+
 // From the page's start: はじめる, the opening's pages up to its match (which unlocks the first CG
-// and the gallery), 戻る to the title, the gallery, and the first CG's view.
-export async function toTheFirstCgInTheGallery(page) {
-  const stand = async (screen, turnPages) => {
-    if (!await advanceUntil(page, screen, turnPages)) throw new Error(`${screen} did not stand`);
-  };
-  await stand('Title');
+// and the gallery), 戻る to the title, and the gallery.
+export async function toTheGallery(page) {
+  await stand(page, 'Title');
   await chooseMenu(page, 'Game', 'Start_Btn');
-  await stand('MatchIntro', true);
+  await stand(page, 'MatchIntro', true);
   await chooseMenu(page, 'Game', 'ReSet_Btn');
-  await stand('Title');
+  await stand(page, 'Title');
   await clickScreen(page, 537, 280);
-  await stand('Gallery');
+  await stand(page, 'Gallery');
+}
+
+// The same, and the first CG's view.
+export async function toTheFirstCgInTheGallery(page) {
+  await toTheGallery(page);
   await clickScreen(page, 145, 135);
-  await stand('GalleryView');
+  await stand(page, 'GalleryView');
 }

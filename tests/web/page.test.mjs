@@ -11,7 +11,7 @@ import { join, resolve } from 'node:path';
 import { gzipSync, gunzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { chooseMenu, clickScreen, pagePoint, state, toTheFirstCgInTheGallery } from './drive.mjs';
+import { chooseMenu, clickScreen, pagePoint, state, toTheFirstCgInTheGallery, toTheGallery } from './drive.mjs';
 import { onPath, readPng, runSim, scratchFolder, serve } from './support.mjs';
 
 const build = resolve(process.argv[2] ?? 'build');
@@ -59,6 +59,17 @@ async function canvasRgb(page) {
   return rgb;
 }
 
+// The canvas equals the sim's shot `name` (in the folder of the sim's run `reference`), pixel for pixel.
+async function assertCanvasIsShot(page, reference, name) {
+  const expected = readPng(join(reference.folder, `${name}.png`));
+  const actual = await canvasRgb(page);
+  let differing = 0;
+  for (let p = 0; p < actual.length; p += 3) {
+    if (actual[p] !== expected.rgb[p] || actual[p + 1] !== expected.rgb[p + 1] || actual[p + 2] !== expected.rgb[p + 2]) ++differing;
+  }
+  assert.equal(differing, 0, `shot ${name}: pixels that differ from the sim's`);
+}
+
 // The moments compared: each line is a sim command; the page does the same with real pointer
 // events and menu clicks, and at each `shot` its canvas must equal the sim's picture.
 const PlayedLines = [
@@ -66,10 +77,18 @@ const PlayedLines = [
   // はじめる on the title screen: the pointer onto it (its highlight), pressed and released.
   'move 500 205', 'shot hover', 'down 500 205', 'up 500 205',
   'wait 1000', 'shot story', 'expect CurrentScreen Story',
-  // A click turns the page.
+  // A click turns the page, and so do a key and the wheel.
   'move 400 300', 'down 400 300', 'up 400 300', 'shot page', 'expect ScriptAt *op+8',
   'wait 900', 'shot page_later',
+  'key Space', 'shot key_page', 'expect ScriptAt *op+11',
+  'wait 300', 'wheel 1', 'shot wheel_page', 'expect ScriptAt *op+12',
 ];
+
+// The game's key names as Playwright presses them.
+const PressedKeys = { Space: 'Space', Return: 'Enter', PageDown: 'PageDown', Up: 'ArrowUp', Down: 'ArrowDown',
+                      Left: 'ArrowLeft', Right: 'ArrowRight' };
+// The browser's wheel turned one notch, in the pixels it counts.
+const NotchPixels = 100;
 
 async function playLine(page, line) {
   const [command, ...words] = line.split(' ');
@@ -81,6 +100,10 @@ async function playLine(page, line) {
     await page.mouse.down();
   } else if (command === 'up') {
     await page.mouse.up();
+  } else if (command === 'key') {
+    await page.keyboard.press(PressedKeys[words[0]]);
+  } else if (command === 'wheel') {
+    await page.mouse.wheel(0, Number(words[0]) * NotchPixels);
   } else if (command === 'expect') {
     const [key, value] = words;
     assert.equal(String((await state(page))[key]), value, line);
@@ -106,16 +129,44 @@ test('the canvas shows what the sim shows at the same moments', async (t) => {
           await playLine(page, line);
           continue;
         }
-        const name = line.split(' ')[1];
-        const expected = readPng(join(reference.folder, `${name}.png`));
-        const actual = await canvasRgb(page);
-        let differing = 0;
-        for (let p = 0; p < actual.length; p += 3) {
-          if (actual[p] !== expected.rgb[p] || actual[p + 1] !== expected.rgb[p + 1] || actual[p + 2] !== expected.rgb[p + 2]) ++differing;
-        }
-        assert.equal(differing, 0, `shot ${name}: pixels that differ from the sim's`);
+        await assertCanvasIsShot(page, reference, line.split(' ')[1]);
       }
     }, { viewport: { width: 1700, height: 1300 } });
+  } finally {
+    reference.remove();
+  }
+});
+
+// Resized as the player likes, the page scales the screen by whole steps while they fit (smoothly
+// below one) and maps the pointer back to the pixel under it: the title's はじめる lights with the
+// pointer on its last pixel and not one pixel past it, at every size.
+test('the screen fits the window as it is resized, and the pointer lands on the right pixel', async () => {
+  const edges = [['move 601 223', 'lit'], ['move 602 223', 'plain']];
+  const reference = runSim(sim, game, ['wait 2500', ...edges.flatMap(([line, shot]) => [line, `shot ${shot}.png`])]);
+  try {
+    await withPage(web, async (page) => {
+      await page.evaluate(() => window.tesserine.advance(2500));
+      // Window sizes, and the whole scale that fits (none: less than one).
+      for (const [width, height, scale] of [[1000, 760, 1], [1700, 1300, 2], [2600, 1950, 3], [700, 560, null]]) {
+        await page.setViewportSize({ width, height });
+        const screen = page.locator('#screen');
+        const box = await screen.boundingBox();
+        const rendering = await screen.evaluate((c) => getComputedStyle(c).imageRendering);
+        const size = `${box.width} x ${box.height} in ${width} x ${height}`;
+        if (scale) {
+          assert.deepEqual([box.width, box.height], [800 * scale, 600 * scale], size);
+          assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), `${size}: on whole pixels`);
+          assert.equal(rendering, 'pixelated', size);
+        } else {
+          assert.ok(box.width < 800 && Math.abs(box.height - box.width * 0.75) < 0.01, size);
+          assert.notEqual(rendering, 'pixelated', size);
+        }
+        for (const [line, shot] of edges) {
+          await playLine(page, line);
+          await assertCanvasIsShot(page, reference, shot);
+        }
+      }
+    });
   } finally {
     reference.remove();
   }
@@ -167,13 +218,19 @@ test('the menu bar mirrors the game and is reachable by keyboard', async () => {
     assert.equal(await page.locator('#menu-Start_Btn').getAttribute('aria-disabled'), 'false');
 
     // 設定 › 効果音 › OFF by keyboard alone: the game unticks ON, ticks OFF and retitles the item.
+    // Among them a key the menu bar leaves alone, and the game would take.
     await page.locator('#menu-Game').focus();
-    for (const key of ['ArrowRight', 'ArrowDown', 'ArrowRight', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+    for (const key of ['1', 'ArrowRight', 'ArrowDown', 'ArrowRight', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
     assert.equal(await page.locator('#menu-OFF1').getAttribute('aria-checked'), 'true');
     assert.equal(await page.locator('#menu-ON1').getAttribute('aria-checked'), 'false');
     assert.equal(await page.locator('#menu-OFF1 .check').textContent(), '✓');
     assert.equal(await page.locator('#menu-ON1 .check').textContent(), '');
     assert.equal((await state(page)).Menu.OFF1.Checked, true);
+    // The menu bar had the keys: none reached the game. The command chosen, the next is the game's.
+    const keysTaken = async () => (await page.evaluate(() => window.tesserine.profile())).Handlers.key?.Count ?? 0;
+    assert.equal(await keysTaken(), 0, 'keys the game took while the menu bar had them');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await keysTaken(), 1, 'keys the game took once the menu bar gave them back');
     // And back ON with the pointer.
     await page.locator('#menu-Set_Btn').click();
     await page.locator('#menu-BGM_Btn').hover();
@@ -192,12 +249,31 @@ test('the menu bar mirrors the game and is reachable by keyboard', async () => {
   });
 });
 
-// The sim's way from the title to the first CG in the gallery (as toTheFirstCgInTheGallery), and its 保存.
+// The sim's way from the title to the gallery (as toTheGallery), the first CG's view and its 保存.
 const ToTheGallery = ['until Title', 'menu Start_Btn', 'pages MatchIntro 60000', 'menu ReSet_Btn', 'until Title',
-                      'click 537 280', 'until Gallery', 'click 145 135', 'until GalleryView', 'click 685 564'];
+                      'click 537 280', 'until Gallery'];
+const ToTheFirstCgSaved = [...ToTheGallery, 'click 145 135', 'until GalleryView', 'click 685 564'];
+
+// The arrows put up the keys' marker over the gallery's buttons and move it on; the pointer's next
+// move takes it away. Each time the canvas shows what the sim's shot shows.
+test('the keys\' marker on the canvas is the one the sim draws', async () => {
+  const moments = [['key Right', 'marker'], ['key Right', 'marker_moved'], ['move 400 560', 'no_marker']];
+  const reference = runSim(sim, game, [...ToTheGallery, ...moments.flatMap(([line, shot]) => [line, `shot ${shot}.png`])]);
+  try {
+    await withPage(web, async (page) => {
+      await toTheGallery(page);
+      for (const [line, shot] of moments) {
+        await playLine(page, line);
+        await assertCanvasIsShot(page, reference, shot);
+      }
+    });
+  } finally {
+    reference.remove();
+  }
+});
 
 test('a saved CG is a download of the bytes the desktop writes', async () => {
-  const reference = runSim(sim, game, ToTheGallery);
+  const reference = runSim(sim, game, ToTheFirstCgSaved);
   const expected = readFileSync(join(reference.folder, 'kelbo_t1.bmp'));
   reference.remove();
   await withPage(web, async (page) => {
@@ -209,7 +285,7 @@ test('a saved CG is a download of the bytes the desktop writes', async () => {
     const saved = readFileSync(await file.path());
     assert.ok(saved.equals(expected), `the download (${saved.length} bytes) equals the desktop's (${expected.length})`);
     const box = page.locator('dialog.message');
-    assert.match(await box.textContent(), /CG作成終了。[\s\S]*ダウンロード：kelbo_t1\.bmp/);
+    assert.match(await box.textContent(), /CG作成終了。[\s\S]*保存先：ブラウザのダウンロード\nファイル名：kelbo_t1\.bmp/);
   });
 });
 

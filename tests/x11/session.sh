@@ -2,22 +2,6 @@
 # measure and drive the game's window on it. Sourced; the caller defines WORK (a scratch folder),
 # fail MESSAGE, and sets GAME_PID, WIN and MENU_BAR as it learns them.
 
-# A scratch folder WORK for a test, and its EXIT trap: the game and the X server it started ended
-# (GAME_PID, XVFB_PID), WORK removed.
-begin_session() {
-  WORK=$(mktemp -d)
-  XVFB_PID=
-  GAME_PID=
-  trap end_session EXIT
-}
-
-
-end_session() {
-  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-
 # Polls `$@` every 0.2 s for up to $1 seconds.
 wait_for() {
   local seconds=$1
@@ -91,6 +75,30 @@ quit_by_menu() {
   ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
 }
 
+# Number of pixels that differ noticeably between two pictures of the same size.
+differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+# The window shows the picture $1 but for a few pixels (the screen grabbed into $WORK/screen.png).
+pictures_match() {
+  grab_picture "$WORK/screen.png"
+  (($(differing_pixels "$WORK/screen.png" "$1") < 600))
+}
+
+# The game and the X server the caller started, stopped: for its EXIT trap.
+end_session() {
+  if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+
+# A scratch folder WORK for a test, and its EXIT trap: the game and the X server it started ended
+# (GAME_PID, XVFB_PID), WORK removed.
+begin_session() {
+  WORK=$(mktemp -d)
+  XVFB_PID=
+  GAME_PID=
+  trap 'end_session; rm -rf "$WORK"' EXIT
+}
+
 # Ends the game by Ctrl+Q, which a screen change refuses as it does おわる: tried up to 5 times.
 quit_by_keys() {
   local try
@@ -107,13 +115,4 @@ quit_by_keys() {
 grab_picture() {
   import -window root "$WORK/root.png"
   convert "$WORK/root.png" -crop "800x600+$WIN_X+$((WIN_Y + MENU_BAR))" +repage "$1"
-}
-
-# Number of pixels that differ noticeably between two pictures of the same size.
-differing_pixels() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
-
-# Whether the window's picture, grabbed into $WORK/screen.png, is the picture $1.
-pictures_match() {
-  grab_picture "$WORK/screen.png"
-  (($(differing_pixels "$WORK/screen.png" "$1") < 600))
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the test prefix PREFIX, making the prefix on first use:
 #   tools/win/wine-run.sh PREFIX PROGRAM [ARGS...]
+# PROGRAM may also be wineserver, with its own options, for the prefix's server.
 # A prefix takes Wine several seconds to make, so one is made per build tree and kept; programs
 # started at the same time wait for the first to finish making it. The prefix's own menus and
 # dialogs are drawn in IPAGothic, since the faces Wine asks for are not installed, and the faces
@@ -26,4 +27,5 @@ if [ ! -f "$prefix/tesserine-ready" ]; then
   fi
   exec 9>&-
 fi
+if [[ $1 == wineserver ]]; then exec "$@"; fi
 exec wine "$@"

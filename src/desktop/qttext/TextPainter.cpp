@@ -124,20 +124,20 @@ QRect DashRunBar(const QFontMetrics& metrics, QChar dash, int count, int x, int 
   return QRect(x + ink.left(), baseline + ink.top(), advance * (count - 1) + ink.width(), ink.height());
 }
 
-// The characters in strings of a few dozen: a glyph is loaded once whatever string it is drawn
-// in, and each string costs a shaping.
-std::deque<ShapedLine> ShapedInStrings(const std::set<char32_t>& characters, const QFont& font) {
-  constexpr size_t CharactersPerString = 40;
-  std::deque<ShapedLine> shaped;
+// The characters in strings of a score: a glyph is loaded once whatever string it is drawn in, and
+// each string costs a shaping. Twenty kanji are about a millisecond's rasterising.
+std::vector<QString> InStrings(const std::set<char32_t>& characters) {
+  constexpr size_t CharactersPerString = 20;
+  std::vector<QString> strings;
   std::u32string gathered;
   for (auto c = characters.begin(); c != characters.end();) {
     gathered += *c++;
     if (gathered.size() == CharactersPerString || c == characters.end()) {
-      shaped.emplace_back(QString::fromUcs4(gathered.data(), static_cast<qsizetype>(gathered.size())), font);
+      strings.push_back(QString::fromUcs4(gathered.data(), static_cast<qsizetype>(gathered.size())));
       gathered.clear();
     }
   }
-  return shaped;
+  return strings;
 }
 
 // The characters of `shaped` whose advance is not a whole number of pixels, and the finest step,
@@ -179,18 +179,14 @@ std::set<char32_t> CharactersBetweenPixels(const std::vector<std::u32string>& te
   return between;
 }
 
-// Draws the glyphs of `shaped` off screen, each in a cell of its own `phase` 64ths of a pixel past
+// Draws the glyphs of `line` off screen, each in a cell of its own `phase` 64ths of a pixel past
 // a whole pixel, so that Qt rasterises each at that fraction wherever its string would put it.
 // The cells are two lines wide and the scratch two lines high with the baseline half a line down,
 // so that no glyph is clipped away before it is drawn.
-void DrawAtPhase(const std::deque<ShapedLine>& shaped, const GameFont& font, int phase) {
-  std::vector<QGlyphRun> runs;
+void DrawAtPhase(const ShapedLine& line, const GameFont& font, int phase) {
+  QList<QGlyphRun> runs = line.GlyphRuns();
   qsizetype mostGlyphs = 0;
-  for (const ShapedLine& line : shaped)
-    for (const QGlyphRun& run : line.GlyphRuns()) {
-      runs.push_back(run);
-      mostGlyphs = std::max(mostGlyphs, run.glyphIndexes().size());
-    }
+  for (const QGlyphRun& run : runs) mostGlyphs = std::max(mostGlyphs, run.glyphIndexes().size());
   const int lineHeight = font.Metrics.height();
   const int cellWidth = 2 * lineHeight;
   Bitmap scratch(static_cast<int>(mostGlyphs) * cellWidth + 1, 2 * lineHeight, Black);
@@ -223,26 +219,59 @@ int PixelSizeOf(int points) { return static_cast<int>(std::lround(points * 96.0 
 
 void LoadTextFonts() { PrepareGlyphs({"あア亜Aa1▼―"}); }
 
-void PrepareGlyphs(const std::vector<std::string>& lines) {
-  std::vector<std::u32string> texts;
+// Every string of characters, shaped and drawn at phase 0, is one piece; once all are, each string
+// of the characters that can land between two pixels, drawn at one of those fractions, is one.
+struct GlyphPreparation::Pieces {
+  const GameFont& Font;
+  std::vector<std::u32string> Texts;
+  std::vector<QString> Strings;
+  std::deque<ShapedLine> Whole, Between;
+  int PhaseStep = SubpixelSteps;  // the finest step, in 64ths of a pixel, of the fractions
+  size_t Phases = 0;              // the fractions Between is drawn at
+  size_t Next = 0;                // counts the pieces done
+  explicit Pieces(const GameFont& font) : Font(font) {}
+  size_t Count() const { return Strings.size() + Phases * Between.size(); }
+};
+
+GlyphPreparation::GlyphPreparation(const std::vector<std::string>& lines, int sizePt) {
+  TextStyle style;
+  style.SizePt = sizePt;
+  pieces_ = std::make_unique<Pieces>(GameFontOf(style));
   std::set<char32_t> distinct;
   for (const std::string& line : lines) {
-    texts.push_back(QString::fromStdString(line).toStdU32String());
-    distinct.insert(texts.back().begin(), texts.back().end());
+    pieces_->Texts.push_back(QString::fromStdString(line).toStdU32String());
+    distinct.insert(pieces_->Texts.back().begin(), pieces_->Texts.back().end());
   }
-  for (const int size : GameTextSizes) {
-    TextStyle style;
-    style.SizePt = size;
-    const GameFont& font = GameFontOf(style);
-    const std::deque<ShapedLine> shaped = ShapedInStrings(distinct, font.Font);
-    DrawAtPhase(shaped, font, 0);
+  pieces_->Strings = InStrings(distinct);
+}
+
+GlyphPreparation::~GlyphPreparation() = default;
+
+bool GlyphPreparation::Step() {
+  Pieces& p = *pieces_;
+  if (p.Next < p.Strings.size()) {
+    DrawAtPhase(p.Whole.emplace_back(p.Strings[p.Next], p.Font.Font), p.Font, 0);
+    if (++p.Next < p.Strings.size()) return true;
     // Qt rasterises a glyph anew for each fraction of a pixel it is drawn at.
-    const FractionalAdvances fractional = FractionalAdvancesOf(shaped);
-    const std::set<char32_t> betweenPixels = CharactersBetweenPixels(texts, fractional.Characters);
-    if (betweenPixels.empty()) continue;
-    const std::deque<ShapedLine> between = ShapedInStrings(betweenPixels, font.Font);
-    for (int phase = fractional.Step; phase < SubpixelSteps; phase += fractional.Step)
-      DrawAtPhase(between, font, phase);
+    const FractionalAdvances fractional = FractionalAdvancesOf(p.Whole);
+    for (const QString& string : InStrings(CharactersBetweenPixels(p.Texts, fractional.Characters)))
+      p.Between.emplace_back(string, p.Font.Font);
+    p.PhaseStep = fractional.Step;
+    p.Phases = p.Between.empty() ? 0 : static_cast<size_t>((SubpixelSteps - 1) / p.PhaseStep);
+  } else if (p.Next < p.Count()) {
+    const size_t between = p.Next - p.Strings.size();
+    const int phase = p.PhaseStep * static_cast<int>(1 + between / p.Between.size());
+    DrawAtPhase(p.Between[between % p.Between.size()], p.Font, phase);
+    ++p.Next;
+  }
+  return p.Next < p.Count();
+}
+
+void PrepareGlyphs(const std::vector<std::string>& lines) {
+  for (const int size : GameTextSizes) {
+    GlyphPreparation preparation(lines, size);
+    while (preparation.Step()) {
+    }
   }
 }
 

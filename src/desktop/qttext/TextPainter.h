@@ -1,6 +1,7 @@
 #pragma once
 // Text on a game canvas, drawn by Qt so that both front ends show the same glyphs. Needs a
 // QGuiApplication to exist.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,24 @@ void PaintText(Bitmap& canvas, int x, int y, const std::string& text);
 // Called at start-up, before the first handler runs.
 void LoadTextFonts();
 
-// Draws every distinct character of `lines` once, off screen, in the game's face at each size the
-// game draws, so that Qt has loaded and rasterised every glyph the lines use before a handler
-// draws one of them. Called after the script is read, with its lines.
+// Draws every distinct character of `lines` once, off screen, in the game's face at one size, so
+// that Qt has loaded and rasterised every glyph the lines use before a handler draws one of them:
+// a piece at a time, each Step drawing one string of the characters at one fraction of a pixel
+// (a millisecond or so), so that the whole can be done between a window's events.
+class GlyphPreparation {
+ public:
+  GlyphPreparation(const std::vector<std::string>& lines, int sizePt);
+  ~GlyphPreparation();
+  // Prepares the next piece; false once none is left.
+  bool Step();
+
+ private:
+  struct Pieces;
+  std::unique_ptr<Pieces> pieces_;
+};
+
+// The same at each size the game draws, all at once. Called after the script is read, with its
+// lines.
 void PrepareGlyphs(const std::vector<std::string>& lines);
 
 // How far text drawn in a style reaches: the width of its cell and the height of a line, in

@@ -15,6 +15,12 @@ std::string Gallery::Caption(int n) {
   return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
 }
 
+std::vector<std::string> Gallery::Captions() {
+  std::vector<std::string> captions;
+  for (int n = 1; n <= CgCount; ++n) captions.push_back(Caption(n));
+  return captions;
+}
+
 // The gallery has no finishing step: its thumbnails and back button react as soon as the wipe
 // ends, and they do not use ActiveButtons.
 void Gallery::Compose() {

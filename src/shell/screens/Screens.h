@@ -41,6 +41,8 @@ class Gallery final : public Screen {
   using Screen::Screen;
   // A thumbnail's caption: "  1" .. "  5", the number padded on the left to three characters.
   static std::string Caption(int n);
+  // The five, the only text the game draws at 14 points.
+  static std::vector<std::string> Captions();
   void Compose() override;
   void Press(int x, int y) override;
   void Release() override;

@@ -14,20 +14,8 @@
   // ---- The screen: the module's pixels onto the canvas, the canvas scaled to fit. ----
 
   const screen = {
-    // `heap` holds the screen picture at `pixels`, `width` pixels a row, each blue, green, red and
-    // an opaque byte; the rectangle left..right, top..bottom of it is copied.
-    blit(heap, pixels, width, left, top, right, bottom) {
-      const w = right - left, h = bottom - top;
-      const image = context.createImageData(w, h);
-      const to = new Uint32Array(image.data.buffer);
-      const from = new Uint32Array(heap.buffer, pixels, width * bottom);
-      for (let y = 0; y < h; ++y) {
-        let i = (top + y) * width + left, o = y * w;
-        for (const end = o + w; o < end; ++o, ++i) {
-          const p = from[i];
-          to[o] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
-        }
-      }
+    // The module's pixels, ready for the canvas, onto it at (left, top).
+    blit(image, left, top) {
       context.putImageData(image, left, top);
     },
     fill(red, green, blue) {
@@ -75,6 +63,50 @@
   canvas.addEventListener('pointerup', pointer(1));
   canvas.addEventListener('pointermove', pointer(2));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // ---- Keys and the wheel: the game's keys go to the game, as the desktop's do. ----
+
+  // The browser's names for the keys the game takes, as the game names them.
+  const GameKeyNames = {
+    ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Enter: 'Enter', ' ': 'Space',
+    PageDown: 'PageDown', 1: '1', 2: '2', 3: '3', p: 'P', P: 'P', F1: 'F1',
+  };
+  function gameKeyName(event) {
+    if (event.altKey || event.metaKey) return undefined;
+    if (event.ctrlKey) return event.key.toLowerCase() === 'q' ? 'Ctrl+Q' : undefined;
+    return GameKeyNames[event.key];
+  }
+
+  // The game has the keys while nothing else on the page has them: a key meant for the menu bar,
+  // a box or the link at the end stays there, and while a box is open it holds the keys, as the
+  // desktop's modal boxes do. F10 takes the keys to the menu bar.
+  document.addEventListener('keydown', (event) => {
+    const toTheGame = event.target === document.body || event.target === canvas;
+    if (!game || event.defaultPrevented || !toTheGame || document.querySelector('dialog[open]')) return;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      menubar.querySelector('button[tabindex="0"]')?.focus();
+      return;
+    }
+    const name = gameKeyName(event);
+    if (!name) return;
+    event.preventDefault();
+    game.ccall('tess_key', null, ['string'], [name]);
+  });
+
+  // The wheel over the screen turns the game's pages a whole notch at a time; what a fine-grained
+  // wheel or a touchpad turns short of a notch is kept for the next turn.
+  const NotchPixels = 100, NotchLines = 3;
+  let wheelPixels = 0;
+  canvas.addEventListener('wheel', (event) => {
+    if (!game) return;
+    event.preventDefault();
+    const perUnit = [1, NotchPixels / NotchLines, NotchPixels][event.deltaMode] ?? 1;
+    wheelPixels += event.deltaY * perUnit;
+    const notches = Math.trunc(wheelPixels / NotchPixels + Math.sign(wheelPixels) * 1e-9);
+    wheelPixels -= notches * NotchPixels;
+    if (notches) game._tess_wheel(notches);
+  }, { passive: false });
 
   // ---- The menu bar: a mirror of the game's items, reachable by keyboard. ----
 
@@ -180,6 +212,8 @@
     }
     if (!item.enabled) return;
     closeAll();
+    // A command chosen, the keys go back to the game, as the desktop's menu bar gives them back.
+    item.button.blur();
     game?._tess_menu(item.index);
   }
 
@@ -245,14 +279,15 @@
       case 'Enter': case ' ':
         if (item.list) open(item, true);
         else choose(item);
-        if (!item.list) topOf(item).button.focus();
         return handled();
       case 'Escape':
         if (item.parent) {
           close(item.parent);
           item.parent.button.focus();
-        } else {
+        } else if (isOpen(item)) {
           close(item);
+        } else {
+          item.button.blur();
         }
         return handled();
       case 'Tab':
@@ -343,10 +378,14 @@
   }
 
   // A saved picture goes to the player's downloads, after the handler that saved it; the box
-  // that says it was saved names it.
-  const download = (name, bytes) => setTimeout(() => offer(name, bytes), 0);
-  function offer(name, bytes) {
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
+  // that says it was saved names it. Its bytes wait in the module's memory until then.
+  const download = (name, at, size) => setTimeout(() => {
+    const file = new Blob([game.HEAPU8.subarray(at, at + size)], { type: 'image/bmp' });
+    game._tess_download_taken();
+    offer(name, file);
+  }, 0);
+  function offer(name, file) {
+    const url = URL.createObjectURL(file);
     const link = document.createElement('a');
     link.href = url;
     link.download = name;
@@ -390,11 +429,7 @@
     setBoxTitle(title) { boxTitle = title; },
     setCaption(caption) { document.title = caption; },
     setDialogs(texts) { dialogs = texts; },
-    message(text, downloads) {
-      const names = downloads.split('\n').filter(Boolean);
-      const shownText = names.length ? `${text}\n\n${names.map((n) => `ダウンロード：${n}`).join('\n')}` : text;
-      box('message', boxTitle, textBody(shownText, false));
-    },
+    message(text) { box('message', boxTitle, textBody(text, false)); },
     // One error box at a time: errors that come while one is open (each tick may raise one) go
     // to the console, as the desktop sends them to its log.
     error(text) {
@@ -448,18 +483,14 @@
     return all;
   }
 
-  // The archive and the atlas are sent gzip-compressed and unpacked here, the bar counting the
-  // archive's bytes. A server that itself marks .gz files as gzip-encoded has the browser unpack
-  // them first: those bytes are taken as they come. A missing file is left missing, so that the
-  // game says so itself.
+  // The archive and the atlas are sent gzip-compressed, the bar counting the archive's bytes as
+  // they arrive; they are unpacked once the module is there, straight into its memory. A missing
+  // file is left missing, so that the game says so itself.
   async function fetchCompressed(name, showProgress) {
     const response = await fetch(`${name}.gz`);
     if (!response.ok) return null;
     const total = Number(response.headers.get('Content-Length')) || 0;
-    const bytes = await readAll(response, (n) => { if (showProgress && total) progress.value = Math.min(n / total, 1); });
-    if (bytes[0] !== 0x1F || bytes[1] !== 0x8B) return bytes;
-    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(unpacked).arrayBuffer());
+    return readAll(response, (n) => { if (showProgress && total) progress.value = Math.min(n / total, 1); });
   }
 
   async function fetchPlain(name) {
@@ -469,16 +500,61 @@
 
   async function fetchGameFolder() {
     const { files: plain, compressed } = await (await fetch('game-files.json')).json();
-    const files = new Map();
+    const files = new Map(), packed = new Map();
     await Promise.all([
-      ...plain.map(async (name) => [name, await fetchPlain(name)]),
-      ...compressed.map(async (name) => [name, await fetchCompressed(name, name === 'data/kelbo_t.red')]),
-    ].map(async (fetched) => {
-      const [name, bytes] = await fetched;
-      if (bytes) files.set(name, bytes);
-    }));
+      ...plain.map(async (name) => { files.set(name, await fetchPlain(name)); }),
+      ...compressed.map(async (name) => { packed.set(name, await fetchCompressed(name, name === 'data/kelbo_t.red')); }),
+    ]);
     progress.value = 1;
-    return files;
+    for (const map of [files, packed]) for (const [name, bytes] of map) if (!bytes) map.delete(name);
+    return { files, packed };
+  }
+
+  // The bytes of a file sent gzip-compressed, unpacked into a new block of the module's memory as
+  // they come out; a server that itself marks .gz files as gzip-encoded has had the browser unpack
+  // them already, and those bytes are copied in. Returns the block's place and size.
+  async function unpackIntoModule(module, bytes) {
+    const gzip = bytes[0] === 0x1F && bytes[1] === 0x8B;
+    // A gzip file ends with its unpacked size (modulo 4 GiB: far more than any game file).
+    const end = bytes.length;
+    const size = gzip ? (bytes[end - 4] | bytes[end - 3] << 8 | bytes[end - 2] << 16 | bytes[end - 1] << 24) >>> 0 : end;
+    const at = module._malloc(Math.max(size, 1));
+    if (!at) throw new Error(`no memory for ${size} bytes`);
+    if (!gzip) {
+      module.HEAPU8.set(bytes, at);
+      return [at, size];
+    }
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')).getReader();
+    let filled = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (filled + value.length > size) throw new Error('a compressed game file unpacks past the size it gives');
+      module.HEAPU8.set(value, at + filled);
+      filled += value.length;
+    }
+    if (filled !== size) throw new Error('a compressed game file unpacks short of the size it gives');
+    return [at, size];
+  }
+
+  // The file at `path` reads the `size` bytes of the module's memory at `at` (the block is its for
+  // good), wherever the memory has grown to since: the module maps it there (MappedFile, which
+  // looks for the node's moduleBlock). A write through the file system gives the node bytes of
+  // its own again, no longer the block.
+  function placeInModule(module, path, at, size) {
+    module.FS.writeFile(path, new Uint8Array(0));
+    const node = module.FS.lookupPath(path).node;
+    Object.defineProperty(node, 'contents', {
+      configurable: true,
+      enumerable: true,
+      get: () => module.HEAPU8.subarray(at, at + size),
+      set(bytes) {
+        delete node.moduleBlock;
+        Object.defineProperty(node, 'contents', { value: bytes, writable: true, configurable: true, enumerable: true });
+      },
+    });
+    node.usedBytes = size;
+    node.moduleBlock = at;
   }
 
   // ?virtual-clock: the game's time stands still but for the test hook's advance.
@@ -486,12 +562,14 @@
 
   async function start() {
     fitScreen();
-    const [files, module] = await Promise.all([fetchGameFolder(), TesserineModule({ page })]);
-    for (const [name, bytes] of files) {
+    const [{ files, packed }, module] = await Promise.all([fetchGameFolder(), TesserineModule({ page })]);
+    const folderOf = (name) => {
       const path = `/game/${name}`;
       module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-      module.FS.writeFile(path, bytes);
-    }
+      return path;
+    };
+    for (const [name, bytes] of files) module.FS.writeFile(folderOf(name), bytes);
+    for (const [name, bytes] of packed) placeInModule(module, folderOf(name), ...await unpackIntoModule(module, bytes));
     module.FS.mkdirTree('/game');
     module.wake = () => module._tess_wake();
     game = module;

@@ -129,7 +129,9 @@ TEST_F(CgPresentationTest, ExportReplacesAnOlderFileAndReportsCompletion) {
   EXPECT_EQ(picture.Width(), 800);
   EXPECT_EQ(picture.Image.Pixel(799, 599), CoordinateColour(799, 599));
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0].rfind("CG作成終了。 \n\n", 0), 0u);
+  EXPECT_EQ(host.Messages[0], CgExportMessage() + "\n\n保存先：" + std::filesystem::current_path().string() +
+                                  "\nファイル名：kelbo_t5.bmp")
+      << "the message names the game folder, absolute, and the file";
 }
 
 TEST_F(CgPresentationTest, AFailedExportLeavesTheOldFileAndShowsNoCompletion) {
@@ -161,7 +163,7 @@ TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder)
   EXPECT_EQ(DecodeBmp(FileStream(saved).ReadToEnd()).Image.Pixel(799, 599), CoordinateColour(799, 599));
   EXPECT_FALSE(std::filesystem::exists("kelbo_t4.bmp"));
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0], CgExportMessage() + "\n保存先：" + saved);
+  EXPECT_EQ(host.Messages[0], CgExportMessage() + "\n\n保存先：" + host.Pictures + "\nファイル名：kelbo_t4.bmp");
 
   host.ClearRecords();
   host.Pictures = saved + "/Tesserine";  // under a file: the folder cannot be made
@@ -170,6 +172,21 @@ TEST_F(CgPresentationTest, FromAReadOnlyGameFolderExportGoesToThePicturesFolder)
 
   std::filesystem::permissions(gameFolder, std::filesystem::perms::owner_all);
   std::filesystem::remove_all(outside);
+}
+
+// A box grows with its text: a folder name of some thousand characters would push the OK button
+// off the screen. Past 255 characters the middle goes, and no character is cut in two.
+TEST(CgSavedMessage, AVeryLongFolderNameLosesItsMiddle) {
+  const auto repeated = [](const std::string& character, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += character;
+    return text;
+  };
+  const std::string head = repeated("始", 64), tail = repeated("終", 190);
+  const std::string fits = head + "中" + tail;
+  EXPECT_EQ(CgSavedMessage(fits, "kelbo_t1.bmp"), CgExportMessage() + "\n\n保存先：" + fits + "\nファイル名：kelbo_t1.bmp");
+  EXPECT_EQ(CgSavedMessage(head + repeated("中", 2000) + tail, "kelbo_t1.bmp"),
+            CgExportMessage() + "\n\n保存先：" + head + "…" + tail + "\nファイル名：kelbo_t1.bmp");
 }
 
 TEST_F(CgPresentationTest, SpeedMovesTheCheckMarkCaptionAndInterval) {

@@ -34,7 +34,7 @@ TEST_F(PictureLimitTest, AWipeMaskThatDeclaresMoreThanTheScreenIsRefusedAndTheSc
 TEST_F(PictureLimitTest, ACgThatDeclaresMoreThanTheLargestScrollingCgIsNotExported) {
   archive.SetCgBytes(2, RleBomb());
   Boot();
-  EXPECT_THROW(g().Cg.WriteCgFile(2, "kelbo_t2.bmp"), BitmapError);
+  EXPECT_THROW(g().Cg.WriteCgFile(2, ".", "kelbo_t2.bmp"), BitmapError);
   EXPECT_FALSE(std::filesystem::exists("kelbo_t2.bmp"));
   EXPECT_TRUE(host.Messages.empty()) << "no completion notice";
 }

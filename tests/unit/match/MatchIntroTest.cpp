@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,22 +193,39 @@ TEST_F(IntroScriptTest, ABlockLongerThanTheScreenDrawsOnlyWhatIsOnIt) {
   EXPECT_EQ(texts.back(), "200,580 「長い」");
 }
 
-// The block runs off the end of the script: the error ends that step and is reported; the
-// introduction still goes on to the match.
-TEST_F(IntroScriptTest, ABlockWithoutEndIsReportedAndTheGameGoesOn) {
+// A block whose END is missing runs to the script's end, at whichever step of the introduction
+// shows it: one box names its label's line, and the introduction stops there (no pick is taken, its
+// clock stops, the match never comes); 戻る leads back to the title.
+class UnendedBlockTest : public IntroScriptTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnendedBlockTest, IsRefusedOnceAndTheIntroductionStopsThere) {
+  const std::string label = GetParam();
   std::string script = IntroScript;
-  const std::string old = "*sel_m3\n「勝負です」\nEND\n";
-  script.replace(script.find(old), old.size(), "*sel_m3\n「勝負です」\n");
-  UseScript(script);
+  const size_t start = script.find(label + "\n");
+  const size_t end = script.find("END\n", start);
+  const std::string block = script.substr(start, end - start);
+  script.erase(start, end + 4 - start);
+  const auto labelLine = std::count(script.begin(), script.end(), '\n') + 1;
+  UseScript(script + block);
   EnterIntro(0);
-  ClickPick(Pick1);
-  Wait(500);
-  ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("index"), std::string::npos) << host.Errors[0];
-  Wait(600);
-  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Match);
-  EXPECT_EQ(host.Errors.size(), 1u);
+  for (int pick = 0; pick < 2; ++pick) {
+    Click(Pick1.X, Pick1.Y);
+    Wait(1500);
+  }
+  ASSERT_EQ(host.Errors.size(), 1u) << ::testing::PrintToString(host.Errors);
+  const std::string lineName = "スクリプトの " + std::to_string(labelLine) + " 行目「" + label + "」";
+  EXPECT_NE(host.Errors[0].find(lineName + "からの文が「END」の行で閉じられない"), std::string::npos) << host.Errors[0];
+  EXPECT_NE(host.Errors[0].find("「戻る」でタイトルに戻れます"), std::string::npos) << host.Errors[0];
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::MatchIntro);
+  EXPECT_FALSE(g().Koma_Timer.Enabled());
+  g().Click(g().ReSet_Btn);
+  FinishTransition();
+  EXPECT_EQ(g().Screens.CurrentScreen(), ScreenState::Title);
 }
+
+// The board's and the speech's blocks before the pick, after a found pick, and before the match.
+INSTANTIATE_TEST_SUITE_P(Steps, UnendedBlockTest, ::testing::Values("*sel_1", "*sel_m1", "*sel_2_1", "*sel_m3"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param + 1); });
 
 TEST(FaceNameTest, TheMaidsFaceForBothCharactersAndNoneBeyond) {
   EXPECT_EQ(FaceName(0), "メイド顔");
