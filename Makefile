@@ -40,7 +40,7 @@ EMENV = env NODE_PATH=/usr/share/nodejs
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak window-game bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak tour window-game bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -128,6 +128,10 @@ fuzz: deps-test
 
 soak: build
 	cd $(BUILD)/game && bash ../../tests/soak/run.sh
+
+# Every scene of the story warped to and played alone, each with its handlers' profile.
+tour: build
+	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen python3 ../../tests/soak/tour.py ../tesserine-sim . ../../assets/script.txt
 
 # The whole game in the real window from the keyboard alone, title to end notice (several minutes).
 window-game: deps-test build

@@ -40,7 +40,8 @@ for t in "${targets[@]}"; do
   ((found < saved)) && found=$saved
   findings=$((findings + found))
   summary+=("$t: ${runs:-0} runs ($((${runs:-0} / seconds))/s)")
-  ((found > 0)) && echo "$t found $found (ooms/timeouts/crashes: $ooms/$timeouts/$crashes); inputs in $build/findings/$t"
+  ((found > 0)) && echo "$t: $found findings, $saved inputs kept in $build/findings/$t" \
+    "(libFuzzer counted ${ooms:-0} out of memory, ${timeouts:-0} timeouts, ${crashes:-0} crashes)"
 done
 ((failed == 1 && findings == 0)) && echo "a target stopped with an error; see its log"
 echo "${summary[0]}, ${summary[1]}, $findings findings"

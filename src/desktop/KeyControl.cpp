@@ -29,6 +29,8 @@ std::optional<GameKey> GameKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Enter:
     case Qt::Key_Space: return GameKey::Press;
     case Qt::Key_PageDown: return GameKey::PageDown;
+    case Qt::Key_PageUp: return GameKey::PageUp;
+    case Qt::Key_Escape: return GameKey::Back;
     case Qt::Key_1: return GameKey::Option1;
     case Qt::Key_2: return GameKey::Option2;
     case Qt::Key_3: return GameKey::Option3;
@@ -53,6 +55,19 @@ KeyControl::KeyControl(TXP_Form& game, WindowProfile& profile, QWidget& window, 
 }
 
 bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl is held to skip the pages read; a window that loses the keyboard lets it go.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Control) {
+      if (key->isAutoRepeat()) return true;  // still held
+      if (event->type() == QEvent::KeyPress)
+        game_.KeyDown(GameKey::Skip);
+      else
+        game_.KeyUp(GameKey::Skip);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::WindowDeactivate && watched == &window_) game_.KeyUp(GameKey::Skip);
   if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     // On the menu bar the arrows, Return and Esc are its own; Ctrl+Q, F1 and the window's switches
@@ -81,7 +96,8 @@ bool KeyControl::WindowKey(int key, Qt::KeyboardModifiers modifiers) {
     window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
     return true;
   }
-  if (key == Qt::Key_Escape && window_.isFullScreen()) {
+  // Esc closes the backlog first, and leaves fullscreen only when no backlog is open.
+  if (key == Qt::Key_Escape && window_.isFullScreen() && !game_.Backlog.IsOpen()) {
     window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
     return true;
   }

@@ -81,9 +81,11 @@ Json WindowProfile::Report() const {
   for (const std::vector<Event>* list : {&ended_, &waiting_})
     for (const Event& event : *list) {
       const int64_t wall = event.WallEnd - event.WallStart;
-      handlers.Record(event.Kind, event.HandlerNs);
-      withRepaint.Record(event.Kind, event.HandlerNs + event.RepaintNs);
-      toFlush.Record(event.Kind, wall);
+      // The window times an event's wall clock only to the end of its repaint, so each report's
+      // wall figures are that: how long the event held the UI thread before the picture showed it.
+      handlers.Record(event.Kind, event.HandlerNs, wall);
+      withRepaint.Record(event.Kind, event.HandlerNs + event.RepaintNs, wall);
+      toFlush.Record(event.Kind, wall, wall);
       events.Push(Json::Object()
                       .Add("Kind", event.Kind)
                       .Add("HandlerUs", Microseconds(event.HandlerNs))

@@ -18,6 +18,13 @@ struct Settings {
   bool RunningCount = false;
   bool MoveHints = false;
   bool LastMoveMark = false;
+  // The story's option: the pages read in an earlier play turned as soon as they are drawn
+  // (既読スキップ), as holding Ctrl turns them.
+  bool SkipRead = false;
+  // And オート: each page turned by itself once it has stood AutoPauseMs and AutoPerCharacterMs
+  // for each of its characters, values the settings file may change.
+  bool AutoPage = false;
+  int32_t AutoPauseMs = 1500, AutoPerCharacterMs = 60;
   // The window's picture area as the player left it (0: the picture's own size), and fullscreen.
   int32_t WindowWidth = 0, WindowHeight = 0;
   bool FullScreen = false;
@@ -36,6 +43,10 @@ void ForEachSetting(Settings& s, Visit&& visit) {
   visit("RunningCount", s.RunningCount);
   visit("MoveHints", s.MoveHints);
   visit("LastMoveMark", s.LastMoveMark);
+  visit("SkipRead", s.SkipRead);
+  visit("AutoPage", s.AutoPage);
+  visit("AutoPauseMs", s.AutoPauseMs);
+  visit("AutoPerCharacterMs", s.AutoPerCharacterMs);
 }
 
 }  // namespace tess

@@ -62,6 +62,8 @@ class MatchFlow {
   void AfterMatch();
 
   void Game_TimerTimer();
+  // Returns once the strong opponent's search, if one runs, has its answer.
+  void FinishThinking() { thinking_.Finish(); }
 
  private:
   void OpeningStep(int step);

@@ -24,6 +24,10 @@ void StrongThinking::Start(const Board& board) {
   answer_ = std::async(SearchLaunch, [position = board] { return SearchBestMove(position, ComputerSide); });
 }
 
+void StrongThinking::Finish() {
+  if (answer_.valid()) answer_.wait();
+}
+
 SearchedMove StrongThinking::Take(const Board& board) {
   if (answer_.valid()) {
     SearchedMove move = answer_.get();

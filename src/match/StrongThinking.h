@@ -17,6 +17,8 @@ class StrongThinking {
   // The computer's move on board.Squares: the started answer when it was started on this
   // position, else one thought now.
   SearchedMove Take(const Board& board);
+  // Returns once a started search has its answer (at once when none runs).
+  void Finish();
 
  private:
   Board position_;

@@ -30,6 +30,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/BmpHeaders.h"
 #include "platform/Errors.h"
@@ -240,30 +241,40 @@ Layout ReadLayout(ByteReader& in, const std::optional<PictureLimit>& limit) {
   return layout;
 }
 
-// Index rows that RLE codes are written into; y counts rows from the bottom, as the codes do.
-class RleCanvas {
+// What can be wrong with where an RLE code puts its pixels, in words; made only on failure.
+[[noreturn, gnu::cold, gnu::noinline]] void FailRun(const Layout& layout, int64_t x, int64_t y, int64_t count) {
+  if (y >= layout.Height)
+    Fail("BMP RLE pixels at row " + Num(y) + " from the bottom lie above the top of the picture (height " +
+         Num(layout.Height) + ")");
+  Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x) + " runs past the right edge (width " +
+       Num(layout.Width) + ")");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void FailEndOfLine() {
+  Fail("BMP RLE end-of-line mark goes past the top of the picture");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void FailDelta(int64_t dx, int64_t dy, int64_t x, int64_t y) {
+  Fail("BMP RLE delta (" + Num(dx) + ", " + Num(dy) + ") from column " + Num(x) + ", row " + Num(y) +
+       " from the bottom leaves the picture");
+}
+bool DeltaLeaves(const Layout& layout, int64_t dx, int64_t dy, int64_t x, int64_t y) {
+  return x + dx > layout.Width || y + dy >= layout.Height;
+}
+
+// RLE4 index rows, a nibble at a time, on rows that start out as index 0; y counts rows from the
+// bottom, as the codes do.
+class Rle4Canvas {
  public:
-  RleCanvas(const Layout& layout, std::vector<uint8_t>& rows) : layout_(layout), rows_(rows) {
+  Rle4Canvas(const Layout& layout, std::vector<uint8_t>& rows) : layout_(layout), rows_(rows) {
     rows_.assign(static_cast<size_t>(layout.RowBytes) * layout.Height, 0);
   }
 
   // Makes sure `count` pixels fit from the cursor on.
   void CheckRun(int64_t count) const {
     if (y_ >= layout_.Height || x_ + count > layout_.Width) [[unlikely]]
-      FailRun(count);
+      FailRun(layout_, x_, y_, count);
   }
-  // RLE8: `count` indices at the cursor, as one run of `index` or copied from `indices`.
-  void PutRun8(uint8_t index, int count) {
-    std::memset(Row() + x_, index, static_cast<size_t>(count));
-    x_ += count;
-  }
-  void PutLiteral8(const uint8_t* indices, int count) {
-    std::memcpy(Row() + x_, indices, static_cast<size_t>(count));
-    x_ += count;
-  }
-  // RLE4: one nibble at the cursor.
-  void Put4(uint8_t index) {
-    uint8_t* row = Row();
+  void Put(uint8_t index) {
+    uint8_t* row = rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes;
     if (x_ % 2 == 0)
       row[x_ / 2] = static_cast<uint8_t>((row[x_ / 2] & 0x0F) | index << 4);
     else
@@ -271,35 +282,133 @@ class RleCanvas {
     ++x_;
   }
   void EndLine() {
-    if (y_ >= layout_.Height) Fail("BMP RLE end-of-line mark goes past the top of the picture");
+    if (y_ >= layout_.Height) FailEndOfLine();
     x_ = 0;
     ++y_;
   }
   void Move(int dx, int dy) {
-    if (x_ + dx > layout_.Width || y_ + dy >= layout_.Height)
-      Fail("BMP RLE delta (" + Num(dx) + ", " + Num(dy) + ") from column " + Num(x_) + ", row " + Num(y_) +
-           " from the bottom leaves the picture");
+    if (DeltaLeaves(layout_, dx, dy, x_, y_)) FailDelta(dx, dy, x_, y_);
     x_ += dx;
     y_ += dy;
   }
 
  private:
-  [[noreturn, gnu::cold, gnu::noinline]] void FailRun(int64_t count) const {
-    if (y_ >= layout_.Height)
-      Fail("BMP RLE pixels at row " + Num(y_) + " from the bottom lie above the top of the picture (height " +
-           Num(layout_.Height) + ")");
-    Fail("BMP RLE run of " + Count(count, "pixel") + " at column " + Num(x_) + " runs past the right edge (width " +
-         Num(layout_.Width) + ")");
-  }
-  uint8_t* Row() { return rows_.data() + static_cast<size_t>(layout_.Height - 1 - y_) * layout_.RowBytes; }
-
   const Layout& layout_;
   std::vector<uint8_t>& rows_;
   int64_t x_ = 0, y_ = 0;
 };
 
-// Expands RLE8 or RLE4 codes: a run repeats one byte (RLE4: its two nibbles in turn); after a 0
-// byte comes 0 end of line, 1 end of picture, 2 a delta, or a count of literal pixels.
+// RLE4 codes: a run repeats one byte's two nibbles in turn; after a 0 byte comes 0 end of line, 1
+// end of picture, 2 a delta, or a count of literal pixels.
+void ExpandRle4(ByteReader& in, const Layout& layout, std::vector<uint8_t>& rows) {
+  const std::string what = "RLE pixel data";
+  Rle4Canvas canvas(layout, rows);
+  for (;;) {
+    const uint8_t count = in.U8(what), value = in.U8(what);
+    if (count > 0) {
+      canvas.CheckRun(count);
+      for (int i = 0; i < count; ++i) canvas.Put(i % 2 == 0 ? value >> 4 : value & 0x0F);
+    } else if (value == 0) {
+      canvas.EndLine();
+    } else if (value == 1) {
+      return;
+    } else if (value == 2) {
+      const uint8_t dx = in.U8(what), dy = in.U8(what);
+      canvas.Move(dx, dy);
+    } else {
+      canvas.CheckRun(value);
+      const auto literal = in.Take((value + 1) / 2, what);
+      for (int i = 0; i < value; ++i) canvas.Put(i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F);
+      if (literal.size() % 2 != 0) in.Take(1, what);  // literals are padded to whole 16-bit words
+    }
+  }
+}
+
+// RLE8 codes, as RLE4's with a byte a pixel. They are read straight from the bytes, with one check
+// of the room left in the row a code (a row above the top has none), and written as they come:
+// the short runs of a dithered picture many at a time through the kernel, longer runs as fills,
+// literals as copies. The rows are not cleared first: the pixels a code skips (a delta, the rest
+// of a row at its end of line, the rows never reached) are set to index 0 as they are skipped,
+// which also clears whatever the kernel left past its pixels. A code cut short is read again
+// through `in`, which says where the bytes end.
+void ExpandRle8(ByteReader& in, std::span<const uint8_t> data, const Layout& layout, std::vector<uint8_t>& rows) {
+  const std::string what = "RLE pixel data";
+  const size_t rowBytes = static_cast<size_t>(layout.RowBytes);
+  rows.resize(rowBytes * layout.Height);
+  const auto rowStart = [&](int64_t y) { return rows.data() + static_cast<size_t>(layout.Height - 1 - y) * rowBytes; };
+  const auto clear = [](uint8_t* from, size_t n) { std::memset(from, 0, n); };
+  // A code cut short, read again through the reader in its parts, so that the error names the
+  // part that is missing and where the bytes end.
+  const auto readAgain = [&](size_t from, std::initializer_list<uint64_t> parts) {
+    in.Seek(from, what);
+    for (uint64_t n : parts) in.Take(n, what);
+  };
+  const uint8_t* codes = data.data();
+  const size_t end = data.size();
+  const auto expandShortRuns = PixelRows().ExpandShortRuns8;
+  size_t at = in.Offset();
+  int64_t x = 0, y = 0, room = layout.Width;
+  uint8_t* row = rowStart(0);
+  for (;;) {
+    size_t used = 0;
+    x += expandShortRuns(codes + at, end - at, row + x, static_cast<int>(room - x), &used);
+    at += used;
+    if (end - at < 2) [[unlikely]]
+      readAgain(at, {1, 1});
+    const uint8_t count = codes[at], value = codes[at + 1];
+    at += 2;
+    if (count > 0 || value > 2) {
+      const bool literal = count == 0;
+      const int64_t n = literal ? value : count;
+      if (n > room - x) [[unlikely]]
+        FailRun(layout, x, y, n);
+      if (!literal) {
+        std::memset(row + x, value, static_cast<size_t>(n));
+      } else {
+        const size_t padded = static_cast<size_t>(n + 1) & ~size_t{1};  // whole 16-bit words
+        if (end - at < padded) [[unlikely]]
+          readAgain(at, {static_cast<uint64_t>(n), 1});
+        std::memcpy(row + x, codes + at, static_cast<size_t>(n));
+        at += padded;
+      }
+      x += n;
+    } else if (value == 0) {
+      if (y >= layout.Height) FailEndOfLine();
+      clear(row + x, rowBytes - static_cast<size_t>(x));
+      x = 0;
+      ++y;
+      room = y < layout.Height ? layout.Width : 0;
+      row = y < layout.Height ? rowStart(y) : rows.data();
+    } else if (value == 1) {
+      if (y >= layout.Height) return;
+      clear(row + x, rowBytes - static_cast<size_t>(x));
+      clear(rows.data(), static_cast<size_t>(layout.Height - 1 - y) * rowBytes);
+      return;
+    } else {
+      if (end - at < 2) [[unlikely]]
+        readAgain(at, {1, 1});
+      const int64_t dx = codes[at], dy = codes[at + 1];
+      at += 2;
+      if (DeltaLeaves(layout, dx, dy, x, y)) FailDelta(dx, dy, x, y);
+      if (dy == 0) {
+        clear(row + x, static_cast<size_t>(dx));
+      } else {
+        // The rest of this row, the rows between and the new row up to the new column (rows run
+        // top row first, so the new row comes first).
+        uint8_t* to = rowStart(y + dy);
+        clear(to, static_cast<size_t>(x + dx));
+        clear(to + rowBytes, static_cast<size_t>(row - to) - rowBytes);
+        clear(row + x, rowBytes - static_cast<size_t>(x));
+      }
+      x += dx;
+      y += dy;
+      row = rowStart(y);
+    }
+  }
+}
+
+// Expands RLE8 or RLE4 codes into index rows of the uncompressed layout, where the pixels the
+// codes skip are index 0. The codes end at biSizeImage, if the header gives it.
 void ExpandRle(std::span<const uint8_t> data, const Layout& layout, std::vector<uint8_t>& rows) {
   const std::string what = "RLE pixel data";
   ByteReader whole(data);
@@ -311,30 +420,10 @@ void ExpandRle(std::span<const uint8_t> data, const Layout& layout, std::vector<
   }
   ByteReader in(data.first(end), end == data.size() ? "" : "its biSizeImage ends it at offset " + Num(end));
   in.Seek(layout.PixelOffset, what);
-
-  const bool nibbles = layout.BitDepth == 4;
-  RleCanvas canvas(layout, rows);
-  for (;;) {
-    const uint8_t count = in.U8(what), value = in.U8(what);
-    if (count > 0) {
-      canvas.CheckRun(count);
-      if (!nibbles) canvas.PutRun8(value, count);
-      for (int i = 0; nibbles && i < count; ++i) canvas.Put4(i % 2 == 0 ? value >> 4 : value & 0x0F);
-    } else if (value == 0) {
-      canvas.EndLine();
-    } else if (value == 1) {
-      return;
-    } else if (value == 2) {
-      const uint8_t dx = in.U8(what), dy = in.U8(what);
-      canvas.Move(dx, dy);
-    } else {
-      canvas.CheckRun(value);
-      const auto literal = in.Take(nibbles ? (value + 1) / 2 : value, what);
-      if (!nibbles) canvas.PutLiteral8(literal.data(), value);
-      for (int i = 0; nibbles && i < value; ++i) canvas.Put4(i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F);
-      if (literal.size() % 2 != 0) in.Take(1, what);  // literals are padded to whole 16-bit words
-    }
-  }
+  if (layout.BitDepth == 4)
+    ExpandRle4(in, layout, rows);
+  else
+    ExpandRle8(in, data.first(end), layout, rows);
 }
 
 // One colour channel of a 16- or 32-bit pixel, scaled to 0..255 with rounding.
@@ -491,7 +580,7 @@ void BmpPicture::DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& regi
                       static_cast<int>(bottom + y)});
 }
 
-void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
+void BmpPicture::ReadHeadersInto(Picture& picture) const {
   picture.PixelWidth = layout_.Width;
   picture.PixelHeight = layout_.Height;
   picture.BitDepth = layout_.BitDepth;
@@ -499,6 +588,10 @@ void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
   picture.RowBytes = layout_.RowBytes;
   picture.Palette.resize(layout_.PaletteEntries);
   for (size_t i = 0; i < picture.Palette.size(); ++i) picture.Palette[i] = RgbOf(colours_[i]);
+}
+
+void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
+  ReadHeadersInto(picture);
   if (parts == PictureParts::Colours) {
     picture.StoredRows.clear();
     picture.Image.Resize(layout_.Width, layout_.Height);
@@ -510,6 +603,14 @@ void BmpPicture::ReadInto(Picture& picture, PictureParts parts) {
   picture.StoredRows.resize(layout_.UncompressedSize());
   ForEachRow(0, layout_.Height, 0,
              [&](int row, const uint8_t* in) { std::memcpy(picture.StoredRows.data() + row * rowBytes, in, rowBytes); });
+}
+
+void BmpPicture::ReadOnceInto(Picture& picture, PictureParts parts) {
+  if (parts != PictureParts::StoredRows || !layout_.IsRle()) return ReadInto(picture, parts);
+  ReadHeadersInto(picture);
+  picture.Image.Clear();
+  picture.StoredRows = std::move(buffers_.IndexRows);
+  buffers_.IndexRows.clear();
 }
 
 void BmpPicture::RowAsBgr24(int y, uint8_t* out) {
@@ -529,7 +630,7 @@ Picture DecodeBmp(std::span<const uint8_t> data, PictureParts parts, std::option
   BmpBuffers buffers;
   BmpPicture bmp(data, buffers, limit);
   Picture picture;
-  bmp.ReadInto(picture, parts);
+  bmp.ReadOnceInto(picture, parts);
   return picture;
 }
 

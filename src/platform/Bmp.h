@@ -77,12 +77,16 @@ class BmpPicture {
   void DrawPart(Bitmap& target, int64_t x, int64_t y, const Rect& region);
   // The whole picture: its colours or its stored rows, and what the headers say.
   void ReadInto(Picture& picture, PictureParts parts);
+  // As ReadInto, for a picture read only once: an RLE picture's expanded index rows are its stored
+  // rows, and are moved out of the buffers rather than copied. Nothing can be read after it.
+  void ReadOnceInto(Picture& picture, PictureParts parts);
   // Picture row y (0 is the top row) as Width() * 3 bytes of blue, green and red: a 24-bit
   // picture's stored bytes as they are, any other picture's colours converted.
   void RowAsBgr24(int y, uint8_t* out);
 
  private:
   void Prepare();
+  void ReadHeadersInto(Picture& picture) const;
   template <typename RowWork>
   void ForEachRow(int top, int bottom, size_t firstByte, RowWork work);
   void ConvertRow(const uint8_t* in, int x0, int n, uint32_t* out) const;

@@ -8,6 +8,7 @@
 #include <wasm_simd128.h>
 #endif
 
+#include <array>
 #include <cstring>
 
 #include "platform/Colour.h"
@@ -55,6 +56,45 @@ void PlainShadeRow(const uint32_t* in, uint32_t* out, int n) {
     out[x] = (p & 0xFF000000u) | Shade(RedOf(p)) << 16 | Shade(GreenOf(p)) << 8 | Shade(BlueOf(p));
   }
 }
+
+int PlainExpandShortRuns8(const uint8_t* codes, size_t size, uint8_t* out, int room, size_t* used) {
+  size_t i = 0;
+  int n = 0;
+  for (; i + 2 <= size; i += 2) {
+    const int count = codes[i];
+    if (count == 0 || count > 2 || count > room - n) break;
+    out[n] = out[n + count - 1] = codes[i + 1];
+    n += count;
+  }
+  *used = i;
+  return n;
+}
+
+#if defined(TESS_HAVE_AVX2_KERNELS) || defined(__wasm_simd128__)
+
+// Eight RLE8 codes of one or two pixels each are sixteen bytes, count and index in turn; which of
+// them are two long (bit k for the k-th) picks the shuffle that spreads their indices, the odd
+// bytes, over the pixels they make. Past those pixels the shuffle gives zeros.
+struct ShortRunSpreads {
+  std::array<std::array<uint8_t, 16>, 256> Shuffle{};
+  std::array<uint8_t, 256> Pixels{};
+};
+
+constexpr ShortRunSpreads MakeShortRunSpreads() {
+  ShortRunSpreads spreads;
+  for (int pattern = 0; pattern < 256; ++pattern) {
+    int n = 0;
+    for (int k = 0; k < 8; ++k)
+      for (int twice = 0; twice <= (pattern >> k & 1); ++twice) spreads.Shuffle[pattern][n++] = static_cast<uint8_t>(2 * k + 1);
+    spreads.Pixels[pattern] = static_cast<uint8_t>(n);
+    for (; n < 16; ++n) spreads.Shuffle[pattern][n] = 0x80;
+  }
+  return spreads;
+}
+
+constexpr ShortRunSpreads Spreads = MakeShortRunSpreads();
+
+#endif
 
 #ifdef TESS_HAVE_AVX2_KERNELS
 
@@ -155,7 +195,49 @@ __attribute__((target("avx2"))) void Avx2ShadeRow(const uint32_t* in, uint32_t* 
   PlainShadeRow(in + x, out + x, n - x);
 }
 
-const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BgrxToBgr24, Avx2FillRow, Avx2BlendRow, Avx2ShadeRow};
+// Thirty-two codes a step while they are all runs of one pixel (most of a dithered picture): their
+// indices are the odd bytes, packed. Otherwise eight through the spreading shuffle, if they are all
+// one or two long. A step stores as many bytes as it may make, so it runs only while that much
+// room is left; the plain loop takes the rest, and stops where the plain kernel would.
+__attribute__((target("avx2"))) int Avx2ExpandShortRuns8(const uint8_t* codes, size_t size, uint8_t* out, int room,
+                                                        size_t* used) {
+  const __m256i countBytes = _mm256_set1_epi16(0x00FF), one = _mm256_set1_epi16(1);
+  const __m128i two = _mm_set1_epi16(2);
+  size_t i = 0;
+  int n = 0;
+  for (;;) {
+    if (i + 64 <= size && room - n >= 32) {
+      const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + i));
+      const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + i + 32));
+      const __m256i ones = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_and_si256(low, countBytes), one),
+                                            _mm256_cmpeq_epi16(_mm256_and_si256(high, countBytes), one));
+      if (_mm256_movemask_epi8(ones) == -1) {
+        const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), _mm256_permute4x64_epi64(packed, 0b11011000));
+        i += 64;
+        n += 32;
+        continue;
+      }
+    }
+    if (i + 16 > size || room - n < 16) break;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
+    const __m128i counts = _mm_and_si128(v, _mm256_castsi256_si128(countBytes));
+    const __m128i twos = _mm_cmpeq_epi16(counts, two);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(counts, _mm256_castsi256_si128(one)), twos)) != 0xFFFF) break;
+    const int pattern = _mm_movemask_epi8(_mm_packs_epi16(twos, twos)) & 0xFF;
+    const __m128i spread = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Spreads.Shuffle[pattern].data()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), _mm_shuffle_epi8(v, spread));
+    i += 16;
+    n += Spreads.Pixels[pattern];
+  }
+  size_t rest = 0;
+  n += PlainExpandShortRuns8(codes + i, size - i, out + n, room - n, &rest);
+  *used = i + rest;
+  return n;
+}
+
+const PixelRowKernels Avx2Kernels{Avx2Bgr24ToBgrx, Avx2BgrxToBgr24, Avx2FillRow, Avx2BlendRow, Avx2ShadeRow,
+                                  Avx2ExpandShortRuns8};
 
 #endif
 
@@ -243,12 +325,34 @@ void Simd128ShadeRow(const uint32_t* in, uint32_t* out, int n) {
   PlainShadeRow(in + x, out + x, n - x);
 }
 
+// Eight codes a step through the spreading shuffle, while they are all one or two long and 16
+// pixels of room are left; the plain loop takes the rest.
+int Simd128ExpandShortRuns8(const uint8_t* codes, size_t size, uint8_t* out, int room, size_t* used) {
+  size_t i = 0;
+  int n = 0;
+  while (i + 16 <= size && room - n >= 16) {
+    const v128_t v = wasm_v128_load(codes + i);
+    const v128_t counts = wasm_v128_and(v, wasm_i16x8_splat(0xFF));
+    const v128_t twos = wasm_i16x8_eq(counts, wasm_i16x8_splat(2));
+    if (!wasm_i16x8_all_true(wasm_v128_or(wasm_i16x8_eq(counts, wasm_i16x8_splat(1)), twos))) break;
+    const uint32_t pattern = wasm_i16x8_bitmask(twos);
+    wasm_v128_store(out + n, wasm_i8x16_swizzle(v, wasm_v128_load(Spreads.Shuffle[pattern].data())));
+    i += 16;
+    n += Spreads.Pixels[pattern];
+  }
+  size_t rest = 0;
+  n += PlainExpandShortRuns8(codes + i, size - i, out + n, room - n, &rest);
+  *used = i + rest;
+  return n;
+}
+
 const PixelRowKernels Simd128Kernels{Simd128Bgr24ToBgrx, Simd128BgrxToBgr24, Simd128FillRow, Simd128BlendRow,
-                                     Simd128ShadeRow};
+                                     Simd128ShadeRow, Simd128ExpandShortRuns8};
 
 #endif
 
-const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBgrxToBgr24, PlainFillRow, PlainBlendRow, PlainShadeRow};
+const PixelRowKernels PlainKernels{PlainBgr24ToBgrx, PlainBgrxToBgr24, PlainFillRow, PlainBlendRow, PlainShadeRow,
+                                   PlainExpandShortRuns8};
 
 }  // namespace
 

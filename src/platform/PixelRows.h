@@ -3,6 +3,7 @@
 // the processor has AVX2 (or the web edition's WebAssembly has SIMD128), a vector form that gives
 // the same bytes. The plain form is the reference: the vector one is chosen at start-up only when
 // the processor can run it.
+#include <cstddef>
 #include <cstdint>
 
 namespace tess {
@@ -20,6 +21,11 @@ struct PixelRowKernels {
   // n pixels darkened into out (which may be in): (v * 80) div 255 for blue, green and red; the
   // fourth byte is kept.
   void (*ShadeRow)(const uint32_t* in, uint32_t* out, int n);
+  // RLE8 codes that are runs of one or two pixels (a count of 1 or 2, then the index), as many as
+  // follow one another from `codes` (`size` bytes may be read) and fit in `room` pixels, written to
+  // out: the codes of a dithered picture. Returns the pixels written; *used is the code bytes
+  // taken. The vector forms may also change the bytes after those written, up to `room`.
+  int (*ExpandShortRuns8)(const uint8_t* codes, size_t size, uint8_t* out, int room, size_t* used);
 };
 
 const PixelRowKernels& PlainPixelRows();

@@ -180,6 +180,7 @@ std::optional<int32_t> Interpreter::PageOrCommand(PageIndent indent) {
   PromptBlink(PromptStep::Start);
   play.ScriptCursor = page->Next;
   endingsSincePage_.Clear();
+  events_.PageShown(first, page->LineCount, page->Next);
   return std::nullopt;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // What the story tells the screen machine as it runs. The interpreter never changes screens
 // itself: it reports what a command reached, and the screens decide where the player goes.
 namespace tess {
@@ -8,6 +10,9 @@ class StoryEvents {
   // A command composed a new picture on BackBuffer: the current screen is wiped in again, and
   // its finish shows the next page.
   virtual void PictureComposed() = 0;
+  // A page of text is up and waits: its `lineCount` lines from script line `first`, and `next`,
+  // the line after it (and after the page break that ended it, if one did).
+  virtual void PageShown(int32_t first, int32_t lineCount, int32_t next) = 0;
   // The lines at ScriptCursor are a choice block: the choice opens over the last page.
   virtual void ChoiceReached() = 0;
   // The CG at the play state's CurrentCg is to be shown.

@@ -15,9 +15,10 @@ std::optional<GameKey> GameKeyNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, GameKey> names[] = {
       {"Up", GameKey::Up},         {"Down", GameKey::Down},         {"Left", GameKey::Left},
       {"Right", GameKey::Right},   {"Return", GameKey::Press},      {"Enter", GameKey::Press},
-      {"Space", GameKey::Press},   {"PageDown", GameKey::PageDown}, {"1", GameKey::Option1},
+      {"Space", GameKey::Press},   {"PageDown", GameKey::PageDown}, {"PageUp", GameKey::PageUp},
+      {"Escape", GameKey::Back},   {"1", GameKey::Option1},
       {"2", GameKey::Option2},     {"3", GameKey::Option3},         {"P", GameKey::Pass},
-      {"Ctrl+Q", GameKey::Quit},   {"F1", GameKey::Help}};
+      {"Ctrl+Q", GameKey::Quit},   {"F1", GameKey::Help},           {"Ctrl", GameKey::Skip}};
   for (const auto& [keyName, key] : names)
     if (keyName == name) return key;
   return std::nullopt;
@@ -42,8 +43,11 @@ constexpr Rect WholePage = Rect::XYWH(0, 0, ScreenWidth, ScreenHeight);
 }  // namespace
 
 void KeyInput::KeyDown(GameKey key) {
+  if (key == GameKey::Skip) return f.Turner.HoldSkip(true);
   if (key == GameKey::Quit) return Choose(f.Exit_Btn);
   if (key == GameKey::Help) return Choose(f.Mes_Btn);
+  if (f.Backlog.IsOpen()) return BacklogKey(key);
+  if (key == GameKey::PageUp) return f.Backlog.Open();
   if (f.Cha_Timer.Enabled()) return;
   const bool back = key == GameKey::Up || key == GameKey::Left;
   const bool onward = key == GameKey::Down || key == GameKey::Right;
@@ -75,7 +79,32 @@ void KeyInput::KeyDown(GameKey key) {
   }
 }
 
+void KeyInput::KeyUp(GameKey key) {
+  if (key == GameKey::Skip) f.Turner.HoldSkip(false);
+}
+
+// The arrows scroll a row, the page keys a view's height; Esc closes, and so does the key that
+// stands for a click.
+void KeyInput::BacklogKey(GameKey key) {
+  Backlog& backlog = f.Backlog;
+  switch (key) {
+    case GameKey::Up: return backlog.ScrollRows(-1);
+    case GameKey::Down: return backlog.ScrollRows(1);
+    case GameKey::PageUp: return backlog.ScrollRows(-Backlog::ViewRows);
+    case GameKey::PageDown: return backlog.ScrollRows(Backlog::ViewRows);
+    case GameKey::Back:
+    case GameKey::Press: return backlog.Close();
+    default: return;
+  }
+}
+
 void KeyInput::Wheel(int steps) {
+  if (f.Backlog.IsOpen()) return f.Backlog.Wheel(steps);
+  if (steps < 0) {
+    f.Backlog.Open();
+    if (f.Backlog.IsOpen()) f.Backlog.Wheel(steps + 1);
+    return;
+  }
   if (f.Cha_Timer.Enabled() || f.Screens.Current().Keys() != KeyLayout::Page) return;
   for (int n = 0; n < steps; ++n) ClickAt(WholePage);
 }

@@ -15,10 +15,11 @@ namespace tess {
 class TXP_Form;
 class Bitmap;
 
-enum class GameKey { Up, Down, Left, Right, Press, PageDown, Option1, Option2, Option3, Pass, Quit, Help };
+enum class GameKey { Up, Down, Left, Right, Press, PageDown, PageUp, Back, Option1, Option2, Option3, Pass, Quit, Help, Skip };
 
 // The key a name stands for ("Up", "Down", "Left", "Right", "Return", "Enter", "Space",
-// "PageDown", "1", "2", "3", "P", "Ctrl+Q", "F1"); nothing for another name.
+// "PageDown", "PageUp", "Escape", "1", "2", "3", "P", "Ctrl+Q", "F1", "Ctrl"); nothing for another
+// name.
 std::optional<GameKey> GameKeyNamed(std::string_view name);
 
 // The marker's frame drawn over a copy of the screen, as a front end shows it.
@@ -31,7 +32,10 @@ class KeyInput {
   explicit KeyInput(TXP_Form& form) : f(form) {}
 
   void KeyDown(GameKey key);
-  // Turned `steps` notches towards the player (negative: away): each one down turns a page.
+  // Only a key held down means something when it comes up: Ctrl, which skips the pages read.
+  void KeyUp(GameKey key);
+  // Turned `steps` notches towards the player (negative: away): each one down turns a page; one
+  // away opens the backlog.
   void Wheel(int steps);
   // The pointer moved: the focus and the cursor are put away.
   void PointerMoved();
@@ -44,6 +48,7 @@ class KeyInput {
   int CursorCol = 4, CursorRow = 4;
 
  private:
+  void BacklogKey(GameKey key);
   void MoveFocus(int by);
   void MoveCursor(int dx, int dy);
   void PressOption(int number);

@@ -1,6 +1,7 @@
 #pragma once
 // The options a player turns on and off in the 設定 menu, each a switch of Settings: the name a
-// sim script sets it by, its menu item's component name and caption.
+// sim script sets it by, its menu item's component name and caption. The match's come first,
+// then the story's.
 #include <array>
 #include <string_view>
 
@@ -15,11 +16,13 @@ struct PlayerOption {
   bool Settings::*Switch;
 };
 
-inline constexpr std::array<PlayerOption, 4> PlayerOptions = {{
+inline constexpr std::array<PlayerOption, 6> PlayerOptions = {{
     {"strong", "Strong_Btn", "相手 つよい", &Settings::StrongOpponent},
     {"count", "Count_Btn", "石数表示", &Settings::RunningCount},
     {"hints", "Hint_Btn", "ヒント", &Settings::MoveHints},
     {"lastmove", "LastMove_Btn", "最後の手", &Settings::LastMoveMark},
+    {"skip", "Skip_Btn", "既読スキップ", &Settings::SkipRead},
+    {"auto", "Auto_Btn", "オート", &Settings::AutoPage},
 }};
 
 }  // namespace tess

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/LineRanges.h"
+
 namespace tess {
 
 // Where 続きから picks the game up: the last match the story reached (its stage, which sets the
@@ -17,6 +19,8 @@ struct ProgressRecord {
   uint8_t CanContinue = 0;
   std::array<int32_t, 6> CgUnlocked{};  // [1..5]; entry 0 unused
   ContinuePoint Saved;
+  // The script lines of every page shown, in this play or an earlier one: the pages a skip turns.
+  LineRanges ReadLines;
 };
 
 // Every part of the progress with the name it is stored under, as ForEachSetting.
@@ -27,6 +31,7 @@ void ForEachProgress(ProgressRecord& p, Visit&& visit) {
   visit("ContinueScene", p.Saved.Scene);
   visit("ContinueStage", p.Saved.Stage);
   visit("ContinueCharacter", p.Saved.Character);
+  visit("ReadLines", p.ReadLines);
 }
 
 }  // namespace tess

@@ -6,7 +6,10 @@
 // composes the title, and its step 2 turns into the title's wipe.
 #include "shell/ScreenMachine.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gfx/ArchiveTables.h"
 #include "shell/XP_Form.h"
@@ -17,6 +20,11 @@ namespace tess {
 namespace {
 
 constexpr int TransitionInterval = 30;
+
+// The characters of UTF-8 text: every byte but those that continue a character.
+int CharacterCount(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 }  // namespace
 
@@ -55,6 +63,17 @@ void ScreenMachine::SwitchWithoutWipe(ScreenState screen) {
 }
 
 void ScreenMachine::PictureComposed() { TransitionControl(TransitionMode::Begin); }
+
+void ScreenMachine::PageShown(int32_t first, int32_t lineCount, int32_t next) {
+  std::vector<std::string> lines;
+  int characters = 0;
+  for (int32_t line = first; line < first + lineCount; ++line) {
+    lines.push_back(f.ScriptLines->Get(line));
+    characters += CharacterCount(lines.back());
+  }
+  f.Backlog.Record(std::move(lines));
+  f.Turner.PageShown(first, next, characters);
+}
 
 void ScreenMachine::ChoiceReached() {
   SwitchWithoutWipe(ScreenState::Choice);
@@ -184,7 +203,10 @@ void ScreenMachine::ResetPlayState() {
   f.Input.TitleButton = 0;
 }
 
+// A game begun afresh keeps no page of the one before in its backlog.
 void ScreenMachine::ResetAndStart(StartMode start) {
+  f.Backlog.Close();
+  f.Backlog.Forget();
   ResetPlayState();
   ClearActiveButtons();
   f.MatchPlay.ResetMatch(MatchReset::NewGame);

@@ -38,6 +38,7 @@ class ScreenMachine final : public StoryEvents, public MatchEvents, public CgSho
 
   // StoryEvents.
   void PictureComposed() override;
+  void PageShown(int32_t first, int32_t lineCount, int32_t next) override;
   void ChoiceReached() override;
   void CgReached() override;
   void ContinuePointReached() override;

@@ -25,10 +25,12 @@ template <typename T, size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
 // A field's value as the file holds it: a switch as 0 or 1, a choice by its number, a list of
-// switches ([1..] of the array) with commas between.
+// switches ([1..] of the array) with commas between, a set of lines as its ranges.
 template <typename T>
 std::string ValueText(const T& value) {
-  if constexpr (IsArray<T>::value) {
+  if constexpr (std::is_same_v<T, LineRanges>) {
+    return value.Text();
+  } else if constexpr (IsArray<T>::value) {
     std::string text;
     for (size_t i = 1; i < value.size(); ++i) text += (i > 1 ? "," : "") + ValueText(value[i]);
     return text;
@@ -48,7 +50,11 @@ bool ParseInteger(std::string_view text, int64_t low, int64_t high, int64_t& val
 template <typename T>
 bool ParseValue(std::string_view text, T& value) {
   int64_t n = 0;
-  if constexpr (IsArray<T>::value) {
+  if constexpr (std::is_same_v<T, LineRanges>) {
+    const std::optional<LineRanges> parsed = LineRanges::Parse(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
+  } else if constexpr (IsArray<T>::value) {
     T parsed{};
     for (size_t i = 1; i < value.size(); ++i) {
       const size_t comma = text.find(',');

@@ -19,11 +19,13 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Text_Timer(timers, "Text_Timer", 400),
       Game_Timer(timers, "Game_Timer", 500),
       Koma_Timer(timers, "Koma_Timer", 50),
+      Page_Timer(timers, "Page_Timer", PageTurner::SkipPause),
       XP_MainMenu("XP_MainMenu", ""),
       Game("Game", "GAME"),
       Start_Btn("Start_Btn", "はじめる"),
       ReStart_Btn("ReStart_Btn", "続きから"),
       ReSet_Btn("ReSet_Btn", "戻る"),
+      Backlog_Btn("Backlog_Btn", "バックログ"),
       N1("N1", "-"),
       Exit_Btn("Exit_Btn", "おわる"),
       Set_Btn("Set_Btn", "設定"),
@@ -50,6 +52,8 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Screens(*this),
       Input(*this),
       Keys(*this),
+      Backlog(*this),
+      Turner(*this),
       Files(h, Canvases),
       Gfx(h, Canvases, Files),
       Sound(h, Settings),
@@ -61,22 +65,29 @@ TXP_Form::TXP_Form(Host& h, TimerService& timers)
       Script(ScriptLines, Play, Match.MatchResult, CgEntries),
       Choices(Play, Gfx, Sound, Text_Timer, Story),
       Intro(Match, Play, MatchPlay, MatchDraw, Gfx, Sound, Anim, Story, Script, ScriptLines, Koma, Screens) {
-  timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer};
+  timers_ = {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer, &Page_Timer};
   BuildMenu();
   WireTimers();
 }
 
 void TXP_Form::BuildMenu() {
   using Handler = void (TXP_Form::*)(MenuItem&);
+  // Every command but the backlog's own closes the backlog first, so the command meets the
+  // screen and the timers as the story left them.
   auto item = [this](MenuItem& parent, MenuItem& child, Handler handler = nullptr) {
     parent.Add(child);
     menuItems_.push_back(&child);
-    if (handler) child.OnClick = [this, handler](MenuItem& clicked) { (this->*handler)(clicked); };
+    if (!handler) return;
+    child.OnClick = [this, handler](MenuItem& clicked) {
+      if (handler != &TXP_Form::Backlog_BtnClick) Backlog.Close();
+      (this->*handler)(clicked);
+    };
   };
   item(XP_MainMenu, Game);
   item(Game, Start_Btn, &TXP_Form::Start_BtnClick);
   item(Game, ReStart_Btn, &TXP_Form::ReStart_BtnClick);
   item(Game, ReSet_Btn, &TXP_Form::ReSet_BtnClick);
+  item(Game, Backlog_Btn, &TXP_Form::Backlog_BtnClick);
   item(Game, N1);
   item(Game, Exit_Btn, &TXP_Form::Exit_BtnClick);
   item(XP_MainMenu, Set_Btn);
@@ -118,6 +129,7 @@ void TXP_Form::WireTimers() {
   wire(Game_Timer, [this] { MatchPlay.Game_TimerTimer(); });
   // Koma_Timer is the match's disc clock and the introduction's: its step goes to the current screen.
   wire(Koma_Timer, [this] { Screens.Current().KomaTick(Koma.Step); });
+  wire(Page_Timer, [this] { Turner.Page_TimerTimer(); });
 }
 
 int TXP_Form::TimerStep(const Timer& timer) const {
@@ -180,7 +192,7 @@ std::vector<std::string> TXP_Form::TextsToDraw() const {
 // Koma_Timer is stopped too: a disc or introduction step ticking after close would reach for the
 // freed BackBuffer.
 void TXP_Form::FormClose() {
-  for (Timer* t : {&Cha_Timer, &CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
+  for (Timer* t : timers_) t->SetEnabled(false);
   SharedObjects(SharedObjectsMode::Free);
 }
 
@@ -209,7 +221,7 @@ void TXP_Form::ReStart_BtnClick(MenuItem&) {
 // discs over the title.
 void TXP_Form::ReSet_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled() || ArchiveMissing()) return;
-  for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer}) t->SetEnabled(false);
+  for (Timer* t : {&CG_Timer, &Ani_Timer, &Text_Timer, &Game_Timer, &Koma_Timer, &Page_Timer}) t->SetEnabled(false);
   Koma.Step = 0;
   Screens.ResetAndStart(StartMode::BackToTitle);
 }
@@ -217,6 +229,13 @@ void TXP_Form::ReSet_BtnClick(MenuItem&) {
 void TXP_Form::Exit_BtnClick(MenuItem&) {
   if (Cha_Timer.Enabled()) return;
   host.CloseMainWindow();
+}
+
+void TXP_Form::Backlog_BtnClick(MenuItem&) {
+  if (Backlog.IsOpen())
+    Backlog.Close();
+  else
+    Backlog.Open();
 }
 
 void TXP_Form::ON1Click(MenuItem& item) {
@@ -240,6 +259,7 @@ bool TXP_Form::SetOption(std::string_view name, bool on) {
     if (option.Name != name) continue;
     Settings.*option.Switch = on;
     MirrorSettings();
+    Turner.OptionsChanged();
     return true;
   }
   return false;
@@ -329,6 +349,10 @@ void TXP_Form::MouseMove(int x, int y) {
 void TXP_Form::KeyDown(GameKey key) {
   Errors.PlayerActed();
   Dispatch("Keyboard", [&] { Keys.KeyDown(key); });
+}
+
+void TXP_Form::KeyUp(GameKey key) {
+  Dispatch("Keyboard", [&] { Keys.KeyUp(key); });
 }
 
 void TXP_Form::Wheel(int steps) {

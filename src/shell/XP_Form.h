@@ -35,8 +35,10 @@
 #include "scenario/Interpreter.h"
 #include "scenario/PlayState.h"
 #include "scenario/Script.h"
+#include "shell/Backlog.h"
 #include "shell/ErrorReports.h"
 #include "shell/KeyInput.h"
+#include "shell/PageTurner.h"
 #include "shell/PointerInput.h"
 #include "shell/Progress.h"
 #include "shell/ScreenMachine.h"
@@ -76,6 +78,8 @@ class TXP_Form {
   void ReStart_BtnClick(MenuItem&);
   void ReSet_BtnClick(MenuItem&);
   void Exit_BtnClick(MenuItem&);
+  // Opens the backlog over the story, or closes it.
+  void Backlog_BtnClick(MenuItem&);
   void ON1Click(MenuItem& item);
   void CG_FClick(MenuItem& item);
   void OptionClick(MenuItem& item);
@@ -92,6 +96,7 @@ class TXP_Form {
   void MouseUp(MouseButton button, int x, int y);
   void MouseMove(int x, int y);
   void KeyDown(GameKey key);
+  void KeyUp(GameKey key);
   void Wheel(int steps);
   void Click(MenuItem& item);
 
@@ -107,10 +112,12 @@ class TXP_Form {
 
   // Components.
   Timer Cha_Timer, CG_Timer, Ani_Timer, Text_Timer, Game_Timer, Koma_Timer;
+  // The story's own turn of a page (PageTurner).
+  Timer Page_Timer;
   // Koma_Timer's step, kept beside it for the match and the introduction.
   KomaClock Koma{Koma_Timer};
   MenuItem XP_MainMenu;
-  MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, N1, Exit_Btn;
+  MenuItem Game, Start_Btn, ReStart_Btn, ReSet_Btn, Backlog_Btn, N1, Exit_Btn;
   MenuItem Set_Btn, BGM_Btn, ON1, OFF1, CG_Btn, CG_H, CG_F, CG_O;
   MenuItem N2;
   std::vector<std::unique_ptr<MenuItem>> OptionItems;  // one check item for each of PlayerOptions
@@ -153,6 +160,8 @@ class TXP_Form {
   ScreenMachine Screens;
   PointerInput Input;
   KeyInput Keys;
+  tess::Backlog Backlog;
+  PageTurner Turner;
   Archive Files;
   Compositor Gfx;
   SoundCues Sound;

@@ -202,11 +202,19 @@ void SimRunner::Set(const Command& command) {
   if (!game_.SetOption(command.words[1], value == "on")) throw ScriptError("no option " + command.words[1]);
 }
 
+// key NAME (or key NAME down) presses the key; key NAME up lets it go, so that a script can hold
+// a key (Ctrl) while other commands run.
 void SimRunner::Key(const Command& command) {
-  ExpectArguments(command.words, 1, 1);
+  ExpectArguments(command.words, 1, 2);
   const std::optional<GameKey> key = GameKeyNamed(command.words[1]);
   if (!key) throw ScriptError("no key " + command.words[1]);
-  Deliver("key " + command.words[1], "key", [&] { game_.KeyDown(*key); });
+  const std::string way = command.words.size() > 2 ? command.words[2] : "down";
+  if (way == "down")
+    Deliver("key " + command.words[1], "key", [&] { game_.KeyDown(*key); });
+  else if (way == "up")
+    Deliver("key " + command.words[1] + " up", "key up", [&] { game_.KeyUp(*key); });
+  else
+    throw ScriptError("key takes down or up, not '" + way + "'");
 }
 
 // More notches than a hand turns in one go are refused, so a typing slip cannot page for minutes.

@@ -69,7 +69,7 @@ grep -qx 'CgUnlocked=0,0,0,0,0' "$SETTINGS" && grep -qx 'SoundOn=1' "$SETTINGS" 
   fail "the file was not set back to the defaults: $(cat "$SETTINGS")"
 
 # A damaged file: the defaults, one line, and the game plays.
-for damage in 'SoundOn=maybe' 'CgSpeed=9' 'CgUnlocked=1,1' 'ContinueStage=0' 'no equals sign'; do
+for damage in 'SoundOn=maybe' 'CgSpeed=9' 'CgUnlocked=1,1' 'ContinueStage=0' 'ReadLines=9-3' 'AutoPauseMs=-5' 'no equals sign'; do
   printf '[Tesserine]\nCgSpeed=3\n%s\n' "$damage" > "$SETTINGS"
   run_sim --settings "$SETTINGS" <<'SCRIPT'
 until Title 3000

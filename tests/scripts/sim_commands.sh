@@ -141,7 +141,8 @@ if profile["All"]["Count"] != sum(k["Count"] for k in kinds.values()):
     problems.append(f"All should count every handler: {profile['All']}")
 for kind, k in list(kinds.items()) + [("All", profile["All"])]:
     if not (k["MedianUs"] <= k["P99Us"] <= k["MaxUs"] and 1 <= k["SlowestAt"] <= k["Count"]
-            and 0 <= k["Over1500Us"] <= k["Count"]):
+            and 0 <= k["Over1500Us"] <= k["Count"] and 1 <= k["WallSlowestAt"] <= k["Count"]
+            and 0 <= k["WallOver2000Us"] <= k["Count"] and k["WallMaxUs"] >= 0):
         problems.append(f"{kind}: figures out of order: {k}")
 print("\n".join(problems))
 sys.exit(1 if problems else 0)

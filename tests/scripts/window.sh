@@ -9,25 +9,13 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window.sh BUILD_DIR}" && pwd)
-GAME_DIR=$BUILD/game
-
-fail() {
-  echo "window test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
-begin_session
+TEST_NAME="window test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
 picture_changed() { ! pictures_match "$1"; }
 
 dialog_closed() { [[ -z $(visible_window "$1") ]]; }
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-# The game keeps its settings in the configuration folder: a scratch one, never the tester's.
-export XDG_CONFIG_HOME=$WORK/config
 start_xvfb 1800x1400
 
 # What the title looks like, from the sim at the moment the title stands.

@@ -15,21 +15,10 @@ set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window_keys.sh BUILD_DIR [whole]}" && pwd)
 WHOLE=${2:-}
-GAME_DIR=$BUILD/game
-
-fail() {
-  echo "window keys test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
-begin_session
+TEST_NAME="window keys test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 PLAYER=$(dirname "${BASH_SOURCE[0]}")/../x11/key_player.py
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export XDG_CONFIG_HOME=$WORK/config
 start_xvfb
 
 # The sim's pictures of the screens the keys must reach, by the same keys.

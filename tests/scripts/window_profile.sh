@@ -12,30 +12,11 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window_profile.sh BUILD_DIR}" && pwd)
-GAME_DIR=$BUILD/game
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-
-cleanup() {
-  end_session
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window profile test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
+TEST_NAME="window profile test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 
 box_closed() { [[ -z $(visible_window "$1") ]]; }
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export XDG_CONFIG_HOME=$WORK/config
 start_xvfb 1024x768
 
 # A game folder of the test's own, where the saved CG lands; progress that opens the gallery.
@@ -107,9 +88,9 @@ for e in events:
     check(isinstance(e.get("Kind"), str) and all(isinstance(e.get(f), int) and e[f] >= 0
           for f in ("HandlerUs", "RepaintUs", "WallUs")), f"an event without its figures: {e}")
 counts = collections.Counter(e["Kind"] for e in events)
-summary_keys = {"Count", "MedianUs", "P99Us", "MaxUs", "SlowestAt", "Over1500Us"}
+summary_keys = {"Count", "MedianUs", "P99Us", "MaxUs", "SlowestAt", "Over1500Us", "WallMaxUs", "WallSlowestAt", "WallOver2000Us"}
 for part in (report, report["WithRepaint"], report["ToFlush"]):
-    check(set(part["All"]) == summary_keys and part["All"]["Count"] == len(events), f"All: {part['All']}")
+    check(summary_keys <= set(part["All"]) and part["All"]["Count"] == len(events), f"All: {part['All']}")
     check({k: v["Count"] for k, v in part["Handlers"].items()} == dict(counts), "the kinds' counts differ")
 for kind, given in (("press", presses), ("release", presses), ("key", keys), ("wheel", notches)):
     check(counts[kind] == int(given), f"{counts[kind]} '{kind}' events, the test gave {given}")

@@ -9,23 +9,12 @@
 set -euo pipefail
 
 BUILD=$(cd "${1:?usage: window_wm.sh BUILD_DIR}" && pwd)
-GAME_DIR=$BUILD/game
-
-fail() {
-  echo "window manager test failed: $*" >&2
-  exit 1
-}
-
-source "$(dirname "${BASH_SOURCE[0]}")/../x11/session.sh"
-begin_session
+TEST_NAME="window manager test"
+source "$(dirname "${BASH_SOURCE[0]}")/../x11/window-test.sh"
 WM_PID=
-trap 'if [[ -n $WM_PID ]]; then kill "$WM_PID" 2>/dev/null || true; fi; end_session; rm -rf "$WORK"' EXIT
+trap 'if [[ -n $WM_PID ]]; then kill "$WM_PID" 2>/dev/null || true; fi; cleanup' EXIT
 
-[[ -x $BUILD/tesserine && -x $BUILD/tesserine-sim && -f $GAME_DIR/data/kelbo_t.red ]] ||
-  fail "build the game and its game folder in $BUILD first"
 command -v openbox >/dev/null || fail "openbox is not installed (make deps-test)"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-export XDG_CONFIG_HOME=$WORK/config
 SETTINGS=$XDG_CONFIG_HOME/tesserine/settings.ini
 SCREEN_W=2000 SCREEN_H=1300
 start_xvfb ${SCREEN_W}x$SCREEN_H

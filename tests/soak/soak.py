@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """A long random play of the whole game through tesserine-sim, over whole and damaged game folders.
 
-Usage: soak.py SIM GAME_DIR TABLES SECONDS WORK_DIR WORKER JOBS
+Usage: soak.py SIM GAME_DIR TABLES SECONDS WORK_DIR WORKER JOBS [SESSIONS [STEPS]]
        soak.py --summary WORK_DIR
+
+A worker plays until SECONDS have passed (0: no time limit) or, given SESSIONS, until its share
+of SESSIONS sessions is played (worker W of JOBS plays sessions W, W + JOBS, ... of them); STEPS
+caps the steps of each session, whole or damaged.
 
 The sim is driven a line at a time through its standard input. Each step reads the game's state,
 chooses something a restless player might do on the current screen (a click on one of its
@@ -24,9 +28,13 @@ A fault, which stops the worker with exit code 1 and the last commands:
   game has stopped moving), or a whole game that stops moving at all;
 - memory that grows through a session.
 Each worker writes what it reached to WORKER.json; --summary adds them up and fails unless the
-whole games moved the story on to its last stage and its end notice. Every session is profiled (the
-sim's --profile: each handler's thread CPU time), and the summary gives the longest handler of all
-the sessions, where it was, and the share of handlers over the 1.5 ms budget.
+whole games moved the story on to its last stage and its end notice (unless STEPS cut the sessions
+short). Every session is profiled (the sim's --profile: each handler's thread CPU and wall time),
+and the summary gives the longest handler of all the sessions in thread CPU, where it was, the
+share of handlers over the 1.5 ms budget, and the longest hold of the UI thread in wall time with
+the number over 2 ms. The command logs of the whole-folder sessions with a handler over either
+budget are kept in WORK_DIR/over-budget, to be replayed alone (in a copy of the game folder, with
+--profile) to tell the game's own slowness from the machine's noise.
 """
 import collections
 import json
@@ -45,7 +53,8 @@ SCREENS = {"Logo", "Title", "Gallery", "Match", "Choice", "CgShow", "Story", "En
            "GalleryView", "Retry", "MatchIntro"}
 # What the game may show without anything being wrong: the CG export's notice and the dialogs.
 EXPECTED_EVENTS = {("Message", "CG作成終了。 \n\n制作：星空タイル工房"),
-                   ("Dialog", "AboutBox"), ("Dialog", "Mes_Form")}
+                   ("Dialog", "AboutBox"), ("Dialog", "Mes_Form"),
+                   ("Question", "設定と記録（開いたCG、続きから）をすべて消去します。よろしいですか？")}
 ANSWER_TIMEOUT = 60  # seconds one command may take before the sim counts as hung
 SHOWN_COMMANDS = 40
 MAX_BOXES = 3  # error boxes one step of a damaged game may give: one fault, a few sources
@@ -311,8 +320,9 @@ def leave_by_reset(session):
 
 
 class Worker:
-    def __init__(self, sim, game, tables, work, index, jobs):
+    def __init__(self, sim, game, tables, work, index, jobs, steps=None):
         self.sim, self.game, self.work, self.index, self.jobs = sim, game, work, index, jobs
+        self.steps = steps
         self.layout = damage.read_layout(tables)
         with open(os.path.join(game, "data", "kelbo_t.red"), "rb") as archive:
             self.archive = archive.read()
@@ -320,16 +330,21 @@ class Worker:
         self.summary = {"steps": 0, "sessions": 0, "damaged": 0, "errors": 0, "exits": 0,
                         "furthest": 0, "final": damage.final_stage(self.archive, self.layout[2]),
                         "screens": collections.Counter(), "memory_mb": [0, 0],
-                        "handlers": 0, "over_budget": 0, "worst_us": 0, "worst_at": ""}
+                        "handlers": 0, "over_budget": 0, "worst_us": 0, "worst_at": "",
+                        "wall_over_budget": 0, "worst_wall_us": 0, "worst_wall_at": "",
+                        "sessions_over_budget": 0, "cut_short": steps is not None, "worst_search_us": 0}
 
     def folder(self, number, kind, rng):
         path = os.path.join(self.work, f"session-{number}")
         os.makedirs(os.path.join(path, "data"))
         os.symlink(os.path.join(self.game, "data", "wav"), os.path.join(path, "data", "wav"))
         shutil.copy(os.path.join(self.game, "readme.txt"), path)
-        archive = self.archive if kind is None else damage.damaged(self.archive, kind, self.layout, rng)
-        with open(os.path.join(path, "data", "kelbo_t.red"), "wb") as out:
-            out.write(archive)
+        # A whole folder's archive is the packed one: the game never writes it.
+        if kind is None:
+            os.symlink(os.path.join(self.game, "data", "kelbo_t.red"), os.path.join(path, "data", "kelbo_t.red"))
+        else:
+            with open(os.path.join(path, "data", "kelbo_t.red"), "wb") as out:
+                out.write(damage.damaged(self.archive, kind, self.layout, rng))
         damage.damage_folder(path, kind, rng)
         return path
 
@@ -339,14 +354,15 @@ class Worker:
             return None
         return self.kinds[(self.index + (number // 2 - 1) * self.jobs) % len(self.kinds)]
 
-    def run(self, seconds, seed):
+    def run(self, seconds, seed, sessions=None):
         rng = random.Random(seed)
         player = Player(rng)
         history = collections.deque(maxlen=SHOWN_COMMANDS)
-        end = time.monotonic() + seconds
+        end = time.monotonic() + seconds if seconds > 0 else float("inf")
+        share = None if sessions is None else len(range(self.index, sessions, self.jobs))
         number, session = 0, None
         try:
-            while time.monotonic() < end:
+            while time.monotonic() < end and (share is None or number < share):
                 number += 1
                 kind = self.kind_for(number)
                 path = self.folder(number, kind, random.Random(rng.randrange(1 << 32)))
@@ -361,7 +377,10 @@ class Worker:
                     if rewrites:
                         rewrites.stop()
                 session.close()
-                self.add_profile(session.profile_path, f"session {number} ({kind or 'whole folder'})")
+                slow = self.add_profile(session.profile_path, f"session {number} ({kind or 'whole folder'})")
+                if slow and kind is None:
+                    os.makedirs(os.path.join(self.work, "over-budget"), exist_ok=True)
+                    shutil.copy(log_path, os.path.join(self.work, "over-budget", f"worker-{self.index}-session-{number}.sim"))
                 session = None
                 shutil.rmtree(path)
                 self.summary["sessions"] += 1
@@ -386,25 +405,34 @@ class Worker:
         return 0
 
     def add_profile(self, path, session_name):
+        """Adds a session's profile to the figures; whether a handler in it went over a budget."""
         with open(path, encoding="utf-8") as f:
             profile = json.load(f)
         os.remove(path)
         if "All" not in profile:
-            return
+            return False
         every = profile["All"]
         self.summary["handlers"] += every["Count"]
         self.summary["over_budget"] += every["Over1500Us"]
-        if every["MaxUs"] > self.summary["worst_us"]:
-            kind = max(profile["Handlers"].items(), key=lambda item: item[1]["MaxUs"])[0]
-            self.summary["worst_us"] = every["MaxUs"]
-            self.summary["worst_at"] = f"{kind}, {session_name} of worker {self.index}"
+        self.summary["wall_over_budget"] += every["WallOver2000Us"]
+        for time_key, worst_key, at_key in (("MaxUs", "worst_us", "worst_at"),
+                                            ("WallMaxUs", "worst_wall_us", "worst_wall_at")):
+            if every[time_key] > self.summary[worst_key]:
+                kind = max(profile["Handlers"].items(), key=lambda item: item[1][time_key])[0]
+                self.summary[worst_key] = every[time_key]
+                self.summary[at_key] = f"{kind}, {session_name} of worker {self.index}"
+        search = profile.get("Search", {}).get("SearchWaitMaxUs", 0)
+        self.summary["worst_search_us"] = max(self.summary["worst_search_us"], search)
+        slow = every["Over1500Us"] > 0 or every["WallOver2000Us"] > 0
+        self.summary["sessions_over_budget"] += slow
+        return slow
 
     def play(self, session, player, kind, end, rng):
         damaged = kind is not None
         events, state, notes = session.query()
         check(state, events, notes, 0, damaged)
         steps, still, last = 0, 0, None
-        limit = STEPS_DAMAGED if damaged else STEPS_WHOLE
+        limit = min(STEPS_DAMAGED if damaged else STEPS_WHOLE, self.steps or STEPS_WHOLE)
         while time.monotonic() < end and not state["Closed"] and steps < limit:
             last_clock = state["Clock"]
             for command in player.commands(state):
@@ -439,15 +467,21 @@ def summarise(work):
     screens = collections.Counter()
     furthest, final, memory = 0, 0, []
     worst_us, worst_at = 0, ""
+    worst_wall_us, worst_wall_at = 0, ""
+    worst_search_us = 0
     for name in sorted(os.listdir(work)):
         if not name.endswith(".json") or not name[:-5].isdigit():
             continue
         with open(os.path.join(work, name), encoding="utf-8") as f:
             s = json.load(f)
-        for key in ("steps", "sessions", "damaged", "errors", "exits", "handlers", "over_budget"):
+        for key in ("steps", "sessions", "damaged", "errors", "exits", "handlers", "over_budget",
+                    "wall_over_budget", "sessions_over_budget", "cut_short"):
             total[key] += s[key]
         if s["worst_us"] > worst_us:
             worst_us, worst_at = s["worst_us"], s["worst_at"]
+        worst_search_us = max(worst_search_us, s["worst_search_us"])
+        if s["worst_wall_us"] > worst_wall_us:
+            worst_wall_us, worst_wall_at = s["worst_wall_us"], s["worst_wall_at"]
         screens.update(s["screens"])
         furthest, final = max(furthest, s["furthest"]), max(final, s["final"])
         memory += [m for m in s["memory_mb"] if m]
@@ -459,7 +493,13 @@ def summarise(work):
     share = total["over_budget"] / total["handlers"] if total["handlers"] else 0
     print(f"soak: handlers in thread CPU: the longest {worst_us} us ({worst_at}); "
           f"{total['over_budget']} of {total['handlers']} over 1.5 ms ({share:.3%})")
-    if furthest < final or "EndNotice" not in screens:
+    print(f"soak: the UI thread held in wall time: the longest {worst_wall_us} us ({worst_wall_at}); "
+          f"{total['wall_over_budget']} handlers over 2 ms; {total['sessions_over_budget']} sessions with a "
+          f"handler over either budget; the strong opponent's search, which the window gives the 500 ms "
+          f"pause before its move, took up to {worst_search_us} us")
+    if total["cut_short"]:
+        print("soak: the sessions were cut short (STEPS), so the end of the story is not asked for")
+    elif furthest < final or "EndNotice" not in screens:
         print("soak: FAULT: the whole games never got to the end of the story (the last stage and "
               "the end notice)")
         return 1
@@ -470,10 +510,13 @@ def main():
     if sys.argv[1] == "--summary":
         return summarise(sys.argv[2])
     sim, game, tables, seconds, work, index, jobs = sys.argv[1:8]
+    sessions = int(sys.argv[8]) if len(sys.argv) > 8 and sys.argv[8] else None
+    steps = int(sys.argv[9]) if len(sys.argv) > 9 and sys.argv[9] else None
     seed = int(os.environ.get("SOAK_SEED", random.randrange(1 << 32))) + int(index)
-    worker = Worker(sim, os.path.abspath(game), tables, os.path.abspath(work), int(index), int(jobs))
-    print(f"soak: worker {index}: {float(seconds):.0f} s, seed {seed}, in {work}", flush=True)
-    return worker.run(float(seconds), seed)
+    worker = Worker(sim, os.path.abspath(game), tables, os.path.abspath(work), int(index), int(jobs), steps)
+    print(f"soak: worker {index}: {float(seconds):.0f} s, sessions {sessions or 'any'}, steps {steps or 'any'}, "
+          f"seed {seed}, in {work}", flush=True)
+    return worker.run(float(seconds), seed, sessions)
 
 
 if __name__ == "__main__":

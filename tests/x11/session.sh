@@ -90,15 +90,6 @@ end_session() {
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }
 
-# A scratch folder WORK for a test, and its EXIT trap: the game and the X server it started ended
-# (GAME_PID, XVFB_PID), WORK removed.
-begin_session() {
-  WORK=$(mktemp -d)
-  XVFB_PID=
-  GAME_PID=
-  trap 'end_session; rm -rf "$WORK"' EXIT
-}
-
 # Ends the game by Ctrl+Q, which a screen change refuses as it does おわる: tried up to 5 times.
 quit_by_keys() {
   local try

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,68 @@ TEST(BmpDecodeTest, StoredRowsOfRlePicturesAreTheExpandedIndexRows) {
   const Picture rle4 = DecodeBmp(Rle4Recipe().Build(), PictureParts::StoredRows);
   EXPECT_EQ(rle4.RowBytes, 4);
   EXPECT_EQ(rle4.StoredRows, (Bytes{0x03, 0x12, 0x31, 0x00, 0x12, 0x12, 0x00, 0x00}));
+}
+
+// Index pictures as a dithered picture's codes are: runs mostly one or two pixels long, now and
+// then a longer one, on rows narrower and wider than the decoder's vector steps.
+TEST(BmpDecodeTest, Rle8PicturesOfShortRunsGiveTheirIndices) {
+  std::mt19937 random(25);
+  for (int width : {1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 97, 800}) {
+    SCOPED_TRACE(width);
+    const int height = 5;
+    Bytes indices;
+    while (indices.size() < static_cast<size_t>(width) * height) {
+      const unsigned roll = random() % 100;
+      indices.insert(indices.end(), roll < 80 ? 1 : roll < 95 ? 2 : 3 + roll % 40, static_cast<uint8_t>(random()));
+    }
+    indices.resize(static_cast<size_t>(width) * height);
+    const Picture picture =
+        DecodeBmp(test::EncodeRle8(width, height, std::vector<Rgb>(256), indices), PictureParts::StoredRows);
+    for (int y = 0; y < height; ++y) {
+      const Bytes row(picture.StoredRow(y), picture.StoredRow(y) + picture.RowBytes);
+      Bytes expected(indices.begin() + y * width, indices.begin() + (y + 1) * width);
+      expected.resize(static_cast<size_t>(picture.RowBytes), 0);
+      EXPECT_EQ(row, expected) << "row " << y;
+    }
+  }
+}
+
+// The archive reader keeps its buffers from one picture to the next: what the codes skip (the
+// rest of a row at its end of line, a delta's way on one row and across rows, the rows never
+// reached, the rows' padding) must come out as index 0, not as the last picture's indices.
+TEST(BmpDecodeTest, PixelsRle8CodesSkipAreIndexZeroInBuffersThatHeldAnotherPicture) {
+  const int width = 38;  // rows of 40 bytes: two of padding
+  Bytes full;
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < width; ++x) full.insert(full.end(), {1, 0x77});
+    full.insert(full.end(), {0, 0});
+  }
+  full.insert(full.end(), {0, 1});
+  Bytes codes;
+  for (int x = 0; x < 34; ++x) codes.insert(codes.end(), {1, static_cast<uint8_t>(x + 1)});
+  codes.insert(codes.end(), {0, 0});                               // bottom row: 34 pixels, then its end
+  codes.insert(codes.end(), {0, 2, 5, 0, 2, 9, 2, 9, 2, 9});       // next row: 5 skipped, six 9s
+  codes.insert(codes.end(), {0, 2, 3, 2, 0, 3, 4, 5, 6, 0, 0, 1});  // up two rows to column 14: 4 5 6; the end
+  const auto rle8 = [&](const Bytes& pixels) {
+    BmpRecipe recipe = Rle8Recipe();
+    recipe.width = width;
+    recipe.height = 5;
+    recipe.pixels = pixels;
+    return recipe.Build();
+  };
+  BmpBuffers buffers;
+  Picture picture;
+  const Bytes before = rle8(full), after = rle8(codes);
+  BmpPicture(before, buffers).ReadInto(picture, PictureParts::StoredRows);
+  BmpPicture(after, buffers).ReadInto(picture, PictureParts::StoredRows);
+
+  Bytes expected(40 * 5, 0);
+  const auto at = [&](int x, int yFromBottom) -> uint8_t& { return expected[(4 - yFromBottom) * 40 + x]; };
+  for (int x = 0; x < 34; ++x) at(x, 0) = static_cast<uint8_t>(x + 1);
+  for (int x = 5; x < 11; ++x) at(x, 1) = 9;
+  for (int x = 14; x < 17; ++x) at(x, 3) = static_cast<uint8_t>(x - 10);
+  EXPECT_EQ(picture.StoredRows, expected);
+  EXPECT_EQ(picture.StoredRows, DecodeBmp(after, PictureParts::StoredRows).StoredRows);
 }
 
 TEST(BmpDecodeTest, PixelsMayStartAfterAGap) {

@@ -127,6 +127,45 @@ TEST_F(VectorPixelRowsTest, ShadingGivesThePlainBytesAlsoInPlace) {
   }
 }
 
+// RLE8 codes as a dithered picture has them, mostly runs of one or two pixels, now and then
+// another code (a longer run, an escape) where both kernels must stop; every length of codes,
+// odd ones too, and every room around the vector steps.
+TEST_F(VectorPixelRowsTest, ShortRunExpansionGivesThePlainPixelsAndStopsWhereThePlainOneDoes) {
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<uint8_t> codes;
+    const int pairs = static_cast<int>(random() % 60);
+    for (int k = 0; k < pairs; ++k) {
+      const unsigned roll = random() % 100;
+      codes.push_back(static_cast<uint8_t>(roll < 3 ? 0 : roll < 6 ? 3 + roll : roll < 20 ? 2 : 1));
+      codes.push_back(static_cast<uint8_t>(random()));
+    }
+    if (trial % 2 == 1) codes.push_back(1);  // a code cut in half
+    const int room = static_cast<int>(random() % 80);
+    SCOPED_TRACE(testing::Message() << codes.size() << " code bytes, room " << room);
+    std::vector<uint8_t> expected(room + 8, 0xA5), got = expected;
+    size_t expectedUsed = 0, gotUsed = 0;
+    const int expectedPixels = plain.ExpandShortRuns8(codes.data(), codes.size(), expected.data(), room, &expectedUsed);
+    const int gotPixels = vector.ExpandShortRuns8(codes.data(), codes.size(), got.data(), room, &gotUsed);
+    ASSERT_EQ(gotPixels, expectedPixels);
+    EXPECT_EQ(gotUsed, expectedUsed);
+    EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.begin() + gotPixels),
+              std::vector<uint8_t>(expected.begin(), expected.begin() + expectedPixels));
+    EXPECT_EQ(std::vector<uint8_t>(got.begin() + room, got.end()), std::vector<uint8_t>(8, 0xA5))
+        << "nothing is written past the room";
+  }
+}
+
+TEST(PixelRowsTest, PlainShortRunExpansionStopsAtTheFirstOtherCodeOrWhenTheRoomIsFull) {
+  const uint8_t codes[] = {1, 7, 2, 8, 1, 9, 3, 4, 1, 5};
+  uint8_t out[8] = {};
+  size_t used = 0;
+  EXPECT_EQ(PlainPixelRows().ExpandShortRuns8(codes, sizeof codes, out, 8, &used), 4);
+  EXPECT_EQ(used, 6u);
+  EXPECT_EQ(std::vector<uint8_t>(out, out + 4), (std::vector<uint8_t>{7, 8, 8, 9}));
+  EXPECT_EQ(PlainPixelRows().ExpandShortRuns8(codes, sizeof codes, out, 2, &used), 1) << "a run of two needs room for two";
+  EXPECT_EQ(used, 2u);
+}
+
 TEST(PixelRowsTest, TheGameUsesTheVectorKernelsWhereTheyRun) {
   const PixelRowKernels* vector = VectorPixelRows();
   EXPECT_EQ(&PixelRows(), vector ? vector : &PlainPixelRows());
