@@ -23,7 +23,7 @@ PLAY_PACKAGES = cmake ninja-build g++ \
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libasound2-dev fonts-ipafont-gothic
 # What testing, fuzzing, benchmarks and the package need on top (make test, fuzz, bench, deb).
 TEST_PACKAGES = clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xdotool imagemagick x11-utils libxcb1-dev python3 desktop-file-utils appstream dpkg-dev file lintian
+  xvfb xdotool imagemagick x11-utils openbox libxcb1-dev python3 desktop-file-utils appstream dpkg-dev file lintian
 
 # What the Windows edition needs (make windows): the mingw-w64 cross compiler, GoogleTest's sources
 # to build for it, Wine and Xvfb to test it, and ImageMagick to put its icon together.
@@ -40,7 +40,7 @@ EMENV = env NODE_PATH=/usr/share/nodejs
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_WERROR=$(WERROR)
 
-.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak tour bench deb deb-deps deb-test deb-check clean
+.PHONY: deps deps-test deps-windows deps-web build run windows web test unit-asan fuzz soak tour window-game bench deb deb-deps deb-test deb-check clean
 
 # Installs whichever of the packages $(1) are missing, with apt's own progress on the terminal.
 define install_missing
@@ -132,6 +132,10 @@ soak: build
 # Every scene of the story warped to and played alone, each with its handlers' profile.
 tour: build
 	cd $(BUILD)/game && QT_QPA_PLATFORM=offscreen python3 ../../tests/soak/tour.py ../tesserine-sim . ../../assets/script.txt
+
+# The whole game in the real window from the keyboard alone, title to end notice (several minutes).
+window-game: deps-test build
+	bash tests/scripts/window_keys.sh $(BUILD) whole
 
 # The machine is shared and noisy: each benchmark runs BENCH_REPETITIONS times and the report gives
 # their mean, median and spread; compare medians, and ratios within one run.

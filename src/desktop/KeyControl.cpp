@@ -44,6 +44,11 @@ KeyControl::KeyControl(TXP_Form& game, WindowProfile& profile, QWidget& window, 
   window.installEventFilter(this);
   screen.installEventFilter(this);
   screen.setFocusPolicy(Qt::StrongFocus);
+  // Left by Esc from a menu, the menu bar keeps the keyboard and takes every key it is given.
+  if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+    menuBar_ = main->menuBar();
+    menuBar_->installEventFilter(this);
+  }
 }
 
 bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
@@ -62,9 +67,13 @@ bool KeyControl::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate && watched == &window_) game_.KeyUp(GameKey::Skip);
   if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
-    if (WindowKey(press->key(), press->modifiers())) return true;
+    // On the menu bar the arrows, Return and Esc are its own; Ctrl+Q, F1 and the window's switches
+    // work wherever the keyboard is.
+    const bool onMenuBar = watched == menuBar_;
+    if (!(onMenuBar && press->key() == Qt::Key_Escape) && WindowKey(press->key(), press->modifiers())) return true;
     const std::optional<GameKey> key = GameKeyOf(press->key(), press->modifiers());
     if (!key) return false;
+    if (onMenuBar && key != GameKey::Quit && key != GameKey::Help) return false;
     profile_.Measure("key", [&] { game_.KeyDown(*key); });
     return true;
   }

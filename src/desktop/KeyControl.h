@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard and the wheel in the real window: the game's keys go to the game (as the mouse's
 // events do), and the window's own keys stay here: F11 and Alt+Return switch fullscreen on and
-// off, Esc leaves it, F10 opens the menu bar.
+// off, Esc leaves it, F10 opens the menu bar. Ctrl+Q, F1 and the window's keys work on the menu
+// bar too, when it holds the keyboard.
 #include <QObject>
 
 #include "shell/KeyInput.h"
@@ -25,6 +26,7 @@ class KeyControl : public QObject {
   WindowProfile& profile_;
   QWidget& window_;
   QWidget& screen_;
+  QObject* menuBar_ = nullptr;
   WheelNotches wheel_;
 };
 

@@ -2,8 +2,9 @@
 # The real window under a private Xvfb, started from /: the window's title, class, icon and
 # 800x600 client area, the title picture as the sim draws it, a title button, a Help dialog opened
 # from the menu and closed, the menu's おわる ending the program with exit code 0, the title
-# at scale factors 2 (pixel for pixel) and 1.5 (smoothed), and --warp "*maid_3" showing that
-# scene's first page as the sim shows it.
+# at scale factors 2 (pixel for pixel) and 1.5 (smoothed), --warp "*maid_3" showing that
+# scene's first page as the sim shows it, saved progress and settings read at start, resized
+# windows, and the settings and the window's size kept over a restart (a damaged file: defaults).
 # Usage: bash window.sh BUILD_DIR
 set -euo pipefail
 
@@ -123,10 +124,7 @@ wait_for 5 grep -qx SoundOn=0 "$SETTINGS" || fail "効果音 OFF chosen by keys 
 xdotool key Down Down Down Return
 wait_for 10 pictures_match "$WORK/gallery.png" ||
   fail "the arrows and Return did not reach the gallery ($(differing_pixels "$WORK/screen.png" "$WORK/gallery.png") pixels differ)"
-xdotool key ctrl+q
-wait_for 5 game_ended || fail "Ctrl+Q did not quit$(game_log)"
-wait "$GAME_PID" 2>/dev/null || true
-GAME_PID=
+quit_by_keys
 
 # A window of any size shows the whole picture as large as it fits, centred between black bars:
 # at 2x pixel for pixel, at 1.5x smoothed; fullscreen too. The size is kept for the next run.
@@ -158,7 +156,50 @@ fitted_title_matches 1200 1100 150 triangle || fail "a click between two title b
 xdotool mousemove --window "$WIN" $((477 * 3 / 2 + 90)) $((PICTURE_TOP + 212 * 3 / 2)) click 1
 xdotool mousemove 0 0
 wait_for 5 eval '! fitted_title_matches 1200 1100 150 triangle' || fail "a click on the scaled title button 1 did nothing"
-kill "$GAME_PID" 2>/dev/null || true
-wait "$GAME_PID" 2>/dev/null || true
-GAME_PID=
+
+# Settings survive a restart of the window: 効果音 OFF and CG 遅 chosen by keys, the window left
+# at 1200x1100, Ctrl+Q; started again with the file it wrote, the window has that size and the
+# 設定 menu and its CG submenu look as they were left, not as they did by default.
+menu_pictures() {  # the open 設定 menu and its CG submenu side by side, into $1
+  local id n=0
+  xdotool windowfocus --sync "$WIN" key alt+s
+  sleep 0.4
+  xdotool key Down Right
+  sleep 0.4
+  # Qt's menus are windows of their own, unnamed for xdotool: found by class, left to right.
+  for id in $(xwininfo -root -children | awk '/"tesserine": \("tesserine"/ { split($NF, at, "+"); print at[2], $1 }' | sort -n | cut -d ' ' -f 2); do
+    import -window "$id" "$WORK/menu-$((n++)).png"
+  done
+  xdotool key Escape Escape
+  ((n == 2)) || fail "the 設定 menu and its CG submenu did not open ($n menus)"
+  convert "$WORK/menu-0.png" "$WORK/menu-1.png" +append "$1"
+}
+same_pictures() { [[ $(differing_pixels "$1" "$2") == 0 ]]; }
+menu_pictures "$WORK/menus-default.png"
+xdotool key alt+s Right Down Return
+wait_for 5 grep -qx SoundOn=0 "$SETTINGS" || fail "効果音 OFF was not saved: $(cat "$SETTINGS")"
+xdotool key alt+s Down Right Down Down Return
+wait_for 5 grep -qx CgSpeed=3 "$SETTINGS" || fail "CG 遅 was not saved: $(cat "$SETTINGS")"
+menu_pictures "$WORK/menus-left.png"
+! same_pictures "$WORK/menus-left.png" "$WORK/menus-default.png" || fail "the menus look the same after 効果音 OFF and CG 遅"
+quit_by_keys
+start_window 60
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+((WIN_W == 1200 && WIN_H == 1100 + MENU_BAR)) || fail "restarted, the window is ${WIN_W}x$WIN_H, not as it was left"
+menu_pictures "$WORK/menus-restarted.png"
+same_pictures "$WORK/menus-restarted.png" "$WORK/menus-left.png" ||
+  fail "restarted, the 設定 menu does not show 効果音 OFF and CG 遅 as they were left"
+quit_by_keys
+
+# A damaged file: the defaults (the menus, an 800x600 picture) and one line on standard error.
+printf '[Tesserine]\nCgSpeed=3\nno equals sign\n' >"$SETTINGS"
+start_window 60
+read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+((WIN_W == 800 && WIN_H == 600 + MENU_BAR)) || fail "with a damaged settings file the window is ${WIN_W}x$WIN_H"
+wait_for 15 pictures_match "$WORK/title.png" || fail "with a damaged settings file the title did not come up$(game_log)"
+menu_pictures "$WORK/menus-damaged.png"
+same_pictures "$WORK/menus-damaged.png" "$WORK/menus-default.png" || fail "with a damaged settings file the menus are not the defaults"
+[[ $(wc -l <"$WORK/game.log") == 1 ]] && grep -q "$SETTINGS" "$WORK/game.log" ||
+  fail "a damaged settings file was not told in one line: $(cat "$WORK/game.log")"
+quit_by_keys
 echo "window test passed"

@@ -39,8 +39,9 @@ visible_window() {
   [[ -n $id ]] && echo "$id"
 }
 
-# The window's client rectangle on the root window: X Y WIDTH HEIGHT.
-geometry() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'; }
+# The window's client rectangle on the root window: X Y WIDTH HEIGHT. (xdotool would give a
+# window manager's frame's corner instead.)
+geometry() { xwininfo -id "$1" | awk -F: '/Absolute upper-left [XY]|Width|Height/ { printf "%d ", $2 }'; }
 
 # A finished child stays a zombie until it is waited for, so ask ps rather than kill -0.
 game_ended() { [[ $(ps -o stat= -p "$GAME_PID" 2>/dev/null) != [^Z]* ]]; }
@@ -90,6 +91,18 @@ pictures_match() {
 end_session() {
   if [[ -n $GAME_PID ]] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null || true; fi
   if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+
+# Ends the game by Ctrl+Q, which a screen change refuses as it does おわる: tried up to 5 times.
+quit_by_keys() {
+  local try
+  for ((try = 0; try < 5; try++)); do
+    xdotool key ctrl+q
+    wait_for 1 game_ended && break
+  done
+  game_ended || fail "Ctrl+Q did not quit$(game_log)"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
 }
 
 # The 800x600 picture into $1: the bottom of the window, below the menu bar.
