@@ -67,13 +67,13 @@ if(BUILD_TESTING)
   # test: a start costs more than most tests take. Enough shards that on many cores none runs
   # much longer than the longest single test; a failing shard's output names its failing tests.
   set(TESS_WINE_GTEST_SHARDS 8)
-  function(tess_add_wine_gtest_shards target environment)
+  function(tess_add_wine_gtest_shards target)
     math(EXPR last "${TESS_WINE_GTEST_SHARDS} - 1")
     foreach(index RANGE ${last})
       set(name ${target}_shard_${index}_of_${TESS_WINE_GTEST_SHARDS})
       add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
       set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_server
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${TESS_WINE_GTEST_SHARDS};GTEST_SHARD_INDEX=${index};${environment}")
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${TESS_WINE_GTEST_SHARDS};GTEST_SHARD_INDEX=${index}")
     endforeach()
   endfunction()
 endif()
