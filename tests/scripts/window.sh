@@ -25,10 +25,7 @@ printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PL
 # executable. Message boxes carry the application's title, written with a full-width space.
 start_window() {
   xdotool mousemove 0 0
-  (cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 "$1" "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-  WIN=$(visible_window "^Tesserine   ")
+  start_window_in / "$1"
 }
 start_window 90
 title=$(xdotool getwindowname "$WIN")
@@ -40,8 +37,7 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$BUILD"/packaging/*.desktop)
   fail "the window's class ($(xprop -id "$WIN" WM_CLASS)) is not the entry's StartupWMClass '$entry_class'"
 [[ $(xprop -id "$WIN" -notype 32c _NET_WM_ICON) =~ ^_NET_WM_ICON\ =\ [1-9][0-9]*,\ [1-9] ]] || fail "the window has no icon"
 
-read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-MENU_BAR=$((WIN_H - 600))
+measure_window
 ((WIN_W == 800)) || fail "window is $WIN_W pixels wide, expected 800"
 ((MENU_BAR > 0 && MENU_BAR < 80)) || fail "window height $WIN_H does not leave 600 pixels under a menu bar"
 
@@ -93,12 +89,8 @@ read -r nearest smooth <<<"$(scaled_title 1.5 150 1200x900)"
 printf 'until Title\nwarp *maid_3\nuntil Story\nshot %s\n' "$WORK/warp.png" |
   (cd "$GAME_DIR" && QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/tesserine-sim" -) >"$WORK/warp-sim.log" ||
   fail "the sim did not warp: $(cat "$WORK/warp-sim.log")"
-(cd "$GAME_DIR" && QT_QPA_PLATFORM=xcb exec timeout -k 5 60 "$BUILD/tesserine" --warp "*maid_3") >"$WORK/warp.log" 2>&1 &
-GAME_PID=$!
-wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared for --warp"
-WIN=$(visible_window "^Tesserine   ")
-read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-MENU_BAR=$((WIN_H - 600))
+start_window_in "$GAME_DIR" 60 --warp "*maid_3"
+measure_window
 wait_for 15 pictures_match "$WORK/warp.png" ||
   fail "--warp does not show the first page of *maid_3 ($(differing_pixels "$WORK/screen.png" "$WORK/warp.png") pixels differ)"
 kill "$GAME_PID" 2>/dev/null || true

@@ -31,12 +31,8 @@ sim_shots() {
 # GAME_PID, WIN, WIN_X, WIN_Y and MENU_BAR.
 start_window() {
   xdotool mousemove 0 0
-  (cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 900 "$BUILD/tesserine" "$@") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-  WIN=$(visible_window "^Tesserine   ")
-  read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-  MENU_BAR=$((WIN_H - 600))
+  start_window_in / 900 "$@"
+  measure_window
   xdotool windowfocus --sync "$WIN"
 }
 

@@ -51,12 +51,8 @@ wheel_down() {
 
 start_game() {  # PROFILE [OPTION...]
   presses=0 keys=0 notches=0
-  (cd "$WORK/game" && QT_QPA_PLATFORM=xcb exec timeout -k 5 120 "$BUILD/tesserine" --profile "$@") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-  WIN=$(visible_window "^Tesserine   ")
-  read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-  MENU_BAR=$((WIN_H - 600))
+  start_window_in "$WORK/game" 120 --profile "$@"
+  measure_window
   xdotool windowfocus --sync "$WIN"
 }
 

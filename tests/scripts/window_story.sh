@@ -21,12 +21,8 @@ printf 'until Title\nwarp *maid_3\nuntil Story\nshot %s\nwheel -1\nexpect Backlo
 # Starts the game at the scene $1 for at most 90 seconds; sets GAME_PID, WIN and MENU_BAR.
 start_at() {
   xdotool mousemove 0 0
-  (cd "$GAME_DIR" && QT_QPA_PLATFORM=xcb exec timeout -k 5 90 "$BUILD/tesserine" --warp "$1") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-  WIN=$(visible_window "^Tesserine   ")
-  read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-  MENU_BAR=$((WIN_H - 600))
+  start_window_in "$GAME_DIR" 90 --warp "$1"
+  measure_window
 }
 stop_game() {
   kill "$GAME_PID" 2>/dev/null || true

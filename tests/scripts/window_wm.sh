@@ -28,10 +28,7 @@ printf 'until Title\nshot %s\n' "$WORK/title.png" | (cd "$GAME_DIR" && QT_QPA_PL
 
 start_window() {
   xdotool mousemove 0 0
-  (cd / && QT_QPA_PLATFORM=xcb exec timeout -k 5 300 "$BUILD/tesserine") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
-  WIN=$(visible_window "^Tesserine   ")
+  start_window_in / 300
 }
 
 # Whether the window's client area (menu bar above the picture) shows the title as large as it
@@ -57,8 +54,7 @@ windowed() { ! wm_state | grep -q _NET_WM_STATE_FULLSCREEN && [[ $(geometry "$WI
 # Framed and placed by the manager: the window's parent is the frame, and its size hints ask for
 # a size but no position.
 start_window
-read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
-MENU_BAR=$((WIN_H - 600))
+measure_window
 [[ $(xprop -id "$WIN" _NET_FRAME_EXTENTS) == *=* ]] || fail "the window manager did not frame the window"
 [[ $(xwininfo -id "$WIN" -tree | sed -n 's/^ *Parent window id: //p') != *"(the root window)"* ]] ||
   fail "the window is not inside the manager's frame"

@@ -75,6 +75,24 @@ quit_by_menu() {
   ((status == 0)) || fail "the game ended with exit code $status$(game_log)"
 }
 
+# Starts the real game in the folder $1 for at most $2 seconds, with the options that follow, its
+# output in $WORK/game.log, and waits for its window: sets GAME_PID and WIN.
+start_window_in() {
+  local folder=$1 seconds=$2
+  shift 2
+  (cd "$folder" && QT_QPA_PLATFORM=xcb exec timeout -k 5 "$seconds" "$BUILD/tesserine" "$@") >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_for 15 visible_window "^Tesserine   " >/dev/null || fail "no window appeared$(game_log)"
+  WIN=$(visible_window "^Tesserine   ")
+}
+
+# The window's place and size as WIN_X, WIN_Y, WIN_W and WIN_H, and MENU_BAR, the height above its
+# picture: for a window at its first size, 800x600 under the menu bar.
+measure_window() {
+  read -r WIN_X WIN_Y WIN_W WIN_H <<<"$(geometry "$WIN")"
+  MENU_BAR=$((WIN_H - 600))
+}
+
 # No window titled $1 (a regular expression) is shown any more.
 window_closed() { [[ -z $(visible_window "$1") ]]; }
 
