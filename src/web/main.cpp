@@ -126,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE void tess_key(const char* name) {
   if (key) web->Enter("key", [key] { web->game.KeyDown(*key); });
 }
 
+// A key let go; only a key held down means something then (Ctrl, which skips the pages read).
+EMSCRIPTEN_KEEPALIVE void tess_key_up(const char* name) {
+  const std::optional<tess::GameKey> key = tess::GameKeyNamed(name);
+  if (key) web->Enter("key", [key] { web->game.KeyUp(*key); });
+}
+
 // The wheel over the screen turned `steps` whole notches towards the player (negative: away).
 EMSCRIPTEN_KEEPALIVE void tess_wheel(int steps) {
   web->Enter("wheel", [steps] { web->game.Wheel(steps); });

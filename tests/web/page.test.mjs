@@ -82,11 +82,16 @@ const PlayedLines = [
   'wait 900', 'shot page_later',
   'key Space', 'shot key_page', 'expect ScriptAt *op+11',
   'wait 300', 'wheel 1', 'shot wheel_page', 'expect ScriptAt *op+12',
+  // Once the picture that page brought is in, Page Up opens the backlog over it and Esc closes it;
+  // Ctrl skips while it is held.
+  'wait 1000', 'key PageUp', 'shot backlog', 'expect Backlog.Open true',
+  'key Escape', 'shot backlog_closed', 'expect Backlog.Open false',
+  'key Ctrl', 'expect SkipHeld true', 'key Ctrl up', 'expect SkipHeld false',
 ];
 
 // The game's key names as Playwright presses them.
-const PressedKeys = { Space: 'Space', Return: 'Enter', PageDown: 'PageDown', Up: 'ArrowUp', Down: 'ArrowDown',
-                      Left: 'ArrowLeft', Right: 'ArrowRight' };
+const PressedKeys = { Space: 'Space', Return: 'Enter', PageDown: 'PageDown', PageUp: 'PageUp', Escape: 'Escape',
+                      Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Ctrl: 'Control' };
 // The browser's wheel turned one notch, in the pixels it counts.
 const NotchPixels = 100;
 
@@ -101,12 +106,17 @@ async function playLine(page, line) {
   } else if (command === 'up') {
     await page.mouse.up();
   } else if (command === 'key') {
-    await page.keyboard.press(PressedKeys[words[0]]);
+    // As in the sim, `key Ctrl` holds Ctrl down until `key Ctrl up`.
+    const pressed = PressedKeys[words[0]];
+    if (words[1] === 'up') await page.keyboard.up(pressed);
+    else if (words[0] === 'Ctrl') await page.keyboard.down(pressed);
+    else await page.keyboard.press(pressed);
   } else if (command === 'wheel') {
     await page.mouse.wheel(0, Number(words[0]) * NotchPixels);
   } else if (command === 'expect') {
     const [key, value] = words;
-    assert.equal(String((await state(page))[key]), value, line);
+    const field = key.split('.').reduce((part, name) => part?.[name], await state(page));
+    assert.equal(String(field), value, line);
   }
 }
 
@@ -150,7 +160,13 @@ test('the screen fits the window as it is resized, and the pointer lands on the 
       for (const [width, height, scale] of [[1000, 760, 1], [1700, 1300, 2], [2600, 1950, 3], [700, 560, null]]) {
         await page.setViewportSize({ width, height });
         const screen = page.locator('#screen');
-        const box = await screen.boundingBox();
+        // The page refits on the window's resize event, which may come a moment after the resize.
+        const fits = (b) => (scale ? b.width === 800 * scale && b.height === 600 * scale : b.width < 800);
+        let box = await screen.boundingBox();
+        for (let tries = 0; tries < 50 && !fits(box); ++tries) {
+          await page.waitForTimeout(100);
+          box = await screen.boundingBox();
+        }
         const rendering = await screen.evaluate((c) => getComputedStyle(c).imageRendering);
         const size = `${box.width} x ${box.height} in ${width} x ${height}`;
         if (scale) {

@@ -69,10 +69,11 @@
   // The browser's names for the keys the game takes, as the game names them.
   const GameKeyNames = {
     ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Enter: 'Enter', ' ': 'Space',
-    PageDown: 'PageDown', 1: '1', 2: '2', 3: '3', p: 'P', P: 'P', F1: 'F1',
+    PageDown: 'PageDown', PageUp: 'PageUp', Escape: 'Escape', 1: '1', 2: '2', 3: '3', p: 'P', P: 'P', F1: 'F1',
   };
   function gameKeyName(event) {
     if (event.altKey || event.metaKey) return undefined;
+    if (event.key === 'Control') return 'Ctrl';
     if (event.ctrlKey) return event.key.toLowerCase() === 'q' ? 'Ctrl+Q' : undefined;
     return GameKeyNames[event.key];
   }
@@ -89,10 +90,15 @@
       return;
     }
     const name = gameKeyName(event);
-    if (!name) return;
+    if (!name || (name === 'Ctrl' && event.repeat)) return;
     event.preventDefault();
     game.ccall('tess_key', null, ['string'], [name]);
   });
+  // Ctrl skips the pages read for as long as it is held: it is let go wherever the keys are by
+  // then, and when the page loses the keyboard, as the desktop's window lets it go.
+  const letGoOfCtrl = () => game?.ccall('tess_key_up', null, ['string'], ['Ctrl']);
+  document.addEventListener('keyup', (event) => { if (event.key === 'Control') letGoOfCtrl(); });
+  window.addEventListener('blur', letGoOfCtrl);
 
   // The wheel over the screen turns the game's pages a whole notch at a time; what a fine-grained
   // wheel or a touchpad turns short of a notch is kept for the next turn.
