@@ -26,10 +26,21 @@ start_xvfb() {
   export XDG_RUNTIME_DIR=$WORK/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/no-bus
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  wait_for 10 grep -qs '[0-9]' "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$WORK/display")"
+  # A server that had given its number was once gone when the game started, on a loaded machine
+  # ("could not connect to display"): it must answer a client before the test goes on, and one
+  # that does not is replaced.
+  local attempt
+  for attempt in 1 2 3; do
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    if wait_for 10 grep -qs '[0-9]' "$WORK/display"; then
+      export DISPLAY=":$(head -n 1 "$WORK/display")"
+      if wait_for 5 xdpyinfo >/dev/null 2>&1; then return 0; fi
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
+  fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
 
 # The id of a shown window whose title matches the pattern; fails while there is none.
